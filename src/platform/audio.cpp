@@ -1,0 +1,83 @@
+#include "platform/audio.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/midi.h"
+
+namespace platform {
+
+namespace {
+
+std::optional<std::int64_t> file_length_ms(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return midi_length_ms(bytes.str());
+}
+
+}  // namespace
+
+bool Audio::music_open(const std::filesystem::path& file) {
+    music_close();
+    const auto length = file_length_ms(file);
+    if (!length) return false;
+    if (!device_music_open(file)) return false;
+    open_ = true;
+    started_ = false;
+    length_ms_ = *length;
+    return true;
+}
+
+bool Audio::music_play() {
+    if (!open_ || !device_music_play()) return false;
+    started_ = true;
+    started_at_ = now_ms_;
+    return true;
+}
+
+void Audio::music_rewind() {
+    if (!open_) return;
+    device_music_stop();
+    started_ = false;
+}
+
+bool Audio::music_stopped() const {
+    return open_ && (!started_ || now_ms_ - started_at_ >= length_ms_);
+}
+
+void Audio::music_close() {
+    if (!open_) return;
+    device_music_stop();
+    device_music_close();
+    open_ = false;
+    started_ = false;
+}
+
+void HeadlessAudio::note(std::string line) {
+    std::ostringstream out;
+    out << now_ms() << ' ' << line;
+    log_.push_back(out.str());
+}
+
+bool HeadlessAudio::device_music_open(const std::filesystem::path& file) {
+    music_ = file.filename().string();
+    note("music open " + music_);
+    return true;
+}
+bool HeadlessAudio::device_music_play() {
+    note("music play " + music_);
+    return true;
+}
+void HeadlessAudio::device_music_stop() { note("music stop " + music_); }
+void HeadlessAudio::device_music_close() {
+    note("music close " + music_);
+    music_.clear();
+}
+void HeadlessAudio::device_wave_play(const std::filesystem::path& file) {
+    note("wave " + file.parent_path().filename().string() + "/" + file.filename().string());
+}
+void HeadlessAudio::device_wave_stop() { note("wave stop"); }
+
+}  // namespace platform

@@ -1,0 +1,179 @@
+#include "platform/surface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+namespace platform {
+
+Surface::Surface(std::string name, int width, int height, int border)
+    : name_(std::move(name)), border_(std::max(0, border)) {
+    resize(width, height);
+}
+
+void Surface::resize(int width, int height) {
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    const int pw = std::max(0, width_ - 2 * border_);
+    const int ph = std::max(0, height_ - 2 * border_);
+    std::vector<std::uint32_t> next(static_cast<std::size_t>(pw) * ph, back_colour);
+    const int keep_w = std::min(pw, pw_);
+    const int keep_h = std::min(ph, ph_);
+    for (int y = 0; y < keep_h; ++y) {
+        std::memcpy(next.data() + static_cast<std::size_t>(y) * pw, row(y),
+                    sizeof(std::uint32_t) * keep_w);
+    }
+    pixels_ = std::move(next);
+    pw_ = pw;
+    ph_ = ph;
+    has_picture_ = false;
+    picture_.clear();
+    touched();
+}
+
+std::uint32_t Surface::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= pw_ || y >= ph_) return 0;
+    return row(y)[x];
+}
+
+void Surface::set_pixel(int x, int y, Colour c) {
+    if (x < 0 || y < 0 || x >= pw_ || y >= ph_) return;
+    row(y)[x] = c & kColourMask;
+    touched();
+}
+
+void Surface::load_picture(const Image& image) {
+    if (auto_size) resize(image.width + 2 * border_, image.height + 2 * border_);
+    picture_.assign(static_cast<std::size_t>(pw_) * ph_, back_colour & kColourMask);
+    const int w = std::min(pw_, image.width);
+    const int h = std::min(ph_, image.height);
+    for (int y = 0; y < h; ++y) {
+        std::memcpy(picture_.data() + static_cast<std::size_t>(y) * pw_,
+                    image.pixels.data() + static_cast<std::size_t>(y) * image.width,
+                    sizeof(std::uint32_t) * w);
+    }
+    has_picture_ = true;
+    pixels_ = picture_;
+    touched();
+}
+
+void Surface::clear() {
+    if (has_picture_) {
+        pixels_ = picture_;
+    } else {
+        std::fill(pixels_.begin(), pixels_.end(), back_colour & kColourMask);
+    }
+    touched();
+}
+
+void Surface::span(int x1, int x2, int y, Colour c) {
+    std::uint32_t* p = row(y);
+    c &= kColourMask;
+    switch (pen_mode) {
+        case PenMode::Copy:
+            std::fill(p + x1, p + x2 + 1, c);
+            break;
+        case PenMode::Mask:
+            for (int x = x1; x <= x2; ++x) p[x] &= c;
+            break;
+        case PenMode::Xor:
+            for (int x = x1; x <= x2; ++x) p[x] ^= c;
+            break;
+        case PenMode::Invert:
+            for (int x = x1; x <= x2; ++x) p[x] ^= kColourMask;
+            break;
+    }
+}
+
+void Surface::fill_box(int x1, int y1, int x2, int y2) { fill_box(x1, y1, x2, y2, pen_colour); }
+
+void Surface::fill_box(int x1, int y1, int x2, int y2, Colour c) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2, pw_ - 1);
+    y2 = std::min(y2, ph_ - 1);
+    if (x1 > x2 || y1 > y2) return;
+    for (int y = y1; y <= y2; ++y) span(x1, x2, y, c);
+    touched();
+}
+
+void Surface::fill_circle(double cx, double cy, double radius) {
+    if (radius < 0) return;
+    const double r2 = radius * radius;
+    const int y_lo = std::max(0, static_cast<int>(std::ceil(cy - radius)));
+    const int y_hi = std::min(ph_ - 1, static_cast<int>(std::floor(cy + radius)));
+    for (int y = y_lo; y <= y_hi; ++y) {
+        const double dy = y - cy;
+        const double half = std::sqrt(std::max(0.0, r2 - dy * dy));
+        const int x1 = std::max(0, static_cast<int>(std::ceil(cx - half)));
+        const int x2 = std::min(pw_ - 1, static_cast<int>(std::floor(cx + half)));
+        if (x1 <= x2) span(x1, x2, y, fill_colour);
+    }
+    touched();
+}
+
+namespace {
+
+void copy_rows(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int w, Rop op) {
+    switch (op) {
+        case Rop::SrcCopy:
+            std::memcpy(d, s, sizeof(std::uint32_t) * static_cast<std::size_t>(w));
+            break;
+        case Rop::SrcAnd:
+            for (int x = 0; x < w; ++x) d[x] &= s[x];
+            break;
+        case Rop::SrcInvert:
+            for (int x = 0; x < w; ++x) d[x] ^= s[x];
+            break;
+    }
+}
+
+}  // namespace
+
+void blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy, Rop op) {
+    // Clip against the source, then against the destination, moving both corners together.
+    if (sx < 0) { dx -= sx; w += sx; sx = 0; }
+    if (sy < 0) { dy -= sy; h += sy; sy = 0; }
+    if (dx < 0) { sx -= dx; w += dx; dx = 0; }
+    if (dy < 0) { sy -= dy; h += dy; dy = 0; }
+    w = std::min({w, src.pw_ - sx, dst.pw_ - dx});
+    h = std::min({h, src.ph_ - sy, dst.ph_ - dy});
+    if (w <= 0 || h <= 0) return;
+
+    if (&dst == &src) {
+        const bool overlap = dx < sx + w && sx < dx + w && dy < sy + h && sy < dy + h;
+        if (overlap) {
+            if (op == Rop::SrcCopy) {
+                // Row order chosen so that no row is overwritten before it is read.
+                auto move_row = [&](int y) {
+                    std::memmove(dst.row(dy + y) + dx, src.row(sy + y) + sx,
+                                 sizeof(std::uint32_t) * static_cast<std::size_t>(w));
+                };
+                if (dy <= sy) {
+                    for (int y = 0; y < h; ++y) move_row(y);
+                } else {
+                    for (int y = h - 1; y >= 0; --y) move_row(y);
+                }
+            } else {
+                std::vector<std::uint32_t> copy(static_cast<std::size_t>(w) * h);
+                for (int y = 0; y < h; ++y) {
+                    std::memcpy(copy.data() + static_cast<std::size_t>(y) * w, src.row(sy + y) + sx,
+                                sizeof(std::uint32_t) * static_cast<std::size_t>(w));
+                }
+                for (int y = 0; y < h; ++y) {
+                    copy_rows(dst.row(dy + y) + dx, copy.data() + static_cast<std::size_t>(y) * w,
+                              w, op);
+                }
+            }
+            dst.touched();
+            return;
+        }
+    }
+    for (int y = 0; y < h; ++y) copy_rows(dst.row(dy + y) + dx, src.row(sy + y) + sx, w, op);
+    dst.touched();
+}
+
+}  // namespace platform

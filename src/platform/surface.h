@@ -1,0 +1,135 @@
+// Pixel surfaces: the buffers, panels and sheets everything is drawn with.
+//
+// A surface is a 32-bit pixel buffer with a place in the window, a size, a border and a set of
+// drawing settings. Colours are 0x00BBGGRR (red in the low byte), which is also the in-memory
+// pixel layout, so a surface uploads to the screen without conversion. The top byte of a pixel
+// is always 0.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+using Colour = std::uint32_t;
+
+constexpr Colour rgb(int r, int g, int b) {
+    return static_cast<Colour>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+}
+constexpr Colour kBlack = 0x000000;
+constexpr Colour kWhite = 0xFFFFFF;
+constexpr Colour kColourMask = 0xFFFFFF;
+
+// How a drawn pixel combines with what is there.
+enum class PenMode : std::uint8_t {
+    Copy,    // pixel = colour
+    Mask,    // pixel = pixel AND colour
+    Xor,     // pixel = pixel XOR colour
+    Invert,  // pixel = NOT pixel
+};
+
+enum class FillStyle : std::uint8_t { Solid, Transparent };
+
+// Raster operations of the block copy.
+enum class Rop : std::uint8_t {
+    SrcCopy,    // destination = source
+    SrcAnd,     // destination = destination AND source
+    SrcInvert,  // destination = destination XOR source
+};
+
+// A decoded picture file.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;  // 0x00BBGGRR, row-major
+};
+
+class Surface;
+
+// Told whenever a surface it watches has been drawn into (the window uses this to present).
+class SurfaceObserver {
+public:
+    virtual ~SurfaceObserver() = default;
+    virtual void surface_drawn(const Surface& surface) = 0;
+};
+
+class Surface {
+public:
+    Surface() = default;
+    // width and height are the outer size, border included; the pixel buffer is the inside.
+    Surface(std::string name, int width, int height, int border = 0);
+
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    Surface(Surface&&) = default;
+    Surface& operator=(Surface&&) = default;
+
+    const std::string& name() const { return name_; }
+
+    // Geometry. Drawing coordinates are in the pixel buffer (inside the border).
+    int left = 0;
+    int top = 0;
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int border() const { return border_; }
+    int pixel_width() const { return pw_; }
+    int pixel_height() const { return ph_; }
+    // Changes the outer size; the picture is kept where it fits and the rest is cleared.
+    void resize(int width, int height);
+
+    // Settings.
+    bool visible = false;
+    bool persistent = true;
+    bool auto_size = false;
+    Colour pen_colour = kBlack;
+    Colour back_colour = kBlack;
+    Colour fill_colour = kBlack;
+    FillStyle fill_style = FillStyle::Transparent;
+    PenMode pen_mode = PenMode::Copy;
+
+    // Pixels.
+    std::uint32_t* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * pw_; }
+    const std::uint32_t* row(int y) const {
+        return pixels_.data() + static_cast<std::size_t>(y) * pw_;
+    }
+    std::span<const std::uint32_t> pixels() const { return pixels_; }
+    std::uint32_t pixel(int x, int y) const;  // 0 outside
+
+    // Operations.
+    void load_picture(const Image& image);  // keeps the picture for clear()
+    void clear();                           // back to the picture, or to the background colour
+    void fill_box(int x1, int y1, int x2, int y2);             // in the pen colour
+    void fill_box(int x1, int y1, int x2, int y2, Colour c);  // both corners included
+    void fill_circle(double cx, double cy, double radius);     // a disc in the fill colour
+    void set_pixel(int x, int y, Colour c);                    // plain write, clipped
+
+    // Bumped by every change of the pixels; lets the screen tell when to recompose.
+    std::uint64_t generation() const { return generation_; }
+    void set_observer(SurfaceObserver* observer) { observer_ = observer; }
+    void touched() {
+        ++generation_;
+        if (observer_ != nullptr) observer_->surface_drawn(*this);
+    }
+
+private:
+    friend void blit(Surface&, int, int, int, int, const Surface&, int, int, Rop);
+    void span(int x1, int x2, int y, Colour c);  // one row, pen mode applied, already clipped
+
+    std::string name_;
+    int width_ = 0, height_ = 0, border_ = 0;
+    int pw_ = 0, ph_ = 0;
+    std::vector<std::uint32_t> pixels_;
+    std::vector<std::uint32_t> picture_;  // the loaded picture at pixel size, if any
+    bool has_picture_ = false;
+    std::uint64_t generation_ = 0;
+    SurfaceObserver* observer_ = nullptr;
+};
+
+// The block copy: a w x h block from (sx, sy) of src to (dx, dy) of dst, combined by op.
+// Whatever lies outside either surface is skipped. src and dst may be the same surface with
+// overlapping blocks; the source is read as it was before the copy.
+void blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy, Rop op);
+
+}  // namespace platform

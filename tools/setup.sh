@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing the game needs on Debian.
+# Idempotent: prints nothing and changes nothing when every package is present.
+set -euo pipefail
+
+packages=(
+    build-essential cmake pkg-config
+    libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    timgm6mb-soundfont
+    fonts-dotgothic16 fonts-ipafont-gothic fonts-ipafont-mincho
+    xvfb xauth
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+    [[ "$status" == "install ok installed" ]] || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+sudo=""
+if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
