@@ -2,10 +2,12 @@ list(APPEND FELMORA_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/audio.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game_folder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/image_io.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/instance_lock.cpp
     ${CMAKE_CURRENT_LIST_DIR}/keys.cpp
     ${CMAKE_CURRENT_LIST_DIR}/midi.cpp
     ${CMAKE_CURRENT_LIST_DIR}/screen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sdl_audio.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sdl_window.cpp
     ${CMAKE_CURRENT_LIST_DIR}/surface.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text.cpp
 )

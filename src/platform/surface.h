@@ -108,6 +108,7 @@ public:
     // Bumped by every change of the pixels; lets the screen tell when to recompose.
     std::uint64_t generation() const { return generation_; }
     void set_observer(SurfaceObserver* observer) { observer_ = observer; }
+    SurfaceObserver* observer() const { return observer_; }
     void touched() {
         ++generation_;
         if (observer_ != nullptr) observer_->surface_drawn(*this);

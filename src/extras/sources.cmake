@@ -1,0 +1,1 @@
+list(APPEND FELMORA_SOURCES ${CMAKE_CURRENT_LIST_DIR}/staff_roll.cpp)

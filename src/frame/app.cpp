@@ -1,0 +1,168 @@
+#include "frame/app.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <vector>
+
+#include "frame/driver.h"
+#include "frame/game.h"
+#include "frame/headless.h"
+#include "frame/runner.h"
+#include "frame/startup.h"
+#include "platform/sdl_audio.h"
+#include "platform/sdl_window.h"
+
+namespace frame {
+
+namespace {
+
+std::uint64_t clock_seed() {
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::system_clock::now().time_since_epoch())
+            .count());
+}
+
+constexpr std::int64_t kFastForward = 8;
+constexpr std::int64_t kMaxLagMs = 250;  // further behind than this, the clock is reset
+
+}  // namespace
+
+int run_windowed(const AppOptions& options) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+        platform::report_fatal(std::string("cannot open a window: ") + SDL_GetError());
+        return 1;
+    }
+    struct SdlQuit {
+        ~SdlQuit() { SDL_Quit(); }
+    } quit_sdl;
+
+    std::string error;
+    auto window = platform::SdlWindow::open(options.scale, options.fullscreen,
+                                            options.game_dir / "screenshots", error);
+    if (!window) {
+        platform::report_fatal("cannot open a window: " + error);
+        return 1;
+    }
+    platform::SdlAudio audio;
+    Game game(platform::GameFolder(options.game_dir), *window, audio);
+    Runner runner(game);
+
+    const std::uint64_t seed = options.seed ? *options.seed : clock_seed();
+    std::ofstream record;
+    if (!options.record.empty()) {
+        record.open(options.record);
+        if (!record) {
+            platform::report_fatal("cannot write " + options.record.string());
+            return 1;
+        }
+        runner.record_to(&record, seed);
+    }
+
+    try {
+        StartupOptions startup;
+        startup.seed = seed;
+        if (!Form_Load(game, startup)) return 0;  // another copy runs on this folder
+        runner.show_if_changed();
+        window->show();
+
+        std::int64_t wall0 = static_cast<std::int64_t>(SDL_GetTicks64());
+        std::int64_t game0 = runner.now();
+        std::int64_t speed = 1;
+        const std::int64_t started = wall0;
+        std::vector<platform::WindowEvent> events;
+        bool running = true;
+        while (running) {
+            std::int64_t wall = static_cast<std::int64_t>(SDL_GetTicks64());
+            std::int64_t game_now = game0 + (wall - wall0) * speed;
+
+            events.clear();
+            window->poll(events);
+            for (const platform::WindowEvent& e : events) {
+                using Kind = platform::WindowEvent::Kind;
+                switch (e.kind) {
+                    case Kind::Quit:
+                        running = false;
+                        break;
+                    case Kind::KeyDown:
+                        runner.press(e.key);
+                        break;
+                    case Kind::KeyUp:
+                        runner.release(e.key);
+                        break;
+                    case Kind::Repaint:
+                        runner.paint();
+                        break;
+                    case Kind::FastForward:
+                        game0 = game_now;
+                        wall0 = wall;
+                        speed = e.on ? kFastForward : 1;
+                        break;
+                }
+            }
+            if (!running) break;
+
+            for (int guard = 0; guard < 64 && runner.now() <= game_now && game.timers_running;
+                 ++guard) {
+                runner.tick();
+            }
+            if (game_now - runner.now() > kMaxLagMs) {  // fell behind: go on from here
+                game0 = runner.now();
+                wall0 = wall;
+                game_now = game0;
+            }
+            window->show_due(game_now);
+            if (game.quit_code >= 0 || !game.timers_running) break;
+            if (options.exit_after_ms > 0 && wall - started >= options.exit_after_ms) break;
+
+            std::int64_t next = runner.now();
+            if (const auto due = window->next_due()) next = std::min(next, *due);
+            const std::int64_t sleep = std::clamp<std::int64_t>((next - game_now) / speed, 0, 10);
+            if (sleep > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(sleep));
+        }
+        Form_Unload(game);
+    } catch (const GameError& e) {
+        platform::report_fatal(e.what());
+        return 1;
+    }
+    return game.quit_code > 0 ? game.quit_code : 0;
+}
+
+int run_headless(const AppOptions& options) {
+    std::ifstream in(options.script);
+    if (!in) {
+        std::cerr << "felmora3: cannot read script " << options.script << '\n';
+        return 2;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    ScriptError error;
+    const auto script = parse_script(text.str(), error);
+    if (!script) {
+        std::cerr << options.script.string() << ':' << error.line << ": " << error.message << '\n';
+        return 2;
+    }
+    std::optional<std::uint64_t> seed = options.seed ? options.seed : script->seed;
+    if (!seed) seed = clock_seed();
+
+    HeadlessGame game(options.game_dir);
+    try {
+        if (!game.start(seed)) return 0;  // another copy runs on this folder
+        if (!run_script(*script, game, std::cout, options.out_dir, error)) {
+            std::cerr << options.script.string() << ':' << error.line << ": " << error.message
+                      << '\n';
+            return 1;
+        }
+    } catch (const GameError& e) {
+        std::cerr << "felmora3: " << e.what() << '\n';
+        return 1;
+    }
+    return game.game.quit_code > 0 ? game.game.quit_code : 0;
+}
+
+}  // namespace frame

@@ -1,0 +1,199 @@
+#include "frame/driver.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "frame/headless.h"
+#include "frame/state_vars.h"
+#include "platform/keys.h"
+
+namespace frame {
+
+namespace {
+
+std::vector<std::string> words(std::string_view line) {
+    std::vector<std::string> out;
+    std::istringstream in{std::string(line)};
+    std::string w;
+    while (in >> w) out.push_back(w);
+    return out;
+}
+
+template <typename T>
+bool number(std::string_view s, T& value) {
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+struct Shape {
+    std::string_view op;
+    int min_args;
+    int max_args;  // -1: any number
+};
+
+constexpr Shape kShapes[] = {
+    {"seed", 1, 1},   {"tick", 0, 1},    {"wait", 1, 1},   {"until", 2, 4},  {"press", 1, 1},
+    {"hold", 1, 1},   {"release", 1, 1}, {"key", 1, 1},    {"keyup", 1, 1},  {"paint", 0, 0},
+    {"shot", 1, 1},   {"print", 1, -1},  {"set", 2, 2},    {"expect", 2, 2}, {"echo", 0, -1},
+};
+
+bool check(const ScriptCommand& c, std::string& why) {
+    const Shape* shape = nullptr;
+    for (const Shape& s : kShapes) {
+        if (s.op == c.op) shape = &s;
+    }
+    if (shape == nullptr) {
+        why = "unknown command '" + c.op + "'";
+        return false;
+    }
+    const int n = static_cast<int>(c.args.size());
+    if (c.op != "echo" && (n < shape->min_args || (shape->max_args >= 0 && n > shape->max_args))) {
+        why = "wrong number of arguments for '" + c.op + "'";
+        return false;
+    }
+    const auto& a = c.args;
+    long long v = 0;
+    if ((c.op == "tick" && n == 1) || c.op == "wait" || c.op == "seed") {
+        if (!number(a[0], v) || v < 0) {
+            why = "'" + a[0] + "' is not a count";
+            return false;
+        }
+    }
+    if (c.op == "until" && n > 2 && (n != 4 || a[2] != "max" || !number(a[3], v) || v <= 0)) {
+        why = "until takes VAR VALUE [max N]";
+        return false;
+    }
+    if (c.op == "press" || c.op == "hold" || c.op == "release" || c.op == "key" ||
+        c.op == "keyup") {
+        if (!platform::key_from_name(a[0])) {
+            why = "unknown key '" + a[0] + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<Script> parse_script(std::string_view text, ScriptError& error) {
+    Script script;
+    std::istringstream in{std::string(text)};
+    std::string raw;
+    int line_no = 0;
+    while (std::getline(in, raw)) {
+        ++line_no;
+        std::string_view line = raw;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        auto w = words(line);
+        if (w.empty() || w[0][0] == '#') continue;
+        ScriptCommand c{line_no, w[0], {w.begin() + 1, w.end()}};
+        if (c.op == "echo") {
+            const std::size_t at = line.find("echo") + 4;
+            c.args = {std::string(line.substr(std::min(line.size(), at + 1)))};
+        }
+        std::string why;
+        if (!check(c, why)) {
+            error = {line_no, why};
+            return std::nullopt;
+        }
+        if (c.op == "seed") {
+            if (!script.commands.empty()) {
+                error = {line_no, "seed must come before the first other command"};
+                return std::nullopt;
+            }
+            std::uint64_t s = 0;
+            number(c.args[0], s);
+            script.seed = s;
+            continue;
+        }
+        script.commands.push_back(std::move(c));
+    }
+    return script;
+}
+
+bool run_script(const Script& script, HeadlessGame& game, std::ostream& out,
+                const std::filesystem::path& out_dir, ScriptError& error) {
+    for (const ScriptCommand& c : script.commands) {
+        const auto& a = c.args;
+        auto fail = [&](std::string why) {
+            error = {c.line, std::move(why)};
+            return false;
+        };
+        auto key = [&](std::size_t i) { return *platform::key_from_name(a[i]); };
+        if (c.op == "tick") {
+            long long n = 1;
+            if (!a.empty()) number(a[0], n);
+            game.tick(static_cast<int>(n));
+        } else if (c.op == "wait") {
+            long long ms = 0;
+            number(a[0], ms);
+            game.wait_ms(ms);
+        } else if (c.op == "until") {
+            long long limit = 10000;
+            if (a.size() == 4) number(a[3], limit);
+            long long n = 0;
+            for (;;) {
+                const auto v = read_state(game.game, a[0]);
+                if (!v) return fail("unknown variable '" + a[0] + "'");
+                if (*v == a[1]) break;
+                if (n++ >= limit) {
+                    return fail(a[0] + " did not become " + a[1] + " within " +
+                                std::to_string(limit) + " ticks (it is " + *v + ")");
+                }
+                game.tick();
+            }
+        } else if (c.op == "press") {
+            game.tap(key(0));
+        } else if (c.op == "hold") {
+            game.runner.press(key(0));
+        } else if (c.op == "release") {
+            game.runner.release(key(0));
+        } else if (c.op == "key") {
+            game.runner.key_down_event(key(0));
+        } else if (c.op == "keyup") {
+            game.runner.key_up_event(key(0));
+        } else if (c.op == "paint") {
+            game.runner.paint();
+        } else if (c.op == "shot") {
+            const std::filesystem::path path = out_dir / a[0];
+            std::error_code ec;
+            std::filesystem::create_directories(path.parent_path(), ec);
+            if (!game.write_png(path)) return fail("cannot write " + path.string());
+        } else if (c.op == "print") {
+            std::string line;
+            for (const std::string& name : a) {
+                std::string value;
+                if (name == "time") {
+                    value = std::to_string(game.runner.now());
+                } else if (name == "ticks") {
+                    value = std::to_string(game.runner.ticks());
+                } else if (name == "presents") {
+                    value = std::to_string(game.screen.presents());
+                } else if (name == "sounds") {
+                    for (const std::string& s : game.audio.log()) out << "sound " << s << '\n';
+                    game.audio.clear_log();
+                    continue;
+                } else if (const auto v = read_state(game.game, name)) {
+                    value = *v;
+                } else {
+                    return fail("unknown variable '" + name + "'");
+                }
+                line += (line.empty() ? "" : " ") + name + "=" + value;
+            }
+            if (!line.empty()) out << line << '\n';
+        } else if (c.op == "set") {
+            if (!write_state(game.game, a[0], a[1])) {
+                return fail("cannot set '" + a[0] + "' to '" + a[1] + "'");
+            }
+        } else if (c.op == "expect") {
+            const auto v = read_state(game.game, a[0]);
+            if (!v) return fail("unknown variable '" + a[0] + "'");
+            if (*v != a[1]) return fail("expected " + a[0] + "=" + a[1] + ", found " + *v);
+        } else if (c.op == "echo") {
+            out << (a.empty() ? "" : a[0]) << '\n';
+        }
+    }
+    return true;
+}
+
+}  // namespace frame

@@ -1,0 +1,56 @@
+// The driver's script language: a headless game run from a text of commands.
+//
+//   # comment                 blank lines and comments are skipped
+//   seed N                    the random seed (before the first other command)
+//   tick [N]                  run N ticks (1 if not given)
+//   wait MS                   run ticks until MS milliseconds of game time have passed
+//   until VAR VALUE [max N]   run ticks until VAR reads VALUE (at most N ticks, default 10000)
+//   press KEY                 a tap: the key goes down, one tick runs, the key comes up
+//   hold KEY / release KEY    a key held down (it repeats as a player's key would) / let go
+//   key KEY / keyup KEY       one key-down / key-up event, no repeat (what --record writes)
+//   paint                     the window asks for a repaint
+//   shot FILE                 write the picture the player sees to FILE (PNG)
+//   print NAME...             print state variables, or time, ticks, presents, sounds
+//   set VAR VALUE             set a state variable
+//   expect VAR VALUE          stop with an error unless VAR reads VALUE
+//   echo TEXT                 print TEXT
+//
+// KEY is Enter, Shift, Left, Up, Right, Down, Space, Escape, a letter or digit, or a key number.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace frame {
+
+class HeadlessGame;
+
+struct ScriptCommand {
+    int line = 0;
+    std::string op;
+    std::vector<std::string> args;
+};
+
+struct Script {
+    std::optional<std::uint64_t> seed;
+    std::vector<ScriptCommand> commands;
+};
+
+struct ScriptError {
+    int line = 0;
+    std::string message;
+};
+
+// Reads a whole script; a bad line is reported with its number before anything runs.
+std::optional<Script> parse_script(std::string_view text, ScriptError& error);
+
+// Runs the commands on a started game; PNGs go to out_dir. False on a failed command.
+bool run_script(const Script& script, HeadlessGame& game, std::ostream& out,
+                const std::filesystem::path& out_dir, ScriptError& error);
+
+}  // namespace frame

@@ -1,0 +1,150 @@
+#include "frame/startup.h"
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+#include "field/field.h"
+#include "frame/game.h"
+#include "frame/tick.h"
+#include "gfx/compose.h"
+#include "gfx/font.h"
+#include "party/party.h"
+#include "save/save.h"
+#include "scenes/scenes.h"
+#include "sound/sound.h"
+
+namespace frame {
+
+using platform::PenMode;
+using platform::Rop;
+
+namespace {
+
+std::uint64_t time_of_day_seed() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::microseconds>(now).count());
+}
+
+bool today_is_sunday() {
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return local.tm_wday == 0;
+}
+
+void load_startup_sheets(Game& g) {
+    for (const gfx::SheetLoad& sheet : gfx::startup_sheets(g.gfx.s)) {
+        gfx::load_picture(g, *sheet.surface, sheet.file);
+    }
+}
+
+void set_pen_modes(Game& g) {
+    for (int i = 0; i <= 36; ++i) {
+        if (i > 26 && i < 36) continue;
+        if (platform::Surface* s = g.gfx.s.surfaces[i]) {
+            s->pen_mode = PenMode::Mask;
+            s->persistent = true;
+        }
+    }
+    g.gfx.s.Form1.persistent = false;
+    g.gfx.s.efect.pen_mode = PenMode::Copy;
+}
+
+void set_startup_values(Game& g) {
+    party::PartyState& p = g.party;
+    p.money_mark = "α";
+    g.frame.after_key_action = 1;
+    g.frame.input_lock = 0;
+    p.condition_names = {"正常", "毒", "沈黙", "麻痺", "眠り", "石像", "戦闘不能"};
+    party::set_fixed_member_names(g);
+    g.field.view_cols = 25;
+    g.field.view_rows = 19;
+    g.field.facing = 2;
+    g.field.walk_frame = 0;
+    g.field.pending_exit = 0;
+    p.item_last_page = 3;
+    g.shop.sell_last_page = 3;
+    p.warp_count = 10;
+    g.shop.shop_id = 1;
+}
+
+}  // namespace
+
+bool Form_Load(Game& g, const StartupOptions& options) {
+    // 1. One copy of the game per game folder.
+    if (options.single_instance && !g.claim_game_folder()) return false;
+    // 2. The random generator.
+    g.rng.seed(options.seed ? *options.seed : time_of_day_seed());
+    // 3. (The desktop places the window.)
+    // 4. The colour table.
+    gfx::fill_text_colours(g);
+    // 5. The start-up pictures, the bitmap font first.
+    load_startup_sheets(g);
+    // 6, 8. The surface table, places and sizes.
+    gfx::place_surfaces(g.gfx.s);
+    // 7. Where the faces are.
+    g.party.face_folder = "charact\\face\\";
+    // 9. The quotation marks.
+    g.gfx.quote_open = "“";
+    g.gfx.quote_close = "”";
+    // 10. Pen modes and persistence.
+    set_pen_modes(g);
+    // 11. The font's character table.
+    gfx::read_font_table(g);
+    // 12. Start-up values.
+    set_startup_values(g);
+    // 13. The master data and the members' spell lists.
+    party::メインデータ展開(g);
+    party::copy_spell_lists(g);
+    // 14. Speed tables, directions, the attribute file, the hero's place in the view.
+    fill_speed_tables(g.frame);
+    g.field.dir_vectors = {{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
+    field::マップ属性read(g);
+    g.field.hero_screen_col = 12;
+    g.field.hero_screen_row = 9;
+    g.frame.speed_setting = 0;
+    // 15. The system file, the save list and the font settings, all or nothing.
+    const bool read_all = save::システムファイル読み込み(g) && save::セーブ一覧読み込み(g) &&
+                          save::フォント設定読み込み(g);
+    // 16. The speed class must be 0, 1 or 2.
+    const bool accepted =
+        read_all && g.frame.speed_setting >= 0 && g.frame.speed_setting <= 2;
+    if (!accepted) save::設定前(g);
+    // 17.
+    g.field.walk_granularity = g.frame.map_speed_table[g.frame.speed_setting][1];
+    g.shop.shop_id = 1;
+    g.party.sunday_flag = today_is_sunday() ? 1 : 0;
+    // 18. With usable files: the continue file and the first scene.
+    if (accepted) {
+        save::継続ファイル読込(g);
+        scenes::evttr(g, 1);
+    }
+    return true;
+}
+
+void Form_Paint(Game& g) {
+    gfx::Surfaces& s = g.gfx.s;
+    switch (g.gfx.view_kind) {
+        case 0:
+            blit(s.Form1, 0, 0, 800, 544, s.Buffer1, 0, 0, Rop::SrcCopy);
+            break;
+        case 1:
+            blit(s.sprite, 0, 0, (g.field.view_cols - 2) * 32, (g.field.view_rows - 2) * 32,
+                 s.mapfd, 32, 32, Rop::SrcCopy);
+            field::ptchr(g);
+            blit(s.Form1, 0, 0, 800, 544, s.sprite, 0, 0, Rop::SrcCopy);
+            break;
+        default:
+            break;
+    }
+}
+
+void Form_Unload(Game& g) {
+    sound::midistop(g);
+    sound::Soundst(g);
+    g.timers_running = false;
+}
+
+}  // namespace frame

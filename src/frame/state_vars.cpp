@@ -1,0 +1,185 @@
+#include "frame/state_vars.h"
+
+#include <charconv>
+#include <functional>
+
+#include "frame/game.h"
+
+namespace frame {
+
+namespace {
+
+// An integer variable, or an array of them (size > 0).
+struct IntVar {
+    std::string_view name;
+    int size;  // 0 for a scalar
+    std::function<int*(Game&, int)> ref;
+};
+
+struct TextVar {
+    std::string_view name;
+    int size;
+    std::function<std::string*(Game&, int)> ref;
+};
+
+template <typename A>
+auto element(A& array, int i) -> decltype(&array[0]) {
+    return i >= 0 && static_cast<std::size_t>(i) < array.size() ? &array[static_cast<std::size_t>(i)]
+                                                                  : nullptr;
+}
+
+const std::vector<IntVar>& int_vars() {
+    static const std::vector<IntVar> vars = {
+        // frame
+        {"game_mode", 0, [](Game& g, int) { return &g.frame.game_mode; }},
+        {"scene_step", 0, [](Game& g, int) { return &g.frame.scene_step; }},
+        {"scene_id", 0, [](Game& g, int) { return &g.frame.scene_id; }},
+        {"scene2_id", 0, [](Game& g, int) { return &g.frame.scene2_id; }},
+        {"key_code", 0, [](Game& g, int) { return &g.frame.key_code; }},
+        {"key_dir", 0, [](Game& g, int) { return &g.frame.key_dir; }},
+        {"input_lock", 0, [](Game& g, int) { return &g.frame.input_lock; }},
+        {"after_key_action", 0, [](Game& g, int) { return &g.frame.after_key_action; }},
+        {"dismiss_key", 0, [](Game& g, int) { return &g.frame.dismiss_key; }},
+        {"after_effect_action", 0, [](Game& g, int) { return &g.frame.after_effect_action; }},
+        {"wait_action", 0, [](Game& g, int) { return &g.frame.wait_action; }},
+        {"speed_setting", 0, [](Game& g, int) { return &g.frame.speed_setting; }},
+        {"tick_interval", 0, [](Game& g, int) { return &g.frame.tick_interval; }},
+        // presentation
+        {"view_kind", 0, [](Game& g, int) { return &g.gfx.view_kind; }},
+        {"effect_kind", 0, [](Game& g, int) { return &g.gfx.effect_kind; }},
+        {"font_choice", 0, [](Game& g, int) { return &g.gfx.font_choice; }},
+        {"font_offset_x", 0, [](Game& g, int) { return &g.gfx.font_offset_x; }},
+        {"font_offset_y", 0, [](Game& g, int) { return &g.gfx.font_offset_y; }},
+        // dialogue
+        {"select_context", 0, [](Game& g, int) { return &g.dialogue.select_context; }},
+        // field
+        {"current_map", 0, [](Game& g, int) { return &g.field.current_map; }},
+        {"hero_x", 0, [](Game& g, int) { return &g.field.hero_x; }},
+        {"hero_y", 0, [](Game& g, int) { return &g.field.hero_y; }},
+        {"facing", 0, [](Game& g, int) { return &g.field.facing; }},
+        {"walk_frame", 0, [](Game& g, int) { return &g.field.walk_frame; }},
+        {"pending_exit", 0, [](Game& g, int) { return &g.field.pending_exit; }},
+        {"walk_granularity", 0, [](Game& g, int) { return &g.field.walk_granularity; }},
+        {"invisible", 0, [](Game& g, int) { return &g.field.invisible; }},
+        // battle
+        {"boss_id", 0, [](Game& g, int) { return &g.battle.boss_id; }},
+        // party
+        {"command_cursor", 0, [](Game& g, int) { return &g.party.command_cursor; }},
+        {"warp_count", 0, [](Game& g, int) { return &g.party.warp_count; }},
+        {"sunday_flag", 0, [](Game& g, int) { return &g.party.sunday_flag; }},
+        // shop
+        {"shop_id", 0, [](Game& g, int) { return &g.shop.shop_id; }},
+        // sound
+        {"music_playing", 0, [](Game& g, int) { return &g.sound.music_playing; }},
+        {"music_repeat", 0, [](Game& g, int) { return &g.sound.music_repeat; }},
+    };
+    return vars;
+}
+
+const std::vector<TextVar>& text_vars() {
+    static const std::vector<TextVar> vars = {
+        {"member_name", 4, [](Game& g, int i) { return element(g.party.member_name, i); }},
+        {"condition_names", 7,
+         [](Game& g, int i) { return element(g.party.condition_names, i); }},
+        {"money_mark", 0, [](Game& g, int) { return &g.party.money_mark; }},
+        {"message_line", 0, [](Game& g, int) { return &g.dialogue.message_line; }},
+        {"text_names", 100, [](Game& g, int i) { return element(g.gfx.text_names, i); }},
+    };
+    return vars;
+}
+
+struct Name {
+    std::string_view base;
+    int index = -1;  // -1: none given
+    bool ok = true;
+};
+
+Name split(std::string_view name) {
+    Name n;
+    const std::size_t open = name.find('[');
+    if (open == std::string_view::npos) {
+        n.base = name;
+        return n;
+    }
+    n.base = name.substr(0, open);
+    if (name.back() != ']') {
+        n.ok = false;
+        return n;
+    }
+    const std::string_view digits = name.substr(open + 1, name.size() - open - 2);
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n.index);
+    n.ok = ec == std::errc() && end == digits.data() + digits.size() && n.index >= 0;
+    return n;
+}
+
+template <typename Var, typename Show>
+std::optional<std::string> read_var(Game& g, const Var& v, const Name& n, Show show) {
+    if (v.size == 0) {
+        if (n.index >= 0) return std::nullopt;
+        return show(*v.ref(g, 0));
+    }
+    if (n.index >= 0) {
+        if (n.index >= v.size) return std::nullopt;
+        const auto* p = v.ref(g, n.index);
+        if (p == nullptr) return std::nullopt;
+        return show(*p);
+    }
+    std::string out;
+    for (int i = 0; i < v.size; ++i) {
+        if (i > 0) out += ',';
+        if (const auto* p = v.ref(g, i)) out += show(*p);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::string> read_state(Game& g, std::string_view name) {
+    const Name n = split(name);
+    if (!n.ok) return std::nullopt;
+    for (const IntVar& v : int_vars()) {
+        if (v.name == n.base) {
+            return read_var(g, v, n, [](int value) { return std::to_string(value); });
+        }
+    }
+    for (const TextVar& v : text_vars()) {
+        if (v.name == n.base) {
+            return read_var(g, v, n, [](const std::string& s) { return s; });
+        }
+    }
+    return std::nullopt;
+}
+
+bool write_state(Game& g, std::string_view name, std::string_view value) {
+    const Name n = split(name);
+    if (!n.ok) return false;
+    for (const IntVar& v : int_vars()) {
+        if (v.name != n.base) continue;
+        if ((v.size == 0) != (n.index < 0) || (v.size > 0 && n.index >= v.size)) return false;
+        int parsed = 0;
+        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), parsed);
+        if (ec != std::errc() || end != value.data() + value.size()) return false;
+        int* p = v.ref(g, n.index < 0 ? 0 : n.index);
+        if (p == nullptr) return false;
+        *p = parsed;
+        return true;
+    }
+    for (const TextVar& v : text_vars()) {
+        if (v.name != n.base) continue;
+        if ((v.size == 0) != (n.index < 0) || (v.size > 0 && n.index >= v.size)) return false;
+        std::string* p = v.ref(g, n.index < 0 ? 0 : n.index);
+        if (p == nullptr) return false;
+        *p = std::string(value);
+        return true;
+    }
+    return false;
+}
+
+std::vector<std::string> state_names() {
+    std::vector<std::string> names;
+    for (const IntVar& v : int_vars()) names.emplace_back(v.name);
+    for (const TextVar& v : text_vars()) names.emplace_back(v.name);
+    return names;
+}
+
+}  // namespace frame

@@ -1,0 +1,21 @@
+// State variables by name, for the driver's print, set and expect commands.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Game;
+
+namespace frame {
+
+// The value of a variable ("game_mode", "hp[2]", "member_name[0]"); a whole array prints as its
+// values separated by commas. Nothing for an unknown name or an index out of range.
+std::optional<std::string> read_state(Game& g, std::string_view name);
+// Sets a variable; false for an unknown name, an index out of range or a value of the wrong kind.
+bool write_state(Game& g, std::string_view name, std::string_view value);
+// Every name known.
+std::vector<std::string> state_names();
+
+}  // namespace frame

@@ -1,0 +1,35 @@
+// Presentation state: the surfaces, what the window shows, the text colours and the bitmap font,
+// and the screen wipe.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "gfx/surfaces.h"
+#include "platform/surface.h"
+
+namespace gfx {
+
+struct GfxState {
+    Surfaces s;
+    int view_kind = 0;  // what a repaint copies to the window: 0 scenes and battle, 1 the field
+
+    // Text.
+    std::array<platform::Colour, 8> text_colours{};
+    std::vector<std::string> font_chars = std::vector<std::string>(10001);  // one character a cell
+    int font_rows = 0;
+    int font_cols = 0;
+    int font_choice = 0;  // 0 bitmap font, 1 system Gothic, 2 system Mincho
+    int font_offset_x = 0;
+    int font_offset_y = 0;
+    std::array<std::string, 100> text_names;  // "Ｐ"dd inserts entry dd; only 0 is ever set
+    std::string quote_open;
+    std::string quote_close;
+
+    // The screen wipe.
+    int effect_kind = 0;  // 0 none, 1 rectangle opens, 2 closes, 3 disc opens, 4 closes
+    double effect_pos = 0;
+};
+
+}  // namespace gfx

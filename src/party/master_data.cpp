@@ -1,0 +1,10 @@
+#include "frame/game.h"
+#include "party/party.h"
+
+namespace party {
+
+// The master tables are filled in as the party's data is built.
+void メインデータ展開(Game&) {}
+void copy_spell_lists(Game&) {}
+
+}  // namespace party

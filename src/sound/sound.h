@@ -1,0 +1,15 @@
+// Music and sound effects.
+#pragma once
+
+class Game;
+
+namespace sound {
+
+void f_bgm(Game& g, int MIDI_ID);  // starts the music of a map
+void midistop(Game& g);
+void midiw_Timer(Game& g);  // the music timer: loops a piece or closes a finished one
+void Soundpl(Game& g, int 効果音ID);
+void voicepl(Game& g, int 効果音ID);
+void Soundst(Game& g);
+
+}  // namespace sound

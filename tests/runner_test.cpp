@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "frame/driver.h"
+#include "frame/headless.h"
+#include "frame/runner.h"
+#include "frame/tick.h"
+#include "gfx/effects.h"
+#include "platform/image_io.h"
+#include "platform/keys.h"
+#include "test_support.h"
+
+namespace {
+
+namespace vk = platform::vk;
+
+class RunnerTest : public ::testing::Test {
+protected:
+    RunnerTest() : game_(dir_.path()), g(game_.game) { frame::fill_speed_tables(g.frame); }
+    int count(const std::string& text, const std::string& word) {
+        int n = 0;
+        for (std::size_t at = text.find(word); at != std::string::npos;
+             at = text.find(word, at + word.size())) {
+            ++n;
+        }
+        return n;
+    }
+    testing_support::TempDir dir_{"runner"};
+    frame::HeadlessGame game_;
+    Game& g;
+};
+
+TEST(RealInterval, TheShortestIntervalIsPacedByDrawing) {
+    EXPECT_EQ(frame::real_interval_ms(1), 25);
+    EXPECT_EQ(frame::real_interval_ms(10), 10);
+    EXPECT_EQ(frame::real_interval_ms(47), 47);
+    EXPECT_EQ(frame::real_interval_ms(50), 50);
+    EXPECT_EQ(frame::real_interval_ms(70), 70);
+}
+
+TEST_F(RunnerTest, ATickLastsItsIntervalOrItsDrawingWhicheverIsLonger) {
+    g.frame.tick_interval = 50;
+    auto t0 = game_.runner.now();
+    game_.tick();
+    EXPECT_EQ(game_.runner.now() - t0, 50);
+    // A rectangle wipe at speed class 1: eight frames of 25 ms each.
+    g.frame.speed_setting = 1;
+    g.frame.scene_step = 0;
+    g.frame.after_effect_action = 1;
+    gfx::画面エフェクト初期(g, 1);
+    frame::総合(g, 1);
+    t0 = game_.runner.now();
+    const auto shown = game_.screen.presents();
+    for (int guard = 0; guard < 100 && g.frame.game_mode == 1; ++guard) game_.tick();
+    // The tick that ends it hands over to the field, whose 10 ms interval it then lasts.
+    EXPECT_EQ(game_.runner.now() - t0, 8 * 25 + 10);
+    EXPECT_GE(game_.screen.presents() - shown, 8u);
+}
+
+TEST_F(RunnerTest, HeldArrowWalksOnFromTheFirstStepWhileMenusPause) {
+    std::ostringstream log;
+    game_.runner.record_to(&log, 1);
+    g.frame.game_mode = 5;  // the field, 10 ms ticks
+    g.frame.tick_interval = 10;
+    game_.press(vk::kRight);
+    game_.wait_ms(500);  // key-downs at 0, 160, 320, 480
+    game_.release(vk::kRight);
+    EXPECT_EQ(count(log.str(), "key Right"), 4);
+
+    std::ostringstream menu;
+    game_.runner.record_to(&menu, 1);
+    g.frame.game_mode = 3;  // a menu, 50 ms ticks
+    g.frame.tick_interval = 50;
+    game_.press(vk::kDown);
+    game_.wait_ms(500);  // key-downs at 0, 350, 450
+    game_.release(vk::kDown);
+    EXPECT_EQ(count(menu.str(), "key Down"), 3);
+}
+
+TEST_F(RunnerTest, TappedArrowMovesOnce) {
+    std::ostringstream log;
+    game_.runner.record_to(&log, 1);
+    g.frame.game_mode = 5;
+    g.frame.tick_interval = 10;
+    game_.tap(vk::kLeft);
+    game_.wait_ms(400);
+    EXPECT_EQ(count(log.str(), "key Left"), 1);
+    EXPECT_EQ(count(log.str(), "keyup Left"), 1);
+}
+
+TEST_F(RunnerTest, RecordingReplaysToTheSameKeyState) {
+    std::ostringstream log;
+    game_.runner.record_to(&log, 77);
+    g.frame.game_mode = 3;
+    game_.tick(3);
+    game_.press(vk::kUp);
+    game_.tick(2);
+    game_.press(vk::kEnter);
+    game_.tick();
+    game_.release(vk::kEnter);
+    const std::string text = log.str();
+    EXPECT_NE(text.find("seed 77\ntick 3\nkey Up\n"), std::string::npos) << text;
+
+    frame::ScriptError error;
+    const auto script = frame::parse_script(text, error);
+    ASSERT_TRUE(script.has_value()) << error.message;
+    EXPECT_EQ(script->seed, 77u);
+    testing_support::TempDir other("replay");
+    frame::HeadlessGame replay(other.path());
+    frame::fill_speed_tables(replay.game.frame);
+    replay.game.frame.game_mode = 3;
+    std::ostringstream out;
+    ASSERT_TRUE(frame::run_script(*script, replay, out, other.path(), error)) << error.message;
+    EXPECT_EQ(replay.runner.ticks(), game_.runner.ticks());
+    EXPECT_EQ(replay.game.frame.key_code, g.frame.key_code);
+    EXPECT_EQ(replay.game.frame.key_dir, g.frame.key_dir);
+}
+
+TEST_F(RunnerTest, PanelChangesReachTheScreenOnce) {
+    g.frame.game_mode = 0;
+    game_.tick();
+    const auto before = game_.screen.presents();
+    g.gfx.s.msgbx.visible = true;
+    game_.tick();
+    EXPECT_EQ(game_.screen.presents(), before + 1);
+    game_.tick();
+    EXPECT_EQ(game_.screen.presents(), before + 1);
+    g.gfx.s.msgbx.fill_box(0, 0, 5, 5, platform::kWhite);
+    game_.tick();
+    EXPECT_EQ(game_.screen.presents(), before + 2);
+}
+
+TEST(Script, BadLinesAreReportedWithTheirNumbers) {
+    struct Case {
+        const char* text;
+        int line;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"tick\nfly away\n", 2, "unknown command"},
+        {"# a comment\n\npress Tab\n", 3, "unknown key"},
+        {"tick -3\n", 1, "not a count"},
+        {"tick\nseed 4\n", 2, "seed must come"},
+        {"until game_mode 5 max\n", 1, "until takes"},
+        {"set game_mode\n", 1, "wrong number"},
+    };
+    for (const Case& c : cases) {
+        frame::ScriptError error;
+        EXPECT_FALSE(frame::parse_script(c.text, error).has_value()) << c.text;
+        EXPECT_EQ(error.line, c.line) << c.text;
+        EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
+    }
+}
+
+TEST(Script, RunsAndChecksState) {
+    testing_support::TempDir dir("script");
+    testing_support::write_fixture_game(dir.path());
+    frame::HeadlessGame game(dir.path());
+    ASSERT_TRUE(game.start(5));
+    frame::ScriptError error;
+    const auto script = frame::parse_script(
+        "set game_mode 3\ntick 2\nprint ticks time game_mode\nexpect game_mode 3\n"
+        "set member_name[0] ゆうき\nexpect member_name[0] ゆうき\nexpect key_code 1\n",
+        error);
+    ASSERT_TRUE(script.has_value()) << error.message;
+    std::ostringstream out;
+    EXPECT_FALSE(frame::run_script(*script, game, out, dir.path(), error));
+    EXPECT_EQ(out.str(), "ticks=2 time=100 game_mode=3\n");
+    EXPECT_EQ(error.line, 7);
+    EXPECT_EQ(error.message, "expected key_code=1, found 0");
+}
+
+TEST(Startup, SecondCopyOnTheSameFolderEndsAtOnce) {
+    testing_support::TempDir dir("instance");
+    testing_support::write_fixture_game(dir.path());
+    frame::HeadlessGame first(dir.path());
+    ASSERT_TRUE(first.start(1));
+    frame::HeadlessGame second(dir.path());
+    EXPECT_FALSE(second.start(1));
+    EXPECT_EQ(second.screen.presents(), 0u);
+}
+
+TEST(Startup, MissingPictureOrFontTableStopsWithTheFileNamed) {
+    struct Case {
+        const char* remove;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"charact/magic/curssolm", "charact\\magic\\curssolm."},
+        {"font/word_t", "font/word_t"},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempDir dir("fatal");
+        testing_support::write_fixture_game(dir.path());
+        std::filesystem::remove(dir.path() / c.remove);
+        frame::HeadlessGame game(dir.path());
+        try {
+            game.start(1);
+            ADD_FAILURE() << "start-up went on without " << c.remove;
+        } catch (const GameError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(Startup, SetsTheStartingValues) {
+    testing_support::TempDir dir("values");
+    testing_support::write_fixture_game(dir.path());
+    frame::HeadlessGame game(dir.path());
+    ASSERT_TRUE(game.start(1));
+    const Game& g = game.game;
+    EXPECT_EQ(g.frame.after_key_action, 1);
+    EXPECT_EQ(g.party.money_mark, "α");
+    EXPECT_EQ(g.party.condition_names[6], "戦闘不能");
+    EXPECT_EQ(g.gfx.quote_open, "“");
+    EXPECT_EQ(g.field.view_cols, 25);
+    EXPECT_EQ(g.field.hero_screen_row, 9);
+    EXPECT_EQ(g.field.facing, 2);
+    EXPECT_EQ(g.party.warp_count, 10);
+    EXPECT_EQ(g.shop.shop_id, 1);
+    EXPECT_EQ(g.field.dir_vectors[3], std::make_pair(-1, 0));
+    EXPECT_EQ(g.gfx.font_rows, 1);
+    EXPECT_EQ(g.gfx.font_chars[4], "お");
+    EXPECT_EQ(g.gfx.s.msgbx.pen_mode, platform::PenMode::Mask);
+    EXPECT_EQ(g.gfx.s.efect.pen_mode, platform::PenMode::Copy);
+    EXPECT_FALSE(g.gfx.s.Form1.persistent);
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#include "test_support.h"
+
+#include <fstream>
+#include <random>
+
+#include "frame/game.h"
+#include "gfx/surfaces.h"
+#include "platform/audio.h"
+#include "platform/game_folder.h"
+#include "platform/image_io.h"
+#include "platform/screen.h"
+#include "platform/text.h"
+
+namespace testing_support {
+
+namespace fs = std::filesystem;
+
+TempDir::TempDir(const std::string& tag) {
+    std::random_device rd;
+    path_ = fs::temp_directory_path() / ("felmora-" + tag + "-" + std::to_string(rd()));
+    fs::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+void write_fixture_game(const fs::path& dir, const std::string& chars, int cols) {
+    platform::GameFolder folder(dir);
+    gfx::Surfaces surfaces;
+    platform::Image img;
+    img.width = 64;
+    img.height = 64;
+    img.pixels.assign(64 * 64, 0xFFFFFF);
+    for (const gfx::SheetLoad& sheet : gfx::startup_sheets(surfaces)) {
+        folder.write_bytes(sheet.file, platform::encode_bmp(img));
+    }
+    const auto list = platform::utf8_chars(chars);
+    const int rows = static_cast<int>((list.size() + cols - 1) / cols);
+    std::string table = std::to_string(rows) + "," + std::to_string(cols) + "\r\n";
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const std::size_t k = static_cast<std::size_t>(r * cols + c);
+            table += k < list.size() ? std::string(list[k]) : "＊";
+        }
+        table += "\r\n";
+    }
+    folder.write_text("font\\word_t.", table);
+}
+
+}  // namespace testing_support

@@ -1,0 +1,27 @@
+// Shared helpers for the tests: temporary folders and a minimal game folder.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace testing_support {
+
+// A fresh folder under the system's temporary folder, removed when the object goes.
+class TempDir {
+public:
+    explicit TempDir(const std::string& tag);
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Writes a small but complete game folder: every start-up picture (small plain pictures of the
+// given colour) and a character table of `chars` in rows of `cols`.
+void write_fixture_game(const std::filesystem::path& dir, const std::string& chars = "あいうえお",
+                        int cols = 5);
+
+}  // namespace testing_support
