@@ -117,16 +117,36 @@ void Surface::fill_circle(double cx, double cy, double radius) {
 
 namespace {
 
+// Four pixels at a time (the compiler keeps these in vector registers), then the rest.
+using Pixels4 = std::uint32_t __attribute__((vector_size(16)));
+
+template <typename Op>
+void combine_row(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int w, Op op) {
+    int x = 0;
+    for (; x + 8 <= w; x += 8) {
+        Pixels4 d0, d1, s0, s1;
+        std::memcpy(&d0, d + x, 16);
+        std::memcpy(&d1, d + x + 4, 16);
+        std::memcpy(&s0, s + x, 16);
+        std::memcpy(&s1, s + x + 4, 16);
+        d0 = op(d0, s0);
+        d1 = op(d1, s1);
+        std::memcpy(d + x, &d0, 16);
+        std::memcpy(d + x + 4, &d1, 16);
+    }
+    for (; x < w; ++x) d[x] = op(d[x], s[x]);
+}
+
 void copy_rows(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int w, Rop op) {
     switch (op) {
         case Rop::SrcCopy:
             std::memcpy(d, s, sizeof(std::uint32_t) * static_cast<std::size_t>(w));
             break;
         case Rop::SrcAnd:
-            for (int x = 0; x < w; ++x) d[x] &= s[x];
+            combine_row(d, s, w, [](auto a, auto b) { return a & b; });
             break;
         case Rop::SrcInvert:
-            for (int x = 0; x < w; ++x) d[x] ^= s[x];
+            combine_row(d, s, w, [](auto a, auto b) { return a ^ b; });
             break;
     }
 }
