@@ -39,4 +39,192 @@ void grpl2(Game& g, std::string_view a) {
     g.frame.scene_step += 1;
 }
 
+
+namespace {
+
+// A masked sprite: AND of the mask, then XOR of the image, both to (x, y) of Buffer1.
+void masked(Game& g, int slot, int w, int h, const platform::Surface& mask, int mx, int my,
+            const platform::Surface& image, int ix, int iy) {
+    platform::Surface& b = g.gfx.s.Buffer1;
+    const int x = g.battle.sprite_x[static_cast<std::size_t>(slot)];
+    const int y = g.battle.sprite_y[static_cast<std::size_t>(slot)];
+    blit(b, x, y, w, h, mask, mx, my, Rop::SrcAnd);
+    blit(b, x, y, w, h, image, ix, iy, Rop::SrcInvert);
+}
+
+bool shown(const Game& g, int slot) { return g.battle.sprite_visible[static_cast<std::size_t>(slot)] != 0; }
+
+// The attack frame's column of a member's sheet, by member and weapon.
+int attack_column(int member, int w) {
+    switch (member) {
+        case 0:
+        case 1:
+            return w == 11 ? 384 : 64 * (1 + w);
+        case 2:
+            return (w == 0 || w == 1) ? 64 * (1 + w) : w == 12 ? 384 : 64 * (w - 2);
+        default:
+            return (w == 0 || w == 1) ? 64 * (1 + w) : w == 13 ? 384 : 64 * (w - 5);
+    }
+}
+
+void draw_enemies(Game& g) {
+    const battle::BattleState& b = g.battle;
+    Surfaces& s = g.gfx.s;
+    for (int n = 1; n <= 5; ++n) {
+        const int slot = 4 + n;
+        if (!shown(g, slot)) continue;
+        const auto e = static_cast<std::size_t>(n - 1);
+        const int size = 32 * b.enemy_size[e];
+        masked(g, slot, size, size, s.enemym[static_cast<std::size_t>(n)], size * b.enemy_frame[e], 0,
+               s.enemy[static_cast<std::size_t>(n)], size * b.enemy_frame[e], 0);
+        if (b.enemy_condition[e] == 4) masked(g, slot, 64, 64, s.sleepm, 0, 0, s.sleep, 0, 0);
+    }
+}
+
+void draw_party(Game& g) {
+    const battle::BattleState& b = g.battle;
+    Surfaces& s = g.gfx.s;
+    int x = 0;  // a pose without a column keeps the previous member's
+    for (int m = 0; m < 4; ++m) {
+        const int slot = m + 1;
+        if (!shown(g, slot)) continue;
+        const auto mi = static_cast<std::size_t>(m);
+        const int c = g.party.condition[mi];
+        const int p = b.party_pose[mi];
+        const int w = b.party_weapon_pose[mi];
+        int y = 0;
+        if (c >= 0 && c <= 2) {
+            switch (p + 1) {
+                case 0: x = 64; break;
+                case 1: x = 0; break;
+                case 2: x = attack_column(m, w); break;
+                case 3: x = 448; break;
+                case 4: x = 512; break;
+                case 5: x = 576; break;
+                default: break;
+            }
+        }
+        switch (c) {
+            case 0: y = 0; break;
+            case 1: y = 64; break;
+            case 2: y = 128; break;
+            case 3: x = 640; break;
+            case 4: x = 768; break;
+            case 5: x = 704; break;
+            case 6: x = 832; break;
+            default: break;
+        }
+        const auto n = static_cast<std::size_t>(m + 1);
+        if (m == 0 || m == 3 || (p + 1 >= 0 && p + 1 <= 5)) {
+            masked(g, slot, 64, 64, s.goodm[n], x, 0, s.good[n], x, y);
+        } else if (p + 1 >= 6 && p + 1 <= 99) {
+            x = 64 * (p - 6);
+            const platform::Surface& mask = m == 1 ? s.good2st : s.good3st;
+            const platform::Surface& image = m == 1 ? s.good2s : s.good3s;
+            masked(g, slot, 64, 64, mask, x, 0, image, x, 0);
+        }
+    }
+}
+
+void draw_effects(Game& g) {
+    const battle::BattleState& b = g.battle;
+    Surfaces& s = g.gfx.s;
+    for (int n = 1; n <= 5; ++n) {
+        const int slot = 14 + n;
+        if (!shown(g, slot)) continue;
+        const int k = b.effect_picture;
+        const auto i = static_cast<std::size_t>(n);
+        if (k >= 1 && k <= 9) {
+            const int e = 32 * b.effect_size;
+            masked(g, slot, e, e, s.paracm[i], 0, 0, s.parac[i], 0, 0);
+        } else if (k == 10) {
+            masked(g, slot, 64, 64, s.powerdownm, 0, 0, s.powerdown, 0, 0);
+        } else if (k == 11) {
+            masked(g, slot, 64, 64, s.confuset, 0, 0, s.confuse, 0, 0);
+        }
+    }
+    for (int n = 1; n <= 5; ++n) {
+        const int slot = 19 + n;
+        if (!shown(g, slot)) continue;
+        const int k = b.spell_effect_kind;
+        if (k == 1) {
+            if (slot == 20) masked(g, slot, 32, 32, s.soundwt, 32, 0, s.soundw, 32, 0);
+        } else if (k == 2) {
+            const int f = 32 * b.item_frame[static_cast<std::size_t>(n - 1)];
+            masked(g, slot, 32, 32, s.thingst, f, 0, s.things, f, 0);
+        } else {
+            const auto i = static_cast<std::size_t>(n);
+            masked(g, slot, 64, 32, s.magicm[i], 0, 0, s.magic[i], 0, 0);
+        }
+    }
+}
+
+void draw_projectile(Game& g) {
+    const battle::BattleState& b = g.battle;
+    Surfaces& s = g.gfx.s;
+    if (!shown(g, 31)) return;
+    const int f = 32 * b.bullet_frame;
+    const int k = b.bullet_kind;
+    switch (k) {
+        case 1: masked(g, 31, 32, 32, s.bltm1, f, 0, s.blt1, f, 0); break;
+        case 2: masked(g, 31, 32, 32, s.bltm2, f, 0, s.blt2, f, 0); break;
+        case 3: masked(g, 31, 32, 32, s.bltm3, 0, 0, s.blt3, 0, 0); break;
+        case 4: masked(g, 31, 32, 32, s.bltm4, 0, 0, s.blt4, 0, 0); break;
+        case 5: masked(g, 31, 32, 32, s.soundwt, 0, 0, s.soundw, 0, 0); break;
+        case 6: masked(g, 31, 32, 32, s.soundw2t, 0, 0, s.soundw2, 0, 0); break;
+        case 15: masked(g, 31, 32, 32, s.bltm1, f, 0, s.blt5, f, 0); break;
+        default:
+            if (k >= 7 && k <= 14) {
+                masked(g, 31, 32, 32, s.thingst, 32 * (k - 7), 0, s.things, 32 * (k - 7), 0);
+            }
+            break;
+    }
+}
+
+void draw_commands(Game& g) {
+    const battle::BattleState& b = g.battle;
+    Surfaces& s = g.gfx.s;
+    constexpr int kButtonX[4] = {64, 0, 192, 128};  // item, attack, escape, magic
+    for (int n = 0; n < 4; ++n) {
+        const int slot = 26 + n;
+        if (!shown(g, slot)) continue;
+        const auto i = static_cast<std::size_t>(slot);
+        blit(s.Buffer1, b.sprite_x[i], b.sprite_y[i], 64, 32, s.buttons, kButtonX[n], 0, Rop::SrcCopy);
+        if (b.battle_command == n + 1) {
+            s.Buffer1.pen_mode = platform::PenMode::Xor;
+            s.Buffer1.pen_colour = platform::kWhite;
+            s.Buffer1.fill_box(b.sprite_x[i], b.sprite_y[i], b.sprite_x[i] + 64, b.sprite_y[i] + 32);
+            s.Buffer1.pen_mode = platform::PenMode::Copy;
+        }
+    }
+}
+
+}  // namespace
+
+void スプライト(Game& g) {
+    Surfaces& s = g.gfx.s;
+    背景転送(g);
+    draw_enemies(g);
+    draw_party(g);
+    draw_effects(g);
+    draw_projectile(g);
+    if (shown(g, 25)) masked(g, 25, 32, 32, s.cursolem, 0, 0, s.cursole, 0, 0);
+    draw_commands(g);
+    if (shown(g, 30)) {
+        const int icon = 32 * g.battle.item_icon;
+        masked(g, 30, 32, 32, s.itmthm, icon, 0, s.itmth, icon, 0);
+    }
+    for (int n = 1; n <= 5; ++n) {
+        if (shown(g, 9 + n)) {
+            const auto i = static_cast<std::size_t>(n);
+            masked(g, 9 + n, 64, 32, s.numk[i], 0, 0, s.numk[i + 5], 0, 0);
+        }
+    }
+    if (g.battle.skip_present == 0) {
+        画面描き換え(g);
+    } else {
+        g.battle.skip_present = 0;
+    }
+}
+
 }  // namespace gfx

@@ -24,4 +24,8 @@ void grpl(Game& g, std::string_view a);
 // Loads picture a into buffer2, shows it at once and moves the scene on a step.
 void grpl2(Game& g, std::string_view a);
 
+// Composes the battle picture in Buffer1 from the battle sprite slots and shows it (unless the
+// hold flag skip_present asks to skip one showing).
+void スプライト(Game& g);
+
 }  // namespace gfx

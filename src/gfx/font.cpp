@@ -90,6 +90,11 @@ bool parse_font_table(std::string_view text, Game& g, std::string& error) {
     }
     g.gfx.font_rows = rows;
     g.gfx.font_cols = cols;
+    g.gfx.font_index.clear();
+    for (int k = 0; k < rows * cols; ++k) {
+        const std::string& ch = g.gfx.font_chars[static_cast<std::size_t>(k)];
+        if (!ch.empty()) g.gfx.font_index.emplace(ch, k);  // the first cell wins
+    }
     return true;
 }
 

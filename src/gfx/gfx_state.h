@@ -3,10 +3,13 @@
 #pragma once
 
 #include <array>
+#include <memory>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
 #include "gfx/surfaces.h"
+#include "gfx/text.h"
 #include "platform/surface.h"
 
 namespace gfx {
@@ -18,6 +21,8 @@ struct GfxState {
     // Text.
     std::array<platform::Colour, 8> text_colours{};
     std::vector<std::string> font_chars = std::vector<std::string>(10001);  // one character a cell
+    std::unordered_map<std::string, int> font_index;  // each character's first cell
+    std::unique_ptr<SystemFonts> system_fonts;         // opened when a system font is chosen
     int font_rows = 0;
     int font_cols = 0;
     int font_choice = 0;  // 0 bitmap font, 1 system Gothic, 2 system Mincho

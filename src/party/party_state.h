@@ -8,6 +8,7 @@ namespace party {
 
 struct PartyState {
     std::array<std::string, 4> member_name;
+    std::array<int, 4> condition{};  // 0 normal .. 6 knocked out, 7 empty
     std::array<std::string, 7> condition_names;
     std::string money_mark;
     std::string face_folder;

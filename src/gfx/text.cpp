@@ -1,0 +1,237 @@
+#include "gfx/text.h"
+
+#include <SDL_ttf.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <utility>
+
+#include "frame/game.h"
+#include "platform/image_io.h"
+#include "platform/text.h"
+#include "sound/sound.h"
+
+namespace gfx {
+
+using platform::PenMode;
+using platform::Rop;
+using platform::Surface;
+
+namespace {
+
+constexpr int kCell = 32;
+constexpr int kWrapX = 672;  // a glyph that would start past here goes to the next line
+
+bool is(std::string_view ch, std::string_view upper, std::string_view lower) {
+    return ch == upper || ch == lower;
+}
+
+}  // namespace
+
+int leading_number(std::string_view chars) {
+    int value = 0;
+    for (const char c : chars) {
+        if (c < '0' || c > '9') break;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+int font_cell(const Game& g, std::string_view ch) {
+    const auto it = g.gfx.font_index.find(std::string(ch));
+    return it == g.gfx.font_index.end() ? -1 : it->second;
+}
+
+void copy_glyph(Game& g, Surface& target, int x, int y, std::string_view ch, int k) {
+    GfxState& s = g.gfx;
+    if (s.font_choice == 0) {
+        const int cols = std::max(1, s.font_cols);
+        blit(target, x, y, kCell, kCell, s.s.FTS, s.font_offset_x + kCell * (k % cols),
+             s.font_offset_y + kCell * (k / cols), Rop::SrcCopy);
+        return;
+    }
+    if (!s.system_fonts) s.system_fonts = std::make_unique<SystemFonts>();
+    s.s.fontst.clear();
+    s.system_fonts->render(s.s.fontst, s.font_choice, ch == "＠" ? std::string_view(s.quote_open) : ch);
+    blit(target, x, y, kCell, kCell, s.s.fontst, 0, 0, Rop::SrcCopy);
+}
+
+void draw_text(Game& g, Surface& target, int x0, int y0, std::string_view text) {
+    int x = x0, y = y0;
+    int colour = 7;
+    platform::Utf8Walker walk(text);
+    auto take = [&walk](int n) {
+        std::string run;
+        for (int i = 0; i < n && !walk.done(); ++i) run += walk.next();
+        return run;
+    };
+    while (!walk.done()) {
+        const std::string_view ch = walk.next();
+        if (ch == " " || ch == "　") {
+            x += kCell;
+        } else if (is(ch, "Ｃ", "ｃ")) {
+            // Digits 8 and 9 have no colour of their own: they draw white.
+            colour = std::min(7, leading_number(take(1)));
+        } else if (ch == "#") {
+            y += kCell;
+            x = x0;
+        } else if (is(ch, "Ｓ", "ｓ")) {
+            sound::Soundpl(g, leading_number(take(4)));
+        } else if (is(ch, "Ｖ", "ｖ")) {
+            sound::voicepl(g, leading_number(take(4)));
+        } else if (is(ch, "Ｑ", "ｑ")) {
+            sound::Soundst(g);
+        } else {
+            const int k = font_cell(g, ch);
+            if (x > kWrapX) {
+                x = x0;
+                y += kCell;
+            }
+            if (k < 0) {
+                // Not in the table: a red square.
+                target.pen_mode = PenMode::Copy;
+                target.pen_colour = g.gfx.text_colours[2];
+                target.fill_box(x, y, x + kCell - 1, y + kCell - 1);
+                target.pen_mode = PenMode::Mask;
+            } else {
+                // The white glyph takes the colour; black stays black.
+                copy_glyph(g, target, x, y, ch, k);
+                target.pen_mode = PenMode::Mask;
+                target.pen_colour = g.gfx.text_colours[static_cast<std::size_t>(colour)];
+                target.fill_box(x, y, x + kCell - 1, y + kCell - 1);
+                target.pen_mode = PenMode::Copy;
+            }
+            x += kCell;
+        }
+    }
+}
+
+void Fprces(Game& g, int フォントX, int フォントy, std::string_view 入力文字, int フォントプレイス) {
+    if (フォントプレイス < 0 || フォントプレイス > 36) return;
+    Surface* target = g.gfx.s.surfaces[static_cast<std::size_t>(フォントプレイス)];
+    if (target == nullptr) return;
+    draw_text(g, *target, フォントX, フォントy, 入力文字);
+}
+
+std::string キャラクター名変換(const Game& g, std::string_view 変換対象文字) {
+    std::string out;
+    std::string digits;
+    int state = 0;
+    platform::Utf8Walker walk(変換対象文字);
+    while (!walk.done()) {
+        const std::string_view ch = walk.next();
+        if (is(ch, "Ｐ", "ｐ")) {
+            state = 1;
+            digits.clear();
+        } else if (state == 0) {
+            out += ch;
+        } else if (state == 1) {
+            digits = std::string(ch);
+            state = 2;
+        } else {
+            digits += ch;
+            state = 0;
+            const int n = leading_number(digits);
+            if (n >= 0 && n < static_cast<int>(g.gfx.text_names.size())) {
+                out += g.gfx.text_names[static_cast<std::size_t>(n)];
+            }
+        }
+    }
+    return out;
+}
+
+// The system fonts: the Gothic and Mincho faces of the Japanese fonts the set-up installs.
+struct SystemFonts::Impl {
+    bool ready = false;
+    std::array<TTF_Font*, 2> fonts{};  // 0 Gothic, 1 Mincho
+    std::map<std::pair<int, std::string>, platform::Image> cache;
+};
+
+namespace {
+
+constexpr const char* kGothic[] = {
+    "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf",
+    "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
+    "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf",
+};
+constexpr const char* kMincho[] = {
+    "/usr/share/fonts/opentype/ipafont-mincho/ipamp.ttf",
+    "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf",
+    "/usr/share/fonts/truetype/fonts-japanese-mincho.ttf",
+};
+constexpr int kPointSize = 30;  // 24 points on a 96-dpi screen is 32 pixels; leave a margin
+
+TTF_Font* open_first(std::span<const char* const> paths) {
+    for (const char* p : paths) {
+        std::error_code ec;
+        if (!std::filesystem::exists(p, ec)) continue;
+        if (TTF_Font* f = TTF_OpenFont(p, kPointSize)) return f;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+SystemFonts::SystemFonts() : impl_(std::make_unique<Impl>()) {
+    if (TTF_Init() != 0) {
+        std::fprintf(stderr, "felmora3: system fonts unavailable: %s\n", TTF_GetError());
+        return;
+    }
+    impl_->ready = true;
+    impl_->fonts[0] = open_first(kGothic);
+    impl_->fonts[1] = open_first(kMincho);
+    if (impl_->fonts[0] == nullptr) impl_->fonts[0] = impl_->fonts[1];
+    if (impl_->fonts[1] == nullptr) impl_->fonts[1] = impl_->fonts[0];
+}
+
+SystemFonts::~SystemFonts() {
+    if (!impl_->ready) return;
+    if (impl_->fonts[1] != nullptr && impl_->fonts[1] != impl_->fonts[0]) {
+        TTF_CloseFont(impl_->fonts[1]);
+    }
+    if (impl_->fonts[0] != nullptr) TTF_CloseFont(impl_->fonts[0]);
+    TTF_Quit();
+}
+
+void SystemFonts::render(Surface& cell, int choice, std::string_view ch) {
+    const int face = choice == 1 ? 0 : 1;
+    auto key = std::make_pair(face, std::string(ch));
+    auto it = impl_->cache.find(key);
+    if (it == impl_->cache.end()) {
+        platform::Image img{kCell, kCell, std::vector<std::uint32_t>(kCell * kCell, 0)};
+        TTF_Font* font = impl_->fonts[static_cast<std::size_t>(face)];
+        if (font != nullptr) {
+            const std::string text(ch);
+            if (SDL_Surface* r = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+                if (SDL_Surface* c = SDL_ConvertSurfaceFormat(r, SDL_PIXELFORMAT_ABGR8888, 0)) {
+                    // Centre the glyph's box in the cell; its alpha is the brightness.
+                    const int ox = std::max(0, (kCell - c->w) / 2);
+                    const int oy = std::max(0, (kCell - c->h) / 2);
+                    for (int y = 0; y < std::min(c->h, kCell - oy); ++y) {
+                        const auto* row = reinterpret_cast<const std::uint32_t*>(
+                            static_cast<const std::uint8_t*>(c->pixels) + static_cast<std::ptrdiff_t>(y) * c->pitch);
+                        for (int x = 0; x < std::min(c->w, kCell - ox); ++x) {
+                            const std::uint32_t a = row[x] >> 24;
+                            img.pixels[static_cast<std::size_t>(y + oy) * kCell + x + ox] =
+                                a | (a << 8) | (a << 16);
+                        }
+                    }
+                    SDL_FreeSurface(c);
+                }
+                SDL_FreeSurface(r);
+            }
+        }
+        it = impl_->cache.emplace(std::move(key), std::move(img)).first;
+    }
+    const platform::Image& img = it->second;
+    for (int y = 0; y < kCell && y < cell.pixel_height(); ++y) {
+        for (int x = 0; x < kCell && x < cell.pixel_width(); ++x) {
+            cell.row(y)[x] = img.pixels[static_cast<std::size_t>(y) * kCell + x];
+        }
+    }
+    cell.touched();
+}
+
+}  // namespace gfx

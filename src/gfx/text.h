@@ -1,0 +1,49 @@
+// The text renderer: strings in 32 x 32 cells with inline codes for colour, new lines, sounds and
+// voices, drawn from the bitmap font or from a system font.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+class Game;
+
+namespace platform {
+class Surface;
+}
+
+namespace gfx {
+
+// Draws 入力文字 into surfaces[フォントプレイス] with its first cell's corner at (フォントX, フォントy).
+void Fprces(Game& g, int フォントX, int フォントy, std::string_view 入力文字, int フォントプレイス);
+// The same into any surface.
+void draw_text(Game& g, platform::Surface& target, int x0, int y0, std::string_view text);
+
+// The cell of a character in the bitmap font's table, or -1 when the table lacks it.
+int font_cell(const Game& g, std::string_view ch);
+// Copies the white-on-black glyph of table cell k (character ch) to (x, y) of target, from the
+// bitmap font or the chosen system font.
+void copy_glyph(Game& g, platform::Surface& target, int x, int y, std::string_view ch, int k);
+
+// A copy of the text with every "Ｐ"dd replaced by text_names[dd].
+std::string キャラクター名変換(const Game& g, std::string_view 変換対象文字);
+
+// The value that a run of characters begins with (its leading half-width digits; 0 when none).
+int leading_number(std::string_view chars);
+
+// The system fonts that replace the bitmap font at the player's choice, opened when first needed.
+class SystemFonts {
+public:
+    SystemFonts();
+    ~SystemFonts();
+    SystemFonts(const SystemFonts&) = delete;
+    SystemFonts& operator=(const SystemFonts&) = delete;
+    // Draws ch white on black into the 32 x 32 cell surface (Gothic for choice 1, else Mincho).
+    void render(platform::Surface& cell, int choice, std::string_view ch);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace gfx

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "dialogue/messages.h"
+#include "frame/headless.h"
+#include "frame/tick.h"
+#include "gfx/font.h"
+#include "gfx/text.h"
+#include "test_support.h"
+
+namespace {
+
+using platform::rgb;
+
+// A game with a tiny bitmap font: every glyph is a white cell with a one-pixel black frame, so
+// a drawn cell shows its colour inside and black at its edge.
+class TextTest : public ::testing::Test {
+protected:
+    TextTest() : game_(dir_.path()), g(game_.game) {
+        gfx::fill_text_colours(g);
+        std::string error;
+        EXPECT_TRUE(gfx::parse_font_table("1,6\nあいうえお＠\n", g, error)) << error;
+        platform::Image sheet{192, 32, std::vector<std::uint32_t>(192 * 32, platform::kWhite)};
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 192; ++x) {
+                if (x % 32 == 0 || y == 0) sheet.pixels[static_cast<std::size_t>(y) * 192 + x] = 0;
+            }
+        }
+        g.gfx.s.FTS.load_picture(sheet);
+        g.gfx.text_names[0] = "ゆうき";
+        target().clear();
+    }
+    platform::Surface& target() { return g.gfx.s.Buffer1; }
+    std::uint32_t cell(int x, int y) { return target().pixel(x + 16, y + 16); }
+    testing_support::TempDir dir_{"text"};
+    frame::HeadlessGame game_;
+    Game& g;
+};
+
+TEST_F(TextTest, ColourCodesTakeOneCharacter) {
+    // "Ｃ6" then three letters: all yellow.
+    gfx::Fprces(g, 0, 0, "Ｃ6あいう", 8);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(cell(32 * i, 0), rgb(255, 255, 0)) << i;
+    // "Ｃ" followed by two letters: the first is taken as the digit (0, grey) and not drawn.
+    target().clear();
+    gfx::Fprces(g, 0, 0, "ＣあいＣ2う", 8);
+    EXPECT_EQ(cell(0, 0), rgb(64, 64, 64));
+    EXPECT_EQ(cell(32, 0), rgb(255, 0, 0));
+    EXPECT_EQ(cell(64, 0), 0u);
+    // Lower case works too; text starts white.
+    target().clear();
+    gfx::Fprces(g, 0, 0, "あｃ4い", 8);
+    EXPECT_EQ(cell(0, 0), platform::kWhite);
+    EXPECT_EQ(cell(32, 0), rgb(0, 255, 0));
+}
+
+TEST_F(TextTest, LinesBreakAtHashAndWrapAfterTwentyTwoCells) {
+    gfx::Fprces(g, 64, 32, "あ#い", 8);
+    EXPECT_EQ(cell(64, 32), platform::kWhite);
+    EXPECT_EQ(cell(64, 64), platform::kWhite);
+    EXPECT_EQ(cell(96, 32), 0u);
+
+    // 30 glyphs from x 0: 22 on the first row, 8 on the second.
+    target().clear();
+    std::string text;
+    for (int i = 0; i < 30; ++i) text += "う";
+    gfx::Fprces(g, 0, 0, text, 8);
+    EXPECT_EQ(cell(32 * 21, 0), platform::kWhite);
+    EXPECT_EQ(cell(32 * 22, 0), 0u);
+    EXPECT_EQ(cell(32 * 7, 32), platform::kWhite);
+    EXPECT_EQ(cell(32 * 8, 32), 0u);
+
+    // A space at x 704 is not wrapped; the glyph after it is.
+    target().clear();
+    text.clear();
+    for (int i = 0; i < 22; ++i) text += "え";
+    gfx::Fprces(g, 0, 0, text + "　お", 8);
+    EXPECT_EQ(cell(0, 32), platform::kWhite);
+    EXPECT_EQ(cell(32, 32), 0u);
+}
+
+TEST_F(TextTest, MissingCharacterIsARedSquare) {
+    gfx::Fprces(g, 0, 0, "あ漢い", 8);
+    EXPECT_EQ(cell(32, 0), rgb(255, 0, 0));
+    EXPECT_EQ(target().pixel(32, 0), rgb(255, 0, 0));  // the whole cell, frame included
+    EXPECT_EQ(cell(64, 0), platform::kWhite);
+    EXPECT_EQ(target().pen_mode, platform::PenMode::Copy);
+    gfx::Fprces(g, 0, 0, "漢", 8);
+    EXPECT_EQ(target().pen_mode, platform::PenMode::Mask);
+}
+
+TEST_F(TextTest, OpeningQuoteHasItsOwnCell) {
+    EXPECT_EQ(gfx::font_cell(g, "＠"), 5);
+    EXPECT_EQ(gfx::font_cell(g, "“"), -1);
+}
+
+TEST_F(TextTest, NameCodesInsertTheHerosName) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"Ｐ00：やあ", "ゆうき：やあ"},
+        {"やあＰ0", "やあ"},
+        {"Ｐab！", "ゆうき！"},
+        {"ｐ00", "ゆうき"},
+        {"Ｐ01と", "と"},
+        {"なし", "なし"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(gfx::キャラクター名変換(g, c.in), c.out) << c.in;
+}
+
+TEST_F(TextTest, MessageShowsTheLineWithTheContinueMark) {
+    g.dialogue.scenario_text[5][3] = "あいうえおあいうえおあいうえおあいうえおあい"
+                                     "あいうえおあいうえおあいうえおあいうえおあい"
+                                     "あいうえおあいうえおあいうえおあいうえおあい";
+    g.frame.scene_step = 1;
+    dialogue::メッセージウインドゥ出現(g);
+    dialogue::Message(g, 3, 5);
+    EXPECT_EQ(g.frame.scene_step, 2);
+    EXPECT_TRUE(g.gfx.s.msgbx.visible);
+    // Three full rows; the mark starts the fourth row and is missing from this font: red.
+    EXPECT_EQ(g.gfx.s.msgbx.pixel(16, 96 + 16), rgb(255, 0, 0));
+    // An empty line shows only the mark.
+    dialogue::Message(g, 3, 6);
+    EXPECT_EQ(g.dialogue.message_line, "Ｃ5↓");
+    // Closing the window moves the scene on once and prepares the closing wipe.
+    dialogue::メッセージウインドゥ消去(g);
+    EXPECT_EQ(g.frame.scene_step, 4);
+    EXPECT_FALSE(g.gfx.s.msgbx.visible);
+    EXPECT_EQ(g.gfx.effect_kind, 2);
+}
+
+TEST_F(TextTest, TopBarRedrawsInPlace) {
+    dialogue::文章表示上2(g, "あい");
+    EXPECT_TRUE(g.gfx.s.Msgbx3.visible);
+    const auto gen = g.gfx.s.Msgbx3.generation();
+    dialogue::文章表示上2(g, "う");
+    EXPECT_TRUE(g.gfx.s.Msgbx3.visible);
+    EXPECT_GT(g.gfx.s.Msgbx3.generation(), gen);
+    EXPECT_EQ(g.gfx.s.Msgbx3.pixel(48, 16), 0u);  // the old second character is gone
+}
+
+}  // namespace
