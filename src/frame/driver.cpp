@@ -3,6 +3,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "frame/calls.h"
 #include "frame/headless.h"
 #include "frame/state_vars.h"
 #include "platform/keys.h"
@@ -34,7 +35,7 @@ struct Shape {
 constexpr Shape kShapes[] = {
     {"seed", 1, 1},   {"tick", 0, 1},    {"wait", 1, 1},   {"until", 2, 4},  {"press", 1, 1},
     {"hold", 1, 1},   {"release", 1, 1}, {"key", 1, 1},    {"keyup", 1, 1},  {"paint", 0, 0},
-    {"shot", 1, 1},   {"print", 1, -1},  {"set", 2, 2},    {"expect", 2, 2}, {"echo", 0, -1},
+    {"shot", 1, 1},   {"print", 1, -1},  {"set", 2, 2},    {"expect", 2, 2}, {"echo", 0, -1}, {"call", 1, -1},
 };
 
 bool check(const ScriptCommand& c, std::string& why) {
@@ -191,6 +192,9 @@ bool run_script(const Script& script, HeadlessGame& game, std::ostream& out,
             if (*v != a[1]) return fail("expected " + a[0] + "=" + a[1] + ", found " + *v);
         } else if (c.op == "echo") {
             out << (a.empty() ? "" : a[0]) << '\n';
+        } else if (c.op == "call") {
+            std::string why;
+            if (!call_procedure(game.game, a[0], {a.begin() + 1, a.end()}, why)) return fail(why);
         }
     }
     return true;

@@ -14,6 +14,7 @@
 //   set VAR VALUE             set a state variable
 //   expect VAR VALUE          stop with an error unless VAR reads VALUE
 //   echo TEXT                 print TEXT
+//   call PROC ARG...          call one of the game's procedures by name (src/frame/calls.cpp)
 //
 // KEY is Enter, Shift, Left, Up, Right, Down, Space, Escape, a letter or digit, or a key number.
 #pragma once

@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <filesystem>
 
 namespace platform {
@@ -15,6 +17,24 @@ constexpr const char* kSoundFonts[] = {
     "/usr/share/sounds/sf2/FluidR3_GM.sf2",
     "/usr/share/sounds/sf2/default-GM.sf2",
 };
+
+// True when the machine has no sound device at all: no sound card and no sound server. Trying
+// the real drivers there only fills the terminal with their complaints.
+bool no_sound_device() {
+    std::error_code ec;
+    bool card = false;
+    if (std::FILE* f = std::fopen("/proc/asound/cards", "r")) {
+        char line[128];
+        card = std::fgets(line, sizeof line, f) != nullptr &&
+               std::string_view(line).find("no soundcards") == std::string_view::npos;
+        std::fclose(f);
+    }
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const bool server = runtime != nullptr &&
+                        (std::filesystem::exists(std::filesystem::path(runtime) / "pulse" / "native", ec) ||
+                         std::filesystem::exists(std::filesystem::path(runtime) / "pipewire-0", ec));
+    return !card && !server;
+}
 
 bool open_mixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -28,6 +48,9 @@ bool open_mixer() {
 }  // namespace
 
 SdlAudio::SdlAudio() {
+    if (SDL_GetHint(SDL_HINT_AUDIODRIVER) == nullptr && no_sound_device()) {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
     ok_ = open_mixer();
     if (!ok_) {
         // No sound card: run silently on the dummy driver rather than fail.

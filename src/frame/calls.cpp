@@ -1,0 +1,119 @@
+#include "frame/calls.h"
+
+#include <charconv>
+#include <functional>
+#include <string_view>
+
+#include "dialogue/messages.h"
+#include "frame/game.h"
+#include "frame/tick.h"
+#include "gfx/compose.h"
+#include "gfx/effects.h"
+#include "gfx/numbers.h"
+#include "gfx/text.h"
+#include "scenes/scenes.h"
+
+namespace frame {
+
+namespace {
+
+// A procedure's arguments: the integers first, then, for those that take one, a text made of
+// the remaining words.
+struct Args {
+    std::vector<int> n;
+    std::string text;
+};
+
+struct Procedure {
+    std::string_view name;
+    int ints;        // number of integer arguments
+    bool text;       // a text argument follows them
+    std::function<void(Game&, const Args&)> run;
+};
+
+platform::Surface* table_surface(Game& g, int index) {
+    if (index < 0 || index > 36) return nullptr;
+    return g.gfx.s.surfaces[static_cast<std::size_t>(index)];
+}
+
+const std::vector<Procedure>& procedures() {
+    static const std::vector<Procedure> table = {
+        {"Message", 2, false, [](Game& g, const Args& a) { dialogue::Message(g, a.n[0], a.n[1]); }},
+        {"Message2", 2, false, [](Game& g, const Args& a) { dialogue::Message2(g, a.n[0], a.n[1]); }},
+        {"メッセージウインドゥ出現", 0, false, [](Game& g, const Args&) { dialogue::メッセージウインドゥ出現(g); }},
+        {"メッセージウインドゥ消去", 0, false, [](Game& g, const Args&) { dialogue::メッセージウインドゥ消去(g); }},
+        {"Meser", 0, false, [](Game& g, const Args&) { dialogue::Meser(g); }},
+        {"文章表示上2", 0, true, [](Game& g, const Args& a) { dialogue::文章表示上2(g, a.text); }},
+        {"Fprces", 3, true, [](Game& g, const Args& a) { gfx::Fprces(g, a.n[0], a.n[1], a.text, a.n[2]); }},
+        {"画面エフェクト初期", 1, false, [](Game& g, const Args& a) { gfx::画面エフェクト初期(g, a.n[0]); }},
+        {"画面エフェクト処理", 0, false, [](Game& g, const Args&) { gfx::画面エフェクト処理(g); }},
+        {"nummk", 2, false, [](Game& g, const Args& a) { gfx::nummk(g, a.n[0], a.n[1]); }},
+        {"nummk2", 2, false, [](Game& g, const Args& a) { gfx::nummk2(g, a.n[0], a.n[1]); }},
+        {"nummk3", 2, false, [](Game& g, const Args& a) { gfx::nummk3(g, a.n[0], a.n[1]); }},
+        {"nummk4", 2, false, [](Game& g, const Args& a) { gfx::nummk4(g, a.n[0], a.n[1]); }},
+        {"nummk5", 2, false, [](Game& g, const Args& a) { gfx::nummk5(g, a.n[0], a.n[1]); }},
+        {"nummk6", 2, false, [](Game& g, const Args& a) { gfx::nummk6(g, a.n[0], a.n[1]); }},
+        {"数値出現", 5, false, [](Game& g, const Args& a) { gfx::数値出現(g, a.n[0], a.n[1], a.n[2], a.n[3], a.n[4]); }},
+        {"数値消去", 0, false, [](Game& g, const Args&) { gfx::数値消去(g); }},
+        {"スプライト", 0, false, [](Game& g, const Args&) { gfx::スプライト(g); }},
+        {"背景転送", 0, false, [](Game& g, const Args&) { gfx::背景転送(g); }},
+        {"画面描き換え", 0, false, [](Game& g, const Args&) { gfx::画面描き換え(g); }},
+        {"grpl", 0, true, [](Game& g, const Args& a) { gfx::grpl(g, a.text); }},
+        {"grpl2", 0, true, [](Game& g, const Args& a) { gfx::grpl2(g, a.text); }},
+        {"evttr", 1, false, [](Game& g, const Args& a) { scenes::evttr(g, a.n[0]); }},
+        {"総合", 1, false, [](Game& g, const Args& a) { 総合(g, a.n[0]); }},
+        // Surfaces of the numbered table: clear one, show or hide a panel.
+        {"clear", 1, false, [](Game& g, const Args& a) {
+             if (auto* s = table_surface(g, a.n[0])) s->clear();
+         }},
+        {"show", 1, false, [](Game& g, const Args& a) {
+             if (auto* s = table_surface(g, a.n[0])) s->visible = true;
+         }},
+        {"hide", 1, false, [](Game& g, const Args& a) {
+             if (auto* s = table_surface(g, a.n[0])) s->visible = false;
+         }},
+    };
+    return table;
+}
+
+}  // namespace
+
+bool call_procedure(Game& g, const std::string& name, const std::vector<std::string>& args,
+                    std::string& error) {
+    for (const Procedure& p : procedures()) {
+        if (p.name != name) continue;
+        const auto need = static_cast<std::size_t>(p.ints);
+        if (args.size() < need || (!p.text && args.size() > need) || (p.text && args.size() == need)) {
+            error = std::string(name) + " takes " + std::to_string(p.ints) + " number" +
+                    (p.ints == 1 ? "" : "s") + (p.text ? " and a text" : "");
+            return false;
+        }
+        Args a;
+        for (std::size_t i = 0; i < need; ++i) {
+            int v = 0;
+            const std::string& w = args[i];
+            const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
+            if (ec != std::errc() || end != w.data() + w.size()) {
+                error = "'" + w + "' is not a number";
+                return false;
+            }
+            a.n.push_back(v);
+        }
+        for (std::size_t i = need; i < args.size(); ++i) {
+            if (i > need) a.text += ' ';
+            a.text += args[i];
+        }
+        p.run(g, a);
+        return true;
+    }
+    error = "unknown procedure '" + name + "'";
+    return false;
+}
+
+std::vector<std::string> procedure_names() {
+    std::vector<std::string> names;
+    for (const Procedure& p : procedures()) names.emplace_back(p.name);
+    return names;
+}
+
+}  // namespace frame
