@@ -12,6 +12,7 @@
 #include "frame/driver.h"
 #include "frame/game.h"
 #include "frame/headless.h"
+#include "frame/pacer.h"
 #include "frame/runner.h"
 #include "frame/startup.h"
 #include "platform/sdl_audio.h"
@@ -27,9 +28,6 @@ std::uint64_t clock_seed() {
             std::chrono::system_clock::now().time_since_epoch())
             .count());
 }
-
-constexpr std::int64_t kFastForward = 8;
-constexpr std::int64_t kMaxLagMs = 250;  // further behind than this, the clock is reset
 
 }  // namespace
 
@@ -71,16 +69,12 @@ int run_windowed(const AppOptions& options) {
         runner.show_if_changed();
         window->show();
 
-        std::int64_t wall0 = static_cast<std::int64_t>(SDL_GetTicks64());
-        std::int64_t game0 = runner.now();
-        std::int64_t speed = 1;
-        const std::int64_t started = wall0;
+        const auto wall = [] { return static_cast<std::int64_t>(SDL_GetTicks64()); };
+        const std::int64_t started = wall();
+        Pacer pacer(runner, started);
         std::vector<platform::WindowEvent> events;
         bool running = true;
         while (running) {
-            std::int64_t wall = static_cast<std::int64_t>(SDL_GetTicks64());
-            std::int64_t game_now = game0 + (wall - wall0) * speed;
-
             events.clear();
             window->poll(events);
             for (const platform::WindowEvent& e : events) {
@@ -99,30 +93,16 @@ int run_windowed(const AppOptions& options) {
                         runner.paint();
                         break;
                     case Kind::FastForward:
-                        game0 = game_now;
-                        wall0 = wall;
-                        speed = e.on ? kFastForward : 1;
+                        pacer.set_fast(e.on, wall());
                         break;
                 }
             }
             if (!running) break;
-
-            for (int guard = 0; guard < 64 && runner.now() <= game_now && game.timers_running;
-                 ++guard) {
-                runner.tick();
-            }
-            if (game_now - runner.now() > kMaxLagMs) {  // fell behind: go on from here
-                game0 = runner.now();
-                wall0 = wall;
-                game_now = game0;
-            }
-            window->show_due(game_now);
+            const std::int64_t now = pacer.advance(wall());
+            window->show_due(now);
             if (game.quit_code >= 0 || !game.timers_running) break;
-            if (options.exit_after_ms > 0 && wall - started >= options.exit_after_ms) break;
-
-            std::int64_t next = runner.now();
-            if (const auto due = window->next_due()) next = std::min(next, *due);
-            const std::int64_t sleep = std::clamp<std::int64_t>((next - game_now) / speed, 0, 10);
+            if (options.exit_after_ms > 0 && wall() - started >= options.exit_after_ms) break;
+            const std::int64_t sleep = pacer.sleep_ms(wall(), window->next_due());
             if (sleep > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(sleep));
         }
         Form_Unload(game);
