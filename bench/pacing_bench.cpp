@@ -40,9 +40,8 @@ int distinct_on_screen(const frame::HeadlessScreen& screen, std::int64_t a, std:
 
 // Runs the game on the wall clock until done() holds; returns the wall milliseconds taken.
 template <typename Done>
-std::int64_t run_until(frame::HeadlessGame& game, Done done) {
+std::int64_t run_until(frame::Pacer& pacer, Done done) {
     const std::int64_t start = wall_ms();
-    frame::Pacer pacer(game.runner, start);
     while (!done()) {
         pacer.advance(wall_ms());
         if (done()) break;
@@ -53,7 +52,10 @@ std::int64_t run_until(frame::HeadlessGame& game, Done done) {
 }
 
 struct Fixture {
-    Fixture() : dir(std::filesystem::temp_directory_path() / "felmora-pacing"), game(dir) {
+    Fixture()
+        : dir(std::filesystem::temp_directory_path() / "felmora-pacing"),
+          game(dir),
+          pacer(game.runner, wall_ms()) {
         frame::fill_speed_tables(game.game.frame);
         game.game.frame.speed_setting = 1;
         game.screen.set_tracing(true);
@@ -61,6 +63,7 @@ struct Fixture {
     }
     std::filesystem::path dir;
     frame::HeadlessGame game;
+    frame::Pacer pacer;
 };
 
 void Wipe(benchmark::State& state) {
@@ -75,7 +78,7 @@ void Wipe(benchmark::State& state) {
         frame::総合(g, 1);
         const std::int64_t t0 = f.game.runner.now();
         f.game.screen.clear_trace();
-        const auto ms = run_until(f.game, [&] { return g.frame.scene_step > 0; });
+        const auto ms = run_until(f.pacer, [&] { return g.frame.scene_step > 0; });
         shown = distinct_on_screen(f.game.screen, t0, f.game.runner.now());
         state.SetIterationTime(static_cast<double>(ms) / 1000.0);
     }
@@ -90,9 +93,9 @@ void TimedWait(benchmark::State& state) {
         frame::総合(g, 0);
         g.frame.wait_counter = 1;
         const auto before = f.game.runner.ticks();
-        run_until(f.game, [&] { return f.game.runner.ticks() > before; });
+        run_until(f.pacer, [&] { return f.game.runner.ticks() > before; });
         frame::タイマー待機初期(g, 0.3, 0);
-        const auto ms = run_until(f.game, [&] { return g.frame.wait_counter <= 0; });
+        const auto ms = run_until(f.pacer, [&] { return g.frame.wait_counter <= 0; });
         state.SetIterationTime(static_cast<double>(ms) / 1000.0);
     }
 }
@@ -103,7 +106,7 @@ void SceneSteps(benchmark::State& state) {
     for (auto _ : state) {
         frame::総合(g, 4);
         const auto start = f.game.runner.ticks();
-        const auto ms = run_until(f.game, [&] { return f.game.runner.ticks() >= start + 20; });
+        const auto ms = run_until(f.pacer, [&] { return f.game.runner.ticks() >= start + 20; });
         state.SetIterationTime(static_cast<double>(ms) / 20.0 / 1000.0);  // per step
     }
 }
