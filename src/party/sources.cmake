@@ -1,0 +1,4 @@
+list(APPEND FELMORA_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/technique_tables.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/treasure_table.cpp
+)
