@@ -1,1 +1,4 @@
-list(APPEND FELMORA_SOURCES ${CMAKE_CURRENT_LIST_DIR}/music.cpp)
+list(APPEND FELMORA_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/music.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/music_table.cpp
+)

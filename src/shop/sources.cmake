@@ -1,0 +1,3 @@
+list(APPEND FELMORA_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/shop_tables.cpp
+)
