@@ -48,9 +48,6 @@ constexpr Condition mf_not(int index) {
 constexpr Condition s3(int index) {
     return flag_is(FlagTable::story3, index, 1);
 }
-constexpr Condition used_picture(int picture) {
-    return flag_is(FlagTable::picture, picture - 1, 2);
-}
 
 constexpr std::array kPatches = std::to_array<CellPatch>({
     // Opened boxes.
@@ -154,19 +151,19 @@ constexpr std::array kPatches = std::to_array<CellPatch>({
     at(103, mf(23), 2, 498),
     at(103, mf(24), 3, 500),
     at(104, mf(25), 1, 503),
-    // The picture pedestals of the tower, each showing its picture once used.
-    at(108, used_picture(1), 1, 547),
-    at(108, used_picture(1), 2, 548),
-    at(109, used_picture(2), 1, 549),
-    at(109, used_picture(2), 2, 550),
-    at(110, used_picture(3), 1, 539),
-    at(110, used_picture(3), 2, 540),
-    at(111, used_picture(4), 1, 541),
-    at(111, used_picture(4), 2, 542),
-    at(112, used_picture(5), 1, 555),
-    at(112, used_picture(5), 2, 556),
-    at(113, used_picture(6), 1, 557),
-    at(113, used_picture(6), 2, 558),
+    // The picture pedestals of the tower: hanging picture n breaks seal n (story_flags3[n]).
+    at(108, s3(1), 1, 547),
+    at(108, s3(1), 2, 548),
+    at(109, s3(2), 1, 549),
+    at(109, s3(2), 2, 550),
+    at(110, s3(3), 1, 539),
+    at(110, s3(3), 2, 540),
+    at(111, s3(4), 1, 541),
+    at(111, s3(4), 2, 542),
+    at(112, s3(5), 1, 555),
+    at(112, s3(5), 2, 556),
+    at(113, s3(6), 1, 557),
+    at(113, s3(6), 2, 558),
     at(119, mf(26), 2, 23),
     lever(120, 2, 27),
     lever(120, 3, 28),

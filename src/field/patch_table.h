@@ -6,10 +6,9 @@
 // Cell values name tiles as the map files do: cell value n shows tile n - 1 of the tile sheet.
 // 75 is an opened box and 23 plain floor where a wall or door stood.
 //
-// The six picture pedestals of maps 108 to 113 show their picture once picture n has been used
-// there (picture_flags[n - 1] = 2). They do not share the story_flags3 entries 1 to 6, which the
-// temple door (map 13), the company front (map 19) and the valley's jump pad (map 9) use long
-// before the tower is reached.
+// The six picture pedestals of maps 108 to 113 show their picture while story_flags3[n] is set,
+// the same seals that open the temple door (map 13), change the company front (map 19) and raise
+// the valley's jump pad (map 9): hanging a picture in the tower breaks its seal everywhere.
 #pragma once
 
 #include <cstdint>
