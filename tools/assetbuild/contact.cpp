@@ -1,0 +1,111 @@
+#include "contact.h"
+
+#include <algorithm>
+#include <iostream>
+#include <map>
+
+#include "art/art.h"
+#include "build.h"
+#include "kit/canvas.h"
+#include "platform/image_io.h"
+
+namespace assetbuild {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using platform::Image;
+
+Image scaled(const Image& src, int k) {
+    Image out = kit::blank_image(src.width * k, src.height * k, 0);
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x)
+            out.pixels[static_cast<std::size_t>(y) * out.width + x] =
+                src.pixels[static_cast<std::size_t>(y / k) * src.width + x / k];
+    return out;
+}
+
+// Lays pictures out in rows no wider than width, each with its name above it.
+Image sheet(const std::vector<art::Picture>& pics, int width, const font::FontFiles& fonts) {
+    auto zoom_of = [&](const Image& im) { return im.width * 2 <= width && im.height <= 256 ? 2 : 1; };
+    struct Place {
+        int x, y;
+    };
+    std::vector<Place> places;
+    int x = 8, y = 8, row_h = 0;
+    for (const auto& p : pics) {
+        const int zoom = zoom_of(p.image);
+        const int w = std::max(p.image.width * zoom, 8 * static_cast<int>(p.name.size()));
+        const int h = p.image.height * zoom + 20;
+        if (x + w > width && x > 8) {
+            x = 8;
+            y += row_h + 8;
+            row_h = 0;
+        }
+        places.push_back({x, y});
+        x += w + 12;
+        row_h = std::max(row_h, h);
+    }
+    Image out = kit::blank_image(width, y + row_h + 8, kit::rgb(96, 96, 112));
+    for (std::size_t i = 0; i < pics.size(); ++i) {
+        kit::Canvas label(static_cast<int>(pics[i].name.size()) * 8 + 8, 16);
+        art::draw_text(label, fonts, pics[i].name, 0, 0, 16, kit::rgb(255, 255, 255));
+        Image li = label.image();
+        for (auto& px : li.pixels)
+            if (px == 0) px = kit::rgb(96, 96, 112);
+        kit::blit(out, li, places[i].x, places[i].y);
+        kit::blit(out, scaled(pics[i].image, zoom_of(pics[i].image)), places[i].x, places[i].y + 18);
+    }
+    return out;
+}
+
+}  // namespace
+
+int write_contact_sheets(const fs::path& content, const font::FontFiles& fonts, const fs::path& out_dir) {
+    try {
+        fs::create_directories(out_dir);
+        art::Output drawn;
+        art::Sources src(content, fonts);
+        art::draw_all(src, drawn);
+        // Group by folder of the game name.
+        std::map<std::string, std::vector<art::Picture>> groups;
+        for (const auto& p : drawn.pictures) {
+            std::string g = game_path(p.name);
+            g = g.substr(0, g.rfind('/'));
+            std::replace(g.begin(), g.end(), '/', '-');
+            groups[g].push_back(p);
+        }
+        for (const auto& [g, pics] : groups) {
+            const fs::path file = out_dir / ("contact-" + g + ".png");
+            if (!platform::write_png(file, sheet(pics, 1600, fonts))) throw std::runtime_error("cannot write " + file.string());
+            std::cout << file.string() << "\n";
+        }
+        // The first palette pages of the font, as the name entry lays them out (22 x 10 cells),
+        // and a page from the kanji.
+        const font::Table table = font::make_table(kFontColumns);
+        const Image full = font::render_sheet(table, fonts, nullptr);
+        const int pages[] = {0, 1, 2, 3, 4, 20};
+        Image part = kit::blank_image(2 * (704 + 16), 3 * (320 + 16), kit::rgb(40, 40, 64));
+        for (int n = 0; n < 6; ++n) {
+            for (int i = 0; i < font::kPageCells; ++i) {
+                const int k = pages[n] * font::kPageCells + i;
+                if (k >= static_cast<int>(table.cells.size())) break;
+                const int sx = 32 * (k % table.cols), sy = 32 * (k / table.cols);
+                const int dx = (n % 2) * (704 + 16) + 32 * (i % 22), dy = (n / 2) * (320 + 16) + 32 * (i / 22);
+                for (int y = 0; y < 32; ++y)
+                    for (int x = 0; x < 32; ++x)
+                        part.pixels[static_cast<std::size_t>(dy + y) * part.width + dx + x] =
+                            full.pixels[static_cast<std::size_t>(sy + y) * full.width + sx + x];
+            }
+        }
+        platform::write_png(out_dir / "contact-font.png", part);
+        std::cout << (out_dir / "contact-font.png").string() << "\n";
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "assetbuild contact: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+}  // namespace assetbuild
