@@ -5,6 +5,7 @@
 #include <map>
 
 #include "art/art.h"
+#include "art/figure.h"
 #include "build.h"
 #include "kit/canvas.h"
 #include "platform/image_io.h"
@@ -80,6 +81,59 @@ int write_contact_sheets(const fs::path& content, const font::FontFiles& fonts, 
             const fs::path file = out_dir / ("contact-" + g + ".png");
             if (!platform::write_png(file, sheet(pics, 1600, fonts))) throw std::runtime_error("cannot write " + file.string());
             std::cout << file.string() << "\n";
+        }
+        // A mock field: a village square with every figure of the people sheet, at double size.
+        {
+            const auto tiles = art::load_tiles(src);
+            const auto people = art::load_people(src);
+            auto tile = [&](const std::string& name) {
+                for (const auto& t : tiles)
+                    if (t.name == name) return art::draw_tile(t);
+                return art::draw_tile(tiles[0]);
+            };
+            const int W = 16, H = 10;
+            kit::Canvas field(W * 32, H * 32);
+            const char* plan[H] = {"TTTTbbbbbbbbTTTT", "T..pbBBdBBbb.f.T", "T..pbbbbbbbb...T", "T..ppppppppppp.T",
+                                   "T.fp.........p.T", "T..p.ww......p.T", "T..p.ww..r...pcT", "T..ppppppppppp.T",
+                                   "T.....f.....s..T", "TTTTTTTTTTTTTTTT"};
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x) {
+                    std::string n = "grass";
+                    switch (plan[y][x]) {
+                        case 'T': n = "tree"; break;
+                        case 'b': n = "brick_wall"; break;
+                        case 'B': n = "brick_window"; break;
+                        case 'd': n = "door"; break;
+                        case 'p': n = "stone_path"; break;
+                        case 'f': n = "grass_flowers"; break;
+                        case 'w': n = "water"; break;
+                        case 'r': n = "rock"; break;
+                        case 'c': n = "chest_closed"; break;
+                        case 's': n = "sign"; break;
+                        default: break;
+                    }
+                    field.paste(tile(n), 32 * x, 32 * y);
+                }
+            int k = 0;
+            for (const auto& l : people) {
+                if (l.row < 0) {
+                    for (int f = 0; f < 4; ++f) field.paste(art::draw_walker(l, f, 0).scaled(2), 32 * (5 + f), 32 * 4);
+                    continue;
+                }
+                const int x = 4 + (k % 10), y = 5 + (k / 10) + (k / 10 > 0 ? 0 : 0);
+                if (y < H - 1) field.paste(art::draw_walker(l, (k % 4 + 2) % 4, 0).scaled(2), 32 * x + (k / 10 == 1 ? 0 : 0), 32 * (y + (k >= 10 ? 1 : 0)));
+                ++k;
+            }
+            platform::write_png(out_dir / "contact-mock-field.png", scaled(field.image(), 2));
+            std::cout << (out_dir / "contact-mock-field.png").string() << "\n";
+            // Every figure large: rows of the people sheet and the hero's frames.
+            kit::Canvas fig(16 * 18, 16 * 8);
+            for (const auto& l : people) {
+                const int slot = l.row + 1;
+                for (int f = 0; f < 4; ++f)
+                    fig.paste(art::draw_walker(l, f, l.row < 0 ? 0 : 0), 18 * ((slot % 4) * 4 + f), 16 * (slot / 4) + 0);
+            }
+            platform::write_png(out_dir / "contact-figures.png", scaled(fig.image(), 4));
         }
         // The first palette pages of the font, as the name entry lays them out (22 x 10 cells),
         // and a page from the kanji.
