@@ -82,6 +82,64 @@ int write_contact_sheets(const fs::path& content, const font::FontFiles& fonts, 
             if (!platform::write_png(file, sheet(pics, 1600, fonts))) throw std::runtime_error("cannot write " + file.string());
             std::cout << file.string() << "\n";
         }
+        // A mock battle, composed the way the game composes it: masks by AND, images by XOR.
+        {
+            auto find = [&](const std::string& name) -> const Image& {
+                for (const auto& p : drawn.pictures)
+                    if (p.name == name) return p.image;
+                throw std::runtime_error("contact: no picture " + name);
+            };
+            Image screen = kit::blank_image(800, 544, 0);
+            for (int y = 0; y < 544; ++y)
+                for (int x = 0; x < 800; ++x) {
+                    const double t = y / 543.0;
+                    screen.pixels[static_cast<std::size_t>(y) * 800 + x] =
+                        y < 260 ? kit::mix(kit::rgb(72, 112, 200), kit::rgb(168, 208, 240), t * 2)
+                                : kit::mix(kit::rgb(96, 152, 72), kit::rgb(56, 104, 48), (t - 0.48) * 2);
+                }
+            auto sprite = [&](const Image& mask, const Image& img, int sx, int sy, int w, int h, int dx, int dy) {
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) {
+                        const int X = dx + x, Y = dy + y;
+                        if (X < 0 || Y < 0 || X >= 800 || Y >= 544) continue;
+                        auto& d = screen.pixels[static_cast<std::size_t>(Y) * 800 + X];
+                        d &= mask.pixels[static_cast<std::size_t>(sy + y) * mask.width + sx + x];
+                        d ^= img.pixels[static_cast<std::size_t>(sy + y) * img.width + sx + x];
+                    }
+            };
+            const int pos[4][2] = {{78, 320}, {102, 385}, {127, 450}, {193, 474}};
+            const int pose_col[4] = {0, 3, 8, 9};
+            for (int m = 0; m < 4; ++m) {
+                const std::string n = std::to_string(m + 1);
+                sprite(find("charact\\battle\\battle" + n + "m."), find("charact\\battle\\battle" + n + "."),
+                       64 * pose_col[m], m == 3 ? 64 : 0, 64, 64, pos[m][0], pos[m][1]);
+            }
+            // Command buttons around member 0 and the target cursor.
+            const Image& buttons = find("charact\\magic\\command.");
+            auto copy = [&](const Image& from, int sx, int sy, int w, int h, int dx, int dy) {
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x)
+                        screen.pixels[static_cast<std::size_t>(dy + y) * 800 + dx + x] =
+                            from.pixels[static_cast<std::size_t>(sy + y) * from.width + sx + x];
+            };
+            const int cx = 78, cy = 320;
+            copy(buttons, 64, 0, 64, 32, cx - 16, cy - 32);
+            copy(buttons, 0, 0, 64, 32, cx + 32, cy);
+            copy(buttons, 192, 0, 64, 32, cx - 16, cy + 32);
+            copy(buttons, 128, 0, 64, 32, cx - 64, cy);
+            sprite(find("charact\\magic\\curssolm."), find("charact\\magic\\curssol."), 0, 0, 32, 32, 351 - 32, 133);
+            // Numbers: "123" in damage colours over member 1, a miss over member 2.
+            const int digits[3] = {1, 2, 3};
+            for (int k = 0; k < 3; ++k)
+                sprite(find("charact\\magic\\numbert."), find("charact\\magic\\wnumber."), 16 * digits[k], 0, 16, 32,
+                       102 + 16 * k, 385 + 16);
+            sprite(find("charact\\magic\\missm."), find("charact\\magic\\miss."), 0, 0, 64, 32, 127, 450 + 16);
+            for (int k = 0; k < 2; ++k)
+                sprite(find("charact\\magic\\numbert."), find("charact\\magic\\gnumber."), 16 * (k + 4), 0, 16, 32,
+                       193 + 16 * k, 474 + 16);
+            platform::write_png(out_dir / "contact-mock-battle.png", screen);
+            std::cout << (out_dir / "contact-mock-battle.png").string() << "\n";
+        }
         // A mock field: a village square with every figure of the people sheet, at double size.
         {
             const auto tiles = art::load_tiles(src);
