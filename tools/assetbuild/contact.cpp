@@ -27,8 +27,25 @@ Image scaled(const Image& src, int k) {
     return out;
 }
 
+// Cuts a strip wider than width into rows (cut at multiples of its height, the frame size of
+// most strips).
+Image wrapped(const Image& src, int width) {
+    if (src.width <= width) return src;
+    const int unit = std::max(16, std::min(src.height, 128));
+    const int chunk = std::max(unit, (width / unit) * unit);
+    const int rows = (src.width + chunk - 1) / chunk;
+    Image out = kit::blank_image(chunk, rows * (src.height + 4), kit::rgb(96, 96, 112));
+    for (int r = 0; r < rows; ++r)
+        for (int y = 0; y < src.height; ++y)
+            for (int x = 0; x < chunk && r * chunk + x < src.width; ++x)
+                out.pixels[static_cast<std::size_t>(r * (src.height + 4) + y) * out.width + x] =
+                    src.pixels[static_cast<std::size_t>(y) * src.width + r * chunk + x];
+    return out;
+}
+
 // Lays pictures out in rows no wider than width, each with its name above it.
-Image sheet(const std::vector<art::Picture>& pics, int width, const font::FontFiles& fonts) {
+Image sheet(std::vector<art::Picture> pics, int width, const font::FontFiles& fonts) {
+    for (auto& p : pics) p.image = wrapped(p.image, width - 16);
     auto zoom_of = [&](const Image& im) { return im.width * 2 <= width && im.height <= 256 ? 2 : 1; };
     struct Place {
         int x, y;
