@@ -43,8 +43,10 @@ struct Cache {
         std::istringstream in(read_bytes(p));
         std::string kind, a, b;
         while (in >> kind >> a >> b) {
-            if (kind == "key") c.keys[a] = b;
-            else if (kind == "file") c.files[a] = b;
+            if (kind == "key")
+                c.keys[a] = b;
+            else if (kind == "file")
+                c.files[a] = b;
         }
         return c;
     }
@@ -106,7 +108,8 @@ std::vector<File> font_files(const font::FontFiles& fonts, font::SheetReport* re
     const auto sjis = platform::utf8_to_sjis(font::format_word_t(table));
     if (!sjis) throw std::runtime_error("the character table does not convert to Shift-JIS");
     std::vector<File> out;
-    out.push_back({"font\\font.", kit::encode_bmp_compact(font::render_sheet(table, fonts, report))});
+    out.push_back(
+        {"font\\font.", kit::encode_bmp_compact(font::render_sheet(table, fonts, report))});
     out.push_back({"font\\word_t.", *sjis});
     return out;
 }
@@ -156,7 +159,8 @@ int run_build(const Options& o) {
     try {
         Cache cache = Cache::load(o.cache);
         const std::uint64_t tool = fnv1a(read_bytes("/proc/self/exe"));
-        const std::uint64_t fonts = fnv1a(read_bytes(o.fonts.fallback), fnv1a(read_bytes(o.fonts.main), tool));
+        const std::uint64_t fonts =
+            fnv1a(read_bytes(o.fonts.fallback), fnv1a(read_bytes(o.fonts.main), tool));
         const std::uint64_t content = hash_tree(o.content, fonts);
         fs::create_directories(o.out);
 
@@ -168,7 +172,8 @@ int run_build(const Options& o) {
         std::vector<std::string> skipped;
         for (const Family& fam : {Family{"font", fonts}, Family{"art", content}}) {
             const std::string key = hex(fam.key);
-            if (!o.cache.empty() && cache.keys[fam.name] == key && outputs_intact(o.out, cache, fam.name)) {
+            if (!o.cache.empty() && cache.keys[fam.name] == key &&
+                outputs_intact(o.out, cache, fam.name)) {
                 skipped.push_back(fam.name);
                 continue;
             }
@@ -181,7 +186,8 @@ int run_build(const Options& o) {
                     for (const auto& m : report.missing) list += m;
                     std::cerr << "assetbuild: no glyph in either font for: " << list << "\n";
                 }
-                if (o.verbose) std::cerr << "assetbuild: font sheet of " << report.glyphs << " glyphs\n";
+                if (o.verbose)
+                    std::cerr << "assetbuild: font sheet of " << report.glyphs << " glyphs\n";
             } else {
                 files = art_files(art::Sources(o.content, o.fonts));
             }
@@ -189,13 +195,16 @@ int run_build(const Options& o) {
             written += r.written;
             unchanged += r.unchanged;
             for (auto it = cache.files.begin(); it != cache.files.end();)
-                it = it->first.rfind(fam.name + ":", 0) == 0 ? cache.files.erase(it) : std::next(it);
-            for (const auto& f : files) cache.files[fam.name + ":" + game_path(f.name)] = hex(fnv1a(f.bytes));
+                it =
+                    it->first.rfind(fam.name + ":", 0) == 0 ? cache.files.erase(it) : std::next(it);
+            for (const auto& f : files)
+                cache.files[fam.name + ":" + game_path(f.name)] = hex(fnv1a(f.bytes));
             cache.keys[fam.name] = key;
         }
         cache.save(o.cache);
-        const auto ms =
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::steady_clock::now() - t0)
+                            .count();
         std::cout << "assetbuild: " << written << " files written, " << unchanged << " unchanged";
         for (const auto& s : skipped) std::cout << ", " << s << " up to date";
         std::cout << " (" << ms << " ms)\n";

@@ -46,7 +46,9 @@ Image wrapped(const Image& src, int width) {
 // Lays pictures out in rows no wider than width, each with its name above it.
 Image sheet(std::vector<art::Picture> pics, int width, const font::FontFiles& fonts) {
     for (auto& p : pics) p.image = wrapped(p.image, width - 16);
-    auto zoom_of = [&](const Image& im) { return im.width * 2 <= width && im.height <= 256 ? 2 : 1; };
+    auto zoom_of = [&](const Image& im) {
+        return im.width * 2 <= width && im.height <= 256 ? 2 : 1;
+    };
     struct Place {
         int x, y;
     };
@@ -73,14 +75,16 @@ Image sheet(std::vector<art::Picture> pics, int width, const font::FontFiles& fo
         for (auto& px : li.pixels)
             if (px == 0) px = kit::rgb(96, 96, 112);
         kit::blit(out, li, places[i].x, places[i].y);
-        kit::blit(out, scaled(pics[i].image, zoom_of(pics[i].image)), places[i].x, places[i].y + 18);
+        kit::blit(out, scaled(pics[i].image, zoom_of(pics[i].image)), places[i].x,
+                  places[i].y + 18);
     }
     return out;
 }
 
 }  // namespace
 
-int write_contact_sheets(const fs::path& content, const font::FontFiles& fonts, const fs::path& out_dir) {
+int write_contact_sheets(const fs::path& content, const font::FontFiles& fonts,
+                         const fs::path& out_dir) {
     try {
         fs::create_directories(out_dir);
         art::Output drawn;
@@ -96,7 +100,8 @@ int write_contact_sheets(const fs::path& content, const font::FontFiles& fonts, 
         }
         for (const auto& [g, pics] : groups) {
             const fs::path file = out_dir / ("contact-" + g + ".png");
-            if (!platform::write_png(file, sheet(pics, 1600, fonts))) throw std::runtime_error("cannot write " + file.string());
+            if (!platform::write_png(file, sheet(pics, 1600, fonts)))
+                throw std::runtime_error("cannot write " + file.string());
             std::cout << file.string() << "\n";
         }
         // A mock battle, composed the way the game composes it: masks by AND, images by XOR.
@@ -112,9 +117,11 @@ int write_contact_sheets(const fs::path& content, const font::FontFiles& fonts, 
                     const double t = y / 543.0;
                     screen.pixels[static_cast<std::size_t>(y) * 800 + x] =
                         y < 260 ? kit::mix(kit::rgb(72, 112, 200), kit::rgb(168, 208, 240), t * 2)
-                                : kit::mix(kit::rgb(96, 152, 72), kit::rgb(56, 104, 48), (t - 0.48) * 2);
+                                : kit::mix(kit::rgb(96, 152, 72), kit::rgb(56, 104, 48),
+                                           (t - 0.48) * 2);
                 }
-            auto sprite = [&](const Image& mask, const Image& img, int sx, int sy, int w, int h, int dx, int dy) {
+            auto sprite = [&](const Image& mask, const Image& img, int sx, int sy, int w, int h,
+                              int dx, int dy) {
                 for (int y = 0; y < h; ++y)
                     for (int x = 0; x < w; ++x) {
                         const int X = dx + x, Y = dy + y;
@@ -128,8 +135,9 @@ int write_contact_sheets(const fs::path& content, const font::FontFiles& fonts, 
             const int pose_col[4] = {0, 3, 8, 9};
             for (int m = 0; m < 4; ++m) {
                 const std::string n = std::to_string(m + 1);
-                sprite(find("charact\\battle\\battle" + n + "m."), find("charact\\battle\\battle" + n + "."),
-                       64 * pose_col[m], m == 3 ? 64 : 0, 64, 64, pos[m][0], pos[m][1]);
+                sprite(find("charact\\battle\\battle" + n + "m."),
+                       find("charact\\battle\\battle" + n + "."), 64 * pose_col[m], m == 3 ? 64 : 0,
+                       64, 64, pos[m][0], pos[m][1]);
             }
             // Command buttons around member 0 and the target cursor.
             const Image& buttons = find("charact\\magic\\command.");
@@ -144,16 +152,18 @@ int write_contact_sheets(const fs::path& content, const font::FontFiles& fonts, 
             copy(buttons, 0, 0, 64, 32, cx + 32, cy);
             copy(buttons, 192, 0, 64, 32, cx - 16, cy + 32);
             copy(buttons, 128, 0, 64, 32, cx - 64, cy);
-            sprite(find("charact\\magic\\curssolm."), find("charact\\magic\\curssol."), 0, 0, 32, 32, 351 - 32, 133);
+            sprite(find("charact\\magic\\curssolm."), find("charact\\magic\\curssol."), 0, 0, 32,
+                   32, 351 - 32, 133);
             // Numbers: "123" in damage colours over member 1, a miss over member 2.
             const int digits[3] = {1, 2, 3};
             for (int k = 0; k < 3; ++k)
-                sprite(find("charact\\magic\\numbert."), find("charact\\magic\\wnumber."), 16 * digits[k], 0, 16, 32,
-                       102 + 16 * k, 385 + 16);
-            sprite(find("charact\\magic\\missm."), find("charact\\magic\\miss."), 0, 0, 64, 32, 127, 450 + 16);
+                sprite(find("charact\\magic\\numbert."), find("charact\\magic\\wnumber."),
+                       16 * digits[k], 0, 16, 32, 102 + 16 * k, 385 + 16);
+            sprite(find("charact\\magic\\missm."), find("charact\\magic\\miss."), 0, 0, 64, 32, 127,
+                   450 + 16);
             for (int k = 0; k < 2; ++k)
-                sprite(find("charact\\magic\\numbert."), find("charact\\magic\\gnumber."), 16 * (k + 4), 0, 16, 32,
-                       193 + 16 * k, 474 + 16);
+                sprite(find("charact\\magic\\numbert."), find("charact\\magic\\gnumber."),
+                       16 * (k + 4), 0, 16, 32, 193 + 16 * k, 474 + 16);
             platform::write_png(out_dir / "contact-mock-battle.png", screen);
             std::cout << (out_dir / "contact-mock-battle.png").string() << "\n";
         }
@@ -168,35 +178,60 @@ int write_contact_sheets(const fs::path& content, const font::FontFiles& fonts, 
             };
             const int W = 16, H = 10;
             kit::Canvas field(W * 32, H * 32);
-            const char* plan[H] = {"TTTTbbbbbbbbTTTT", "T..pbBBdBBbb.f.T", "T..pbbbbbbbb...T", "T..ppppppppppp.T",
-                                   "T.fp.........p.T", "T..p.ww......p.T", "T..p.ww..r...pcT", "T..ppppppppppp.T",
-                                   "T.....f.....s..T", "TTTTTTTTTTTTTTTT"};
+            const char* plan[H] = {"TTTTbbbbbbbbTTTT", "T..pbBBdBBbb.f.T", "T..pbbbbbbbb...T",
+                                   "T..ppppppppppp.T", "T.fp.........p.T", "T..p.ww......p.T",
+                                   "T..p.ww..r...pcT", "T..ppppppppppp.T", "T.....f.....s..T",
+                                   "TTTTTTTTTTTTTTTT"};
             for (int y = 0; y < H; ++y)
                 for (int x = 0; x < W; ++x) {
                     std::string n = "grass";
                     switch (plan[y][x]) {
-                        case 'T': n = "tree"; break;
-                        case 'b': n = "brick_wall"; break;
-                        case 'B': n = "brick_window"; break;
-                        case 'd': n = "door"; break;
-                        case 'p': n = "stone_path"; break;
-                        case 'f': n = "grass_flowers"; break;
-                        case 'w': n = "water"; break;
-                        case 'r': n = "rock"; break;
-                        case 'c': n = "chest_closed"; break;
-                        case 's': n = "sign"; break;
-                        default: break;
+                        case 'T':
+                            n = "tree";
+                            break;
+                        case 'b':
+                            n = "brick_wall";
+                            break;
+                        case 'B':
+                            n = "brick_window";
+                            break;
+                        case 'd':
+                            n = "door";
+                            break;
+                        case 'p':
+                            n = "stone_path";
+                            break;
+                        case 'f':
+                            n = "grass_flowers";
+                            break;
+                        case 'w':
+                            n = "water";
+                            break;
+                        case 'r':
+                            n = "rock";
+                            break;
+                        case 'c':
+                            n = "chest_closed";
+                            break;
+                        case 's':
+                            n = "sign";
+                            break;
+                        default:
+                            break;
                     }
                     field.paste(tile(n), 32 * x, 32 * y);
                 }
             int k = 0;
             for (const auto& l : people) {
                 if (l.row < 0) {
-                    for (int f = 0; f < 4; ++f) field.paste(art::draw_walker(l, f, 0).scaled(2), 32 * (5 + f), 32 * 4);
+                    for (int f = 0; f < 4; ++f)
+                        field.paste(art::draw_walker(l, f, 0).scaled(2), 32 * (5 + f), 32 * 4);
                     continue;
                 }
                 const int x = 4 + (k % 10), y = 5 + (k / 10) + (k / 10 > 0 ? 0 : 0);
-                if (y < H - 1) field.paste(art::draw_walker(l, (k % 4 + 2) % 4, 0).scaled(2), 32 * x + (k / 10 == 1 ? 0 : 0), 32 * (y + (k >= 10 ? 1 : 0)));
+                if (y < H - 1)
+                    field.paste(art::draw_walker(l, (k % 4 + 2) % 4, 0).scaled(2),
+                                32 * x + (k / 10 == 1 ? 0 : 0), 32 * (y + (k >= 10 ? 1 : 0)));
                 ++k;
             }
             platform::write_png(out_dir / "contact-mock-field.png", scaled(field.image(), 2));
@@ -206,7 +241,8 @@ int write_contact_sheets(const fs::path& content, const font::FontFiles& fonts, 
             for (const auto& l : people) {
                 const int slot = l.row + 1;
                 for (int f = 0; f < 4; ++f)
-                    fig.paste(art::draw_walker(l, f, l.row < 0 ? 0 : 0), 18 * ((slot % 4) * 4 + f), 16 * (slot / 4) + 0);
+                    fig.paste(art::draw_walker(l, f, l.row < 0 ? 0 : 0), 18 * ((slot % 4) * 4 + f),
+                              16 * (slot / 4) + 0);
             }
             platform::write_png(out_dir / "contact-figures.png", scaled(fig.image(), 4));
         }
@@ -221,7 +257,8 @@ int write_contact_sheets(const fs::path& content, const font::FontFiles& fonts, 
                 const int k = pages[n] * font::kPageCells + i;
                 if (k >= static_cast<int>(table.cells.size())) break;
                 const int sx = 32 * (k % table.cols), sy = 32 * (k / table.cols);
-                const int dx = (n % 2) * (704 + 16) + 32 * (i % 22), dy = (n / 2) * (320 + 16) + 32 * (i / 22);
+                const int dx = (n % 2) * (704 + 16) + 32 * (i % 22),
+                          dy = (n / 2) * (320 + 16) + 32 * (i / 22);
                 for (int y = 0; y < 32; ++y)
                     for (int x = 0; x < 32; ++x)
                         part.pixels[static_cast<std::size_t>(dy + y) * part.width + dx + x] =

@@ -16,11 +16,13 @@
 
 namespace {
 
-constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dotgothic16/DotGothic16-Regular.ttf";
+constexpr const char* kDefaultFont =
+    "/usr/share/fonts/truetype/dotgothic16/DotGothic16-Regular.ttf";
 constexpr const char* kDefaultFallback = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
 
 int usage() {
-    std::cerr << "usage: assetbuild build --content DIR --out DIR [--cache FILE] [--font F] [--fallback-font F]\n"
+    std::cerr << "usage: assetbuild build --content DIR --out DIR [--cache FILE] [--font F] "
+                 "[--fallback-font F]\n"
                  "       assetbuild check --root DIR --src DIR --content DIR --table FILE\n"
                  "       assetbuild contact --content DIR --out DIR\n";
     return 2;
@@ -68,14 +70,16 @@ int main(int argc, char** argv) {
         std::string error = "not Shift-JIS";
         const auto table = utf8 ? font::parse_word_t(*utf8, &error) : std::nullopt;
         if (!in || !table) {
-            std::cerr << "assetbuild: cannot read the character table " << get("table") << ": " << error << "\n";
+            std::cerr << "assetbuild: cannot read the character table " << get("table") << ": "
+                      << error << "\n";
             return 1;
         }
         const auto report = textcheck::check_tree(get("root"), get("src"), get("content"), *table);
         for (const auto& e : report.errors) std::cerr << e << "\n";
         if (!report.errors.empty()) {
             std::cerr << "assetbuild: " << report.errors.size()
-                      << " use(s) of characters the font cannot draw; add them to the table or change the text\n";
+                      << " use(s) of characters the font cannot draw; add them to the table or "
+                         "change the text\n";
             return 1;
         }
         if (verbose)

@@ -11,7 +11,8 @@ namespace art {
 
 namespace fs = std::filesystem;
 
-Sources::Sources(fs::path content, font::FontFiles fonts) : content_(std::move(content)), fonts_(std::move(fonts)) {
+Sources::Sources(fs::path content, font::FontFiles fonts)
+    : content_(std::move(content)), fonts_(std::move(fonts)) {
     const fs::path dir = content_ / "sprites";
     std::vector<fs::path> files;
     if (fs::exists(dir))
@@ -20,10 +21,12 @@ Sources::Sources(fs::path content, font::FontFiles fonts) : content_(std::move(c
     std::sort(files.begin(), files.end());
     for (const auto& f : files) {
         std::string error;
-        auto grids = kit::parse_pixel_grids(read("sprites/" + f.filename().string()), f.filename().string(), &error);
+        auto grids = kit::parse_pixel_grids(read("sprites/" + f.filename().string()),
+                                            f.filename().string(), &error);
         if (!error.empty()) throw std::runtime_error(error);
         for (auto& [name, g] : grids) {
-            if (grids_.count(name)) throw std::runtime_error("sprite " + name + " is defined in two files");
+            if (grids_.count(name))
+                throw std::runtime_error("sprite " + name + " is defined in two files");
             grids_.emplace(name, std::move(g));
         }
     }
@@ -31,7 +34,8 @@ Sources::Sources(fs::path content, font::FontFiles fonts) : content_(std::move(c
 
 const kit::PixelGrid& Sources::grid(const std::string& name) const {
     auto it = grids_.find(name);
-    if (it == grids_.end()) throw std::runtime_error("no sprite named " + name + " in content/sprites");
+    if (it == grids_.end())
+        throw std::runtime_error("no sprite named " + name + " in content/sprites");
     return it->second;
 }
 
@@ -61,8 +65,8 @@ std::vector<DefLine> parse_def(const std::string& text) {
     return out;
 }
 
-void draw_text(kit::Canvas& canvas, const font::FontFiles& fonts, const std::string& utf8, int x, int y, int size,
-               kit::Colour c) {
+void draw_text(kit::Canvas& canvas, const font::FontFiles& fonts, const std::string& utf8, int x,
+               int y, int size, kit::Colour c) {
     font::GlyphSource glyphs(fonts, size);
     font::Glyph g;
     int pen = x;
@@ -73,7 +77,8 @@ void draw_text(kit::Canvas& canvas, const font::FontFiles& fonts, const std::str
             const int off = half ? -size / 4 : 0;
             for (int j = 0; j < g.height; ++j)
                 for (int i = 0; i < g.width; ++i)
-                    if (g.on[static_cast<std::size_t>(j) * g.width + i]) canvas.plot(pen + off + i, y + j, c);
+                    if (g.on[static_cast<std::size_t>(j) * g.width + i])
+                        canvas.plot(pen + off + i, y + j, c);
         }
         pen += half ? size / 2 : size;
     }

@@ -26,9 +26,12 @@ struct TextFile {
 struct Output {
     std::vector<Picture> pictures;
     std::vector<TextFile> texts;
-    void add(std::string name, platform::Image image) { pictures.push_back({std::move(name), std::move(image)}); }
+    void add(std::string name, platform::Image image) {
+        pictures.push_back({std::move(name), std::move(image)});
+    }
     // A canvas drawn once gives the image and the mask.
-    void add_pair(const std::string& image_name, const std::string& mask_name, const kit::Canvas& c) {
+    void add_pair(const std::string& image_name, const std::string& mask_name,
+                  const kit::Canvas& c) {
         add(image_name, c.image());
         add(mask_name, c.mask());
     }
@@ -36,7 +39,7 @@ struct Output {
 
 // What the drawings read: the authored content and the fonts.
 class Sources {
-public:
+  public:
     Sources(std::filesystem::path content, font::FontFiles fonts);
     const std::filesystem::path& content() const { return content_; }
     const font::FontFiles& fonts() const { return fonts_; }
@@ -46,7 +49,7 @@ public:
     // A content file's text; throws when it cannot be read.
     std::string read(const std::string& relative) const;
 
-private:
+  private:
     std::filesystem::path content_;
     font::FontFiles fonts_;
     std::map<std::string, kit::PixelGrid> grids_;
@@ -70,7 +73,7 @@ void draw_field(const Sources& src, Output& out);    // tiles, attributes, walki
 void draw_all(const Sources& src, Output& out);
 
 // Text in the pixel font onto a canvas (size 16 or 32), lit pixels in colour c.
-void draw_text(kit::Canvas& canvas, const font::FontFiles& fonts, const std::string& utf8, int x, int y,
-               int size, kit::Colour c);
+void draw_text(kit::Canvas& canvas, const font::FontFiles& fonts, const std::string& utf8, int x,
+               int y, int size, kit::Colour c);
 
 }  // namespace art

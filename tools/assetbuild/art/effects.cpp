@@ -38,7 +38,8 @@ Canvas confuse() {
     // Stars circling over a head, a spiral in the middle.
     for (double a = 0; a < 5 * kPi; a += 0.12) {
         const double r = 1 + a * 0.55;
-        c.plot(static_cast<int>(16 + std::cos(a) * r), static_cast<int>(10 + std::sin(a) * r * 0.55), rgb(248, 232, 120));
+        c.plot(static_cast<int>(16 + std::cos(a) * r),
+               static_cast<int>(10 + std::sin(a) * r * 0.55), rgb(248, 232, 120));
     }
     star5(c, 5, 9, 3.2, rgb(248, 216, 64));
     star5(c, 27, 8, 3.2, rgb(248, 216, 64));
@@ -91,8 +92,16 @@ Canvas power_down() {
     const kit::Ramp r = kit::ramp(rgb(72, 120, 232));
     for (int k = 0; k < 3; ++k) {
         const double x = 8 + k * 8, y = 6 + (k % 2) * 6;
-        c.polygon({{x - 2, y}, {x + 2, y}, {x + 2, y + 8}, {x + 5, y + 8}, {x, y + 14}, {x - 5, y + 8}, {x - 2, y + 8}}, r[2]);
-        c.line(static_cast<int>(x - 1), static_cast<int>(y + 1), static_cast<int>(x - 1), static_cast<int>(y + 8), r[4]);
+        c.polygon({{x - 2, y},
+                   {x + 2, y},
+                   {x + 2, y + 8},
+                   {x + 5, y + 8},
+                   {x, y + 14},
+                   {x - 5, y + 8},
+                   {x - 2, y + 8}},
+                  r[2]);
+        c.line(static_cast<int>(x - 1), static_cast<int>(y + 1), static_cast<int>(x - 1),
+               static_cast<int>(y + 8), r[4]);
     }
     c.outline(kInk);
     return c;
@@ -120,7 +129,8 @@ Canvas harsh_wave() {
     for (int k = 0; k < 3; ++k)
         for (double a = -0.9; a <= 0.9; a += 0.08) {
             const double r = 3 + k * 2.5 + ((static_cast<int>((a + 1) * 10) % 2) ? 0.8 : 0);
-            c.plot(static_cast<int>(4 + std::cos(a) * r), static_cast<int>(8 + std::sin(a) * r), rgb(248, 88, 88));
+            c.plot(static_cast<int>(4 + std::cos(a) * r), static_cast<int>(8 + std::sin(a) * r),
+                   rgb(248, 88, 88));
         }
     c.outline(kInk);
     return c;
@@ -283,8 +293,16 @@ Canvas power_up(Colour col) {
     const kit::Ramp r = kit::ramp(col);
     for (int k = 0; k < 3; ++k) {
         const double x = 8 + k * 8, y = 20 - (k % 2) * 6;
-        c.polygon({{x, y - 14}, {x + 5, y - 8}, {x + 2, y - 8}, {x + 2, y}, {x - 2, y}, {x - 2, y - 8}, {x - 5, y - 8}}, r[2]);
-        c.line(static_cast<int>(x - 1), static_cast<int>(y - 12), static_cast<int>(x - 1), static_cast<int>(y - 1), r[4]);
+        c.polygon({{x, y - 14},
+                   {x + 5, y - 8},
+                   {x + 2, y - 8},
+                   {x + 2, y},
+                   {x - 2, y},
+                   {x - 2, y - 8},
+                   {x - 5, y - 8}},
+                  r[2]);
+        c.line(static_cast<int>(x - 1), static_cast<int>(y - 12), static_cast<int>(x - 1),
+               static_cast<int>(y - 1), r[4]);
     }
     sparkle(c, 4, 27, r[3]);
     sparkle(c, 28, 26, r[3]);
@@ -296,8 +314,15 @@ Canvas flames(int size) {
     Canvas c(32, 32);
     for (int k = 0; k < size; ++k) {
         const double x = 16 + (k - (size - 1) / 2.0) * 9, base = 28;
-        c.polygon({{x - 6, base}, {x - 4, base - 10}, {x, base - 22}, {x + 4, base - 11}, {x + 6, base}}, rgb(232, 72, 40));
-        c.polygon({{x - 3.5, base}, {x - 2, base - 8}, {x, base - 15}, {x + 2.5, base - 8}, {x + 3.5, base}}, rgb(248, 176, 48));
+        c.polygon(
+            {{x - 6, base}, {x - 4, base - 10}, {x, base - 22}, {x + 4, base - 11}, {x + 6, base}},
+            rgb(232, 72, 40));
+        c.polygon({{x - 3.5, base},
+                   {x - 2, base - 8},
+                   {x, base - 15},
+                   {x + 2.5, base - 8},
+                   {x + 3.5, base}},
+                  rgb(248, 176, 48));
         c.polygon({{x - 1.5, base}, {x, base - 7}, {x + 1.5, base}}, rgb(255, 248, 192));
     }
     c.outline(kInk);
@@ -320,8 +345,10 @@ Canvas ice_strip() {
     const kit::Ramp r = kit::ramp(rgb(136, 208, 248));
     for (int k = 0; k < 4; ++k) {
         const double x = 4 + k * 8;
-        c.polygon({{x - 3, 1.0 + (k % 2) * 2}, {x + 3, 1.0 + (k % 2) * 2}, {x, 15.0 - (k % 2) * 2}}, r[2]);
-        c.line(static_cast<int>(x - 1), 2 + (k % 2) * 2, static_cast<int>(x), 12 - (k % 2) * 2, r[4]);
+        c.polygon({{x - 3, 1.0 + (k % 2) * 2}, {x + 3, 1.0 + (k % 2) * 2}, {x, 15.0 - (k % 2) * 2}},
+                  r[2]);
+        c.line(static_cast<int>(x - 1), 2 + (k % 2) * 2, static_cast<int>(x), 12 - (k % 2) * 2,
+               r[4]);
     }
     c.outline(kInk);
     return c;

@@ -99,8 +99,8 @@ Canvas face(const Member& m, int condition, bool confused) {
 // ---- portraits --------------------------------------------------------------------------------
 
 struct Sitter {
-    Colour skin = rgb(240, 200, 160), hair = rgb(90, 60, 40), coat = rgb(48, 72, 120), collar = rgb(248, 248, 240),
-           back = rgb(100, 70, 60);
+    Colour skin = rgb(240, 200, 160), hair = rgb(90, 60, 40), coat = rgb(48, 72, 120),
+           collar = rgb(248, 248, 240), back = rgb(100, 70, 60);
     std::string style = "short", beard = "none";
     bool glasses = false;
 };
@@ -145,23 +145,37 @@ Canvas portrait(const Sitter& s) {
                 return nx * nx + ny * ny <= 1.0;
             };
             if (!inside(x + 0.5, y + 0.5)) continue;
-            if (!inside(x + 3.5, y + 0.5) || !inside(x + 0.5, y + 3.5)) fig.plot(x, y, skin[1]);
-            else if (!inside(x + 2.0, y + 0.5) && kit::bayer(x, y, 8)) fig.plot(x, y, skin[1]);
+            if (!inside(x + 3.5, y + 0.5) || !inside(x + 0.5, y + 3.5))
+                fig.plot(x, y, skin[1]);
+            else if (!inside(x + 2.0, y + 0.5) && kit::bayer(x, y, 8))
+                fig.plot(x, y, skin[1]);
         }
     fig.ellipse(34, 30, 4, 3, skin[3]);
     fig.ellipse(27.5, 38, 2.5, 4, skin[1]);
     fig.ellipse(52.5, 38, 2.5, 4, skin[2]);
     // Hair on top.
     if (s.style == "short" || s.style == "long" || s.style == "bun") {
-        fig.polygon({{27, 32}, {28, 24}, {34, 19}, {46, 19}, {52, 24}, {53, 32}, {49, 26}, {40, 24}, {31, 26}}, hair[2]);
+        fig.polygon({{27, 32},
+                     {28, 24},
+                     {34, 19},
+                     {46, 19},
+                     {52, 24},
+                     {53, 32},
+                     {49, 26},
+                     {40, 24},
+                     {31, 26}},
+                    hair[2]);
         fig.line(32, 22, 44, 20, hair[3]);
         if (s.style == "bun") fig.shaded_ellipse(40, 16, 6, 5, hair);
     } else if (s.style == "wig") {
-        fig.polygon({{26, 30}, {28, 22}, {36, 17}, {44, 17}, {52, 22}, {54, 30}, {48, 25}, {32, 25}}, hair[2]);
+        fig.polygon(
+            {{26, 30}, {28, 22}, {36, 17}, {44, 17}, {52, 22}, {54, 30}, {48, 25}, {32, 25}},
+            hair[2]);
         fig.shaded_ellipse(40, 19, 10, 4, hair);
         fig.thick_line(40, 52, 40, 62, 4, hair[1]);  // the queue at the back
     } else if (s.style == "curly") {
-        const double curls[][2] = {{28, 26}, {33, 21}, {40, 19}, {47, 21}, {52, 26}, {26, 33}, {54, 33}};
+        const double curls[][2] = {{28, 26}, {33, 21}, {40, 19}, {47, 21},
+                                   {52, 26}, {26, 33}, {54, 33}};
         for (auto& k : curls) fig.shaded_ellipse(k[0], k[1], 4.5, 4, hair);
     } else if (s.style == "bald") {
         fig.shaded_ellipse(27, 33, 3, 5, hair);
@@ -189,7 +203,17 @@ Canvas portrait(const Sitter& s) {
         fig.line(39, 35, 41, 35, rgb(48, 40, 40));
     }
     if (s.beard == "full") {
-        fig.polygon({{28, 40}, {32, 46}, {40, 49}, {48, 46}, {52, 40}, {52, 48}, {46, 56}, {40, 58}, {34, 56}, {28, 48}}, hair[2]);
+        fig.polygon({{28, 40},
+                     {32, 46},
+                     {40, 49},
+                     {48, 46},
+                     {52, 40},
+                     {52, 48},
+                     {46, 56},
+                     {40, 58},
+                     {34, 56},
+                     {28, 48}},
+                    hair[2]);
         fig.line(36, 47, 44, 47, hair[0]);
     } else if (s.beard == "moustache") {
         fig.polygon({{34, 45}, {40, 44}, {46, 45}, {47, 47}, {40, 46}, {33, 47}}, hair[1]);
@@ -222,16 +246,26 @@ std::vector<Sitter> load_sitters(const Sources& src) {
             const std::string k = d.words[i].substr(0, eq), v = d.words[i].substr(eq + 1);
             Colour col = 0;
             const bool colour = kit::parse_hex(v, col);
-            if (k == "style") s.style = v;
-            else if (k == "beard") s.beard = v;
-            else if (k == "glasses") s.glasses = v == "1";
-            else if (!colour) throw std::runtime_error(where + ": bad value " + d.words[i]);
-            else if (k == "skin") s.skin = col;
-            else if (k == "hair") s.hair = col;
-            else if (k == "coat") s.coat = col;
-            else if (k == "collar") s.collar = col;
-            else if (k == "back") s.back = col;
-            else throw std::runtime_error(where + ": unknown key " + k);
+            if (k == "style")
+                s.style = v;
+            else if (k == "beard")
+                s.beard = v;
+            else if (k == "glasses")
+                s.glasses = v == "1";
+            else if (!colour)
+                throw std::runtime_error(where + ": bad value " + d.words[i]);
+            else if (k == "skin")
+                s.skin = col;
+            else if (k == "hair")
+                s.hair = col;
+            else if (k == "coat")
+                s.coat = col;
+            else if (k == "collar")
+                s.collar = col;
+            else if (k == "back")
+                s.back = col;
+            else
+                throw std::runtime_error(where + ": unknown key " + k);
         }
         out.push_back(s);
     }
@@ -245,14 +279,17 @@ void draw_faces(const Sources& src, Output& out) {
     for (const Member& m : party) {
         Canvas sheet(7 * 32, 64);
         for (int cond = 0; cond <= 6; ++cond)
-            for (int conf = 0; conf < 2; ++conf) sheet.paste(face(m, cond, conf == 1).scaled(2), 32 * cond, 32 * conf);
+            for (int conf = 0; conf < 2; ++conf)
+                sheet.paste(face(m, cond, conf == 1).scaled(2), 32 * cond, 32 * conf);
         out.add("charact\\face\\status" + std::to_string(m.index + 1) + ".", sheet.image());
     }
     const auto sitters = load_sitters(src);
-    if (sitters.size() != 20) throw std::runtime_error("faces/composers.def must list portraits 0 to 19");
+    if (sitters.size() != 20)
+        throw std::runtime_error("faces/composers.def must list portraits 0 to 19");
     Canvas sheet(12 * 160, 2 * 160);
     for (std::size_t n = 0; n < sitters.size(); ++n)
-        sheet.paste(portrait(sitters[n]).scaled(2), 160 * static_cast<int>(n % 12), 160 * static_cast<int>(n / 12));
+        sheet.paste(portrait(sitters[n]).scaled(2), 160 * static_cast<int>(n % 12),
+                    160 * static_cast<int>(n / 12));
     out.add("charact\\face\\composers.", sheet.image());
     (void)kPi;
 }

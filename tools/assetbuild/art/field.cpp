@@ -36,7 +36,8 @@ struct Params {
 
 // ---- shared ground and helpers -----------------------------------------------------------
 
-const Colour kGrass = rgb(96, 176, 72), kGrassDark = rgb(56, 128, 56), kGrassLight = rgb(144, 208, 96);
+const Colour kGrass = rgb(96, 176, 72), kGrassDark = rgb(56, 128, 56),
+             kGrassLight = rgb(144, 208, 96);
 
 void speckle(Canvas& c, kit::Rng& rng, Colour col, int count) {
     for (int i = 0; i < count; ++i) c.plot(rng.below(T), rng.below(T), col);
@@ -78,9 +79,12 @@ void bricks(Canvas& c, Colour base, int brick_w, int brick_h) {
         for (int x = 0; x < T; ++x) {
             const int off = (row % 2) * (brick_w / 2);
             const bool mortar_col = (x + off) % brick_w == brick_w - 1;
-            if (mortar_row || mortar_col) c.plot(x, y, r[0]);
-            else if (y % brick_h == 0 || (x + off) % brick_w == 0) c.plot(x, y, r[3]);
-            else if (y % brick_h == brick_h - 2) c.plot(x, y, r[1]);
+            if (mortar_row || mortar_col)
+                c.plot(x, y, r[0]);
+            else if (y % brick_h == 0 || (x + off) % brick_w == 0)
+                c.plot(x, y, r[3]);
+            else if (y % brick_h == brick_h - 2)
+                c.plot(x, y, r[1]);
         }
     }
 }
@@ -89,7 +93,9 @@ void bricks(Canvas& c, Colour base, int brick_w, int brick_h) {
 
 using Recipe = std::function<void(Canvas&, kit::Rng&, const Params&)>;
 
-void r_grass(Canvas& c, kit::Rng& rng, const Params& p) { grass_ground(c, rng, p.colour("base", kGrass)); }
+void r_grass(Canvas& c, kit::Rng& rng, const Params& p) {
+    grass_ground(c, rng, p.colour("base", kGrass));
+}
 
 void r_flowers(Canvas& c, kit::Rng& rng, const Params& p) {
     grass_ground(c, rng);
@@ -153,8 +159,8 @@ void r_cobble(Canvas& c, kit::Rng&, const Params& p) {
     const Colour base = p.colour("base", rgb(168, 160, 152));
     const kit::Ramp r = kit::ramp(base);
     c.fill(r[0]);
-    const int stones[][4] = {{0, 0, 7, 5}, {8, 0, 8, 4}, {0, 6, 4, 5}, {5, 5, 6, 6}, {12, 5, 4, 6},
-                             {0, 12, 6, 4}, {7, 12, 5, 4}, {13, 12, 3, 4}};
+    const int stones[][4] = {{0, 0, 7, 5},  {8, 0, 8, 4},  {0, 6, 4, 5},  {5, 5, 6, 6},
+                             {12, 5, 4, 6}, {0, 12, 6, 4}, {7, 12, 5, 4}, {13, 12, 3, 4}};
     for (auto& s : stones) {
         c.rect(s[0], s[1], s[2] - 1, s[3] - 1, base);
         for (int x = s[0]; x < s[0] + s[2] - 1; ++x) c.plot(x, s[1], r[3]);
@@ -174,8 +180,10 @@ void r_bridge(Canvas& c, kit::Rng&, const Params& p) {
             (void)x;
             (void)y;
             const int px = h ? i : j, py = h ? j : i;
-            if (a % 4 == 3) c.plot(px, py, r[0]);
-            else if (a % 4 == 0) c.plot(px, py, r[3]);
+            if (a % 4 == 3)
+                c.plot(px, py, r[0]);
+            else if (a % 4 == 0)
+                c.plot(px, py, r[3]);
         }
     for (int k = 0; k < T; ++k) {  // rails
         if (h) {
@@ -221,9 +229,12 @@ void r_shore(Canvas& c, kit::Rng& rng, const Params& p) {
         for (int x = 0; x < T; ++x) {
             const int d = side == "n" ? y : side == "s" ? T - 1 - y : side == "w" ? x : T - 1 - x;
             const int wobble = ((side == "n" || side == "s") ? x : y) % 5 == 0 ? 1 : 0;
-            if (d < 4 + wobble) c.plot(x, y, land.at(x, y));
-            else if (d == 4 + wobble) c.plot(x, y, rgb(232, 208, 144));
-            else if (d == 5 + wobble) c.plot(x, y, rgb(200, 232, 248));
+            if (d < 4 + wobble)
+                c.plot(x, y, land.at(x, y));
+            else if (d == 4 + wobble)
+                c.plot(x, y, rgb(232, 208, 144));
+            else if (d == 5 + wobble)
+                c.plot(x, y, rgb(200, 232, 248));
         }
 }
 
@@ -237,14 +248,16 @@ void r_tree(Canvas& c, kit::Rng& rng, const Params& p) {
     t.shaded_ellipse(8.5, 6.5, 6.5, 5.8, kit::ramp(p.colour("leaf", rgb(64, 152, 64))));
     for (int i = 0; i < 6; ++i) {  // leaf clusters
         const int x = 4 + rng.below(8), y = 3 + rng.below(6);
-        if (t.covered(x, y) && t.covered(x + 1, y + 1)) t.plot(x, y, kit::ramp(rgb(64, 152, 64))[1]);
+        if (t.covered(x, y) && t.covered(x + 1, y + 1))
+            t.plot(x, y, kit::ramp(rgb(64, 152, 64))[1]);
     }
     place(c, t, rgb(24, 56, 32));
 }
 
 void r_pine(Canvas& c, kit::Rng& rng, const Params& p) {
     const Colour ground = p.colour("ground", kGrass);
-    if (ground == kGrass) grass_ground(c, rng);
+    if (ground == kGrass)
+        grass_ground(c, rng);
     else {
         c.fill(ground);
         speckle(c, rng, kit::scale(ground, 0.9), 8);
@@ -260,12 +273,14 @@ void r_pine(Canvas& c, kit::Rng& rng, const Params& p) {
             for (int y = static_cast<int>(top); y <= static_cast<int>(bottom); ++y)
                 if (t.covered(x, y) && x > 8 && y < 13) t.plot(x, y, leaf[1]);
         for (int x = static_cast<int>(8.5 - half); x < 8; ++x)
-            if (t.covered(x, static_cast<int>(bottom) - 1)) t.plot(x, static_cast<int>(bottom) - 1, leaf[3]);
+            if (t.covered(x, static_cast<int>(bottom) - 1))
+                t.plot(x, static_cast<int>(bottom) - 1, leaf[3]);
     }
     if (ground != kGrass)  // snow on the branches
         for (int x = 0; x < T; ++x)
             for (int y = 0; y < T - 1; ++y)
-                if (t.covered(x, y) && !t.covered(x, y - 1) && y < 12) t.plot(x, y, rgb(240, 248, 255));
+                if (t.covered(x, y) && !t.covered(x, y - 1) && y < 12)
+                    t.plot(x, y, rgb(240, 248, 255));
     place(c, t, rgb(16, 48, 32));
 }
 
@@ -444,15 +459,19 @@ void r_brick(Canvas& c, kit::Rng&, const Params& p) {
     }
 }
 
-void r_stonewall(Canvas& c, kit::Rng&, const Params& p) { bricks(c, p.colour("base", rgb(144, 144, 152)), 6, 5); }
+void r_stonewall(Canvas& c, kit::Rng&, const Params& p) {
+    bricks(c, p.colour("base", rgb(144, 144, 152)), 6, 5);
+}
 
 void r_woodwall(Canvas& c, kit::Rng&, const Params& p) {
     const kit::Ramp r = kit::ramp(p.colour("base", rgb(168, 112, 64)));
     c.fill(r[2]);
     for (int y = 0; y < T; ++y)
         for (int x = 0; x < T; ++x) {
-            if (x % 4 == 3) c.plot(x, y, r[0]);
-            else if (x % 4 == 0) c.plot(x, y, r[3]);
+            if (x % 4 == 3)
+                c.plot(x, y, r[0]);
+            else if (x % 4 == 0)
+                c.plot(x, y, r[3]);
             if ((x * 7 + y * 3) % 11 == 0 && x % 4 == 1) c.plot(x, y, r[1]);
         }
     c.rect(0, T - 2, T, 2, r[0]);
@@ -464,9 +483,12 @@ void r_roof(Canvas& c, kit::Rng&, const Params& p) {
     for (int y = 0; y < T; ++y)
         for (int x = 0; x < T; ++x) {
             const int off = (y / 4) % 2 * 2;
-            if (y % 4 == 3) c.plot(x, y, r[0]);
-            else if (y % 4 == 0) c.plot(x, y, r[3]);
-            else if ((x + off) % 4 == 0) c.plot(x, y, r[1]);
+            if (y % 4 == 3)
+                c.plot(x, y, r[0]);
+            else if (y % 4 == 0)
+                c.plot(x, y, r[3]);
+            else if ((x + off) % 4 == 0)
+                c.plot(x, y, r[1]);
         }
 }
 
@@ -541,10 +563,13 @@ void r_ironwall(Canvas& c, kit::Rng&, const Params&) {
     c.fill(r[2]);
     for (int y = 0; y < T; ++y)
         for (int x = 0; x < T; ++x) {
-            if (x % 8 == 7 || y % 8 == 7) c.plot(x, y, r[0]);
-            else if (x % 8 == 0 || y % 8 == 0) c.plot(x, y, r[3]);
+            if (x % 8 == 7 || y % 8 == 7)
+                c.plot(x, y, r[0]);
+            else if (x % 8 == 0 || y % 8 == 0)
+                c.plot(x, y, r[3]);
         }
-    const int rivets[][2] = {{2, 2}, {5, 2}, {10, 2}, {13, 2}, {2, 10}, {5, 10}, {10, 10}, {13, 10}};
+    const int rivets[][2] = {{2, 2},  {5, 2},  {10, 2},  {13, 2},
+                             {2, 10}, {5, 10}, {10, 10}, {13, 10}};
     for (auto& v : rivets) {
         c.plot(v[0], v[1], r[4]);
         c.plot(v[0], v[1] + 1, r[0]);
@@ -580,8 +605,10 @@ void r_planks(Canvas& c, kit::Rng&, const Params& p) {
     for (int y = 0; y < T; ++y)
         for (int x = 0; x < T; ++x) {
             const int row = y / 4;
-            if (y % 4 == 3) c.plot(x, y, r[1]);
-            else if (y % 4 == 0) c.plot(x, y, r[3]);
+            if (y % 4 == 3)
+                c.plot(x, y, r[1]);
+            else if (y % 4 == 0)
+                c.plot(x, y, r[3]);
             if ((x + row * 5) % 16 == 0 && y % 4 != 3) c.plot(x, y, r[0]);
         }
 }
@@ -591,8 +618,10 @@ void r_flagstone(Canvas& c, kit::Rng&, const Params& p) {
     c.fill(r[2]);
     for (int y = 0; y < T; ++y)
         for (int x = 0; x < T; ++x) {
-            if (x % 8 == 7 || y % 8 == 7) c.plot(x, y, r[1]);
-            else if (x % 8 == 0 || y % 8 == 0) c.plot(x, y, r[3]);
+            if (x % 8 == 7 || y % 8 == 7)
+                c.plot(x, y, r[1]);
+            else if (x % 8 == 0 || y % 8 == 0)
+                c.plot(x, y, r[3]);
         }
 }
 
@@ -692,8 +721,10 @@ void r_lava(Canvas& c, kit::Rng& rng, const Params&) {
     for (int y = 0; y < T; ++y)
         for (int x = 0; x < T; ++x) {
             const double v = std::sin(x * 0.8 + y * 0.35) + std::cos(y * 0.9 - x * 0.2);
-            if (v > 0.9) c.plot(x, y, rgb(255, 232, 120));
-            else if (v > 0.2) c.plot(x, y, r[3]);
+            if (v > 0.9)
+                c.plot(x, y, rgb(255, 232, 120));
+            else if (v > 0.2)
+                c.plot(x, y, r[3]);
         }
     speckle(c, rng, rgb(120, 24, 24), 4);
 }
@@ -702,7 +733,9 @@ void r_spikes(Canvas& c, kit::Rng& rng, const Params&) {
     r_flagstone(c, rng, {});
     for (int k = 0; k < 4; ++k) {
         const int x = 2 + (k % 2) * 7, y = 2 + (k / 2) * 7;
-        c.polygon({{x + 2.5, static_cast<double>(y)}, {x + 5.0, y + 5.0}, {static_cast<double>(x), y + 5.0}},
+        c.polygon({{x + 2.5, static_cast<double>(y)},
+                   {x + 5.0, y + 5.0},
+                   {static_cast<double>(x), y + 5.0}},
                   rgb(208, 216, 232));
         c.line(x + 2, y + 1, x + 2, y + 4, rgb(255, 255, 255));
         c.rect(x, y + 5, 5, 1, rgb(64, 64, 80));
@@ -782,8 +815,8 @@ void r_bed(Canvas& c, kit::Rng& rng, const Params&) {
 void r_bookshelf(Canvas& c, kit::Rng& rng, const Params&) {
     const kit::Ramp r = kit::ramp(rgb(136, 80, 40));
     c.fill(r[1]);
-    const Colour books[] = {rgb(200, 56, 56), rgb(56, 104, 200), rgb(72, 160, 72), rgb(216, 176, 56),
-                            rgb(160, 80, 176)};
+    const Colour books[] = {rgb(200, 56, 56), rgb(56, 104, 200), rgb(72, 160, 72),
+                            rgb(216, 176, 56), rgb(160, 80, 176)};
     for (int shelf = 0; shelf < 3; ++shelf) {
         const int y0 = 1 + shelf * 5;
         c.rect(0, y0 + 4, T, 1, r[3]);
@@ -832,8 +865,10 @@ void r_lever(Canvas& c, kit::Rng& rng, const Params& p) {
     r_flagstone(c, rng, {});
     Canvas t(T, T);
     t.rect(4, 10, 8, 4, rgb(96, 96, 112));
-    if (p.flag("on")) t.thick_line(8, 11, 12, 4, 1.5, rgb(200, 200, 216));
-    else t.thick_line(8, 11, 4, 4, 1.5, rgb(200, 200, 216));
+    if (p.flag("on"))
+        t.thick_line(8, 11, 12, 4, 1.5, rgb(200, 200, 216));
+    else
+        t.thick_line(8, 11, 4, 4, 1.5, rgb(200, 200, 216));
     t.ellipse(p.flag("on") ? 12 : 4, 4, 1.6, 1.6, rgb(216, 48, 48));
     place(c, t, rgb(32, 32, 48));
 }
@@ -853,8 +888,10 @@ void r_conveyor(Canvas& c, kit::Rng&, const Params& p) {
         for (int x = 0; x < T; ++x) {
             const int along = d == "up" ? y : d == "down" ? T - 1 - y : d == "left" ? x : T - 1 - x;
             const int across = (d == "up" || d == "down") ? x : y;
-            if (across == 0 || across == T - 1) c.plot(x, y, rgb(232, 192, 48));
-            else if (along % 4 == 0) c.plot(x, y, r[3]);
+            if (across == 0 || across == T - 1)
+                c.plot(x, y, rgb(232, 192, 48));
+            else if (along % 4 == 0)
+                c.plot(x, y, r[3]);
         }
     // A chevron pointing the way.
     Canvas arrow(T, T);
@@ -865,7 +902,8 @@ void r_conveyor(Canvas& c, kit::Rng&, const Params& p) {
         for (int x = 0; x < T; ++x) {
             if (!arrow.covered(x, y)) continue;
             int tx = x, ty = y;
-            if (d == "down") ty = T - 1 - y;
+            if (d == "down")
+                ty = T - 1 - y;
             else if (d == "right") {
                 tx = T - 1 - y;
                 ty = x;
@@ -933,19 +971,24 @@ void r_pipe(Canvas& c, kit::Rng& rng, const Params& p) {
     for (int a = 0; a < T; ++a)
         for (int b = 4; b < 12; ++b) {
             const Colour col = b < 6 ? r[3] : b < 10 ? r[2] : r[1];
-            if (h) c.plot(a, b, col);
-            else c.plot(b, a, col);
+            if (h)
+                c.plot(a, b, col);
+            else
+                c.plot(b, a, col);
         }
     for (int b = 3; b < 13; ++b) {
-        if (h) c.plot(7, b, r[0]);
-        else c.plot(b, 7, r[0]);
+        if (h)
+            c.plot(7, b, r[0]);
+        else
+            c.plot(b, 7, r[0]);
     }
 }
 
 void r_grate(Canvas& c, kit::Rng& rng, const Params&) {
     r_metalfloor(c, rng, {});
     for (int y = 2; y < 14; ++y)
-        for (int x = 2; x < 14; ++x) c.plot(x, y, (x % 3 == 0) ? rgb(24, 24, 32) : rgb(152, 160, 176));
+        for (int x = 2; x < 14; ++x)
+            c.plot(x, y, (x % 3 == 0) ? rgb(24, 24, 32) : rgb(152, 160, 176));
 }
 
 void r_warp(Canvas& c, kit::Rng& rng, const Params&) {
@@ -999,30 +1042,78 @@ void r_void(Canvas& c, kit::Rng&, const Params&) {
 
 const std::map<std::string, Recipe>& recipes() {
     static const std::map<std::string, Recipe> table = {
-        {"grass", r_grass},         {"flowers", r_flowers},     {"tallgrass", r_tallgrass},
-        {"path", r_path},           {"sand", r_sand},           {"snow", r_snow},
-        {"cobble", r_cobble},       {"bridge", r_bridge},       {"water", r_water},
-        {"shore", r_shore},         {"tree", r_tree},           {"pine", r_pine},
-        {"bush", r_bush},           {"boulder", r_boulder},     {"cliff", r_cliff},
-        {"clifftop", r_clifftop},   {"fence", r_fence},         {"sign", r_sign},
-        {"palm", r_palm},           {"deadtree", r_deadtree},   {"cactus", r_cactus},
-        {"flowerbed", r_flowerbed}, {"well", r_well},           {"stump", r_stump},
-        {"grave", r_grave},         {"brick", r_brick},         {"stonewall", r_stonewall},
-        {"woodwall", r_woodwall},   {"roof", r_roof},           {"door", r_door},
-        {"battlement", r_battlement}, {"pillar", r_pillar},     {"ivy", r_ivy},
-        {"ironwall", r_ironwall},   {"rockwall", r_rockwall},   {"icewall", r_icewall},
-        {"planks", r_planks},       {"flagstone", r_flagstone}, {"carpet", r_carpet},
-        {"cavefloor", r_cavefloor}, {"metalfloor", r_metalfloor}, {"stairs", r_stairs},
-        {"icefloor", r_icefloor},   {"checker", r_checker},     {"jumppad", r_jumppad},
-        {"ladder", r_ladder},       {"hole", r_hole},           {"lava", r_lava},
-        {"spikes", r_spikes},       {"swamp", r_swamp},         {"chest", r_chest},
-        {"counter", r_counter},     {"table", r_table},         {"bed", r_bed},
-        {"bookshelf", r_bookshelf}, {"barrel", r_barrel},       {"pot", r_pot},
-        {"crate", r_crate},         {"lever", r_lever},         {"floorswitch", r_floorswitch},
-        {"conveyor", r_conveyor},   {"cavewall", r_cavewall},   {"cavetop", r_cavetop},
-        {"techwall", r_techwall},   {"machine", r_machine},     {"pipe", r_pipe},
-        {"grate", r_grate},         {"warp", r_warp},           {"crystal", r_crystal},
-        {"statue", r_statue},       {"fountain", r_fountain},   {"void", r_void},
+        {"grass", r_grass},
+        {"flowers", r_flowers},
+        {"tallgrass", r_tallgrass},
+        {"path", r_path},
+        {"sand", r_sand},
+        {"snow", r_snow},
+        {"cobble", r_cobble},
+        {"bridge", r_bridge},
+        {"water", r_water},
+        {"shore", r_shore},
+        {"tree", r_tree},
+        {"pine", r_pine},
+        {"bush", r_bush},
+        {"boulder", r_boulder},
+        {"cliff", r_cliff},
+        {"clifftop", r_clifftop},
+        {"fence", r_fence},
+        {"sign", r_sign},
+        {"palm", r_palm},
+        {"deadtree", r_deadtree},
+        {"cactus", r_cactus},
+        {"flowerbed", r_flowerbed},
+        {"well", r_well},
+        {"stump", r_stump},
+        {"grave", r_grave},
+        {"brick", r_brick},
+        {"stonewall", r_stonewall},
+        {"woodwall", r_woodwall},
+        {"roof", r_roof},
+        {"door", r_door},
+        {"battlement", r_battlement},
+        {"pillar", r_pillar},
+        {"ivy", r_ivy},
+        {"ironwall", r_ironwall},
+        {"rockwall", r_rockwall},
+        {"icewall", r_icewall},
+        {"planks", r_planks},
+        {"flagstone", r_flagstone},
+        {"carpet", r_carpet},
+        {"cavefloor", r_cavefloor},
+        {"metalfloor", r_metalfloor},
+        {"stairs", r_stairs},
+        {"icefloor", r_icefloor},
+        {"checker", r_checker},
+        {"jumppad", r_jumppad},
+        {"ladder", r_ladder},
+        {"hole", r_hole},
+        {"lava", r_lava},
+        {"spikes", r_spikes},
+        {"swamp", r_swamp},
+        {"chest", r_chest},
+        {"counter", r_counter},
+        {"table", r_table},
+        {"bed", r_bed},
+        {"bookshelf", r_bookshelf},
+        {"barrel", r_barrel},
+        {"pot", r_pot},
+        {"crate", r_crate},
+        {"lever", r_lever},
+        {"floorswitch", r_floorswitch},
+        {"conveyor", r_conveyor},
+        {"cavewall", r_cavewall},
+        {"cavetop", r_cavetop},
+        {"techwall", r_techwall},
+        {"machine", r_machine},
+        {"pipe", r_pipe},
+        {"grate", r_grate},
+        {"warp", r_warp},
+        {"crystal", r_crystal},
+        {"statue", r_statue},
+        {"fountain", r_fountain},
+        {"void", r_void},
     };
     return table;
 }
@@ -1041,7 +1132,8 @@ std::vector<TileDef> load_tiles(const Sources& src) {
     std::vector<TileDef> tiles;
     for (const DefLine& d : parse_def(src.read("field/tiles.def"))) {
         if (d.words.size() < 4)
-            throw std::runtime_error("field/tiles.def:" + std::to_string(d.line) + ": expected index name recipe attribute");
+            throw std::runtime_error("field/tiles.def:" + std::to_string(d.line) +
+                                     ": expected index name recipe attribute");
         TileDef t;
         try {
             t.index = std::stoi(d.words[0]);
@@ -1054,14 +1146,16 @@ std::vector<TileDef> load_tiles(const Sources& src) {
         for (std::size_t i = 4; i < d.words.size(); ++i) {
             const auto eq = d.words[i].find('=');
             if (eq == std::string::npos)
-                throw std::runtime_error("field/tiles.def:" + std::to_string(d.line) + ": expected key=value");
+                throw std::runtime_error("field/tiles.def:" + std::to_string(d.line) +
+                                         ": expected key=value");
             t.params[d.words[i].substr(0, eq)] = d.words[i].substr(eq + 1);
         }
         if (t.index != static_cast<int>(tiles.size()))
             throw std::runtime_error("field/tiles.def:" + std::to_string(d.line) + ": tile " +
                                      std::to_string(t.index) + " out of order");
         if (!recipes().count(t.recipe))
-            throw std::runtime_error("field/tiles.def:" + std::to_string(d.line) + ": no recipe " + t.recipe);
+            throw std::runtime_error("field/tiles.def:" + std::to_string(d.line) + ": no recipe " +
+                                     t.recipe);
         tiles.push_back(std::move(t));
     }
     return tiles;

@@ -25,8 +25,10 @@ struct Look {
     int row = -1;  // row of the people sheet; -1 for the hero
     std::string name;
     std::string body = "adult", style = "short", hat = "none", outfit = "tunic", extra;
-    kit::Colour skin = kit::rgb(240, 192, 144), hair = kit::rgb(112, 64, 32), hatc = kit::rgb(200, 60, 50);
-    kit::Colour top = kit::rgb(56, 104, 200), bottom = kit::rgb(88, 72, 56), shoes = kit::rgb(96, 56, 32);
+    kit::Colour skin = kit::rgb(240, 192, 144), hair = kit::rgb(112, 64, 32),
+                hatc = kit::rgb(200, 60, 50);
+    kit::Colour top = kit::rgb(56, 104, 200), bottom = kit::rgb(88, 72, 56),
+                shoes = kit::rgb(96, 56, 32);
     kit::Colour trim = kit::rgb(232, 192, 64);
 };
 std::vector<Look> load_people(const Sources& src);

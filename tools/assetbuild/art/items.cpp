@@ -75,9 +75,11 @@ void glint(const Pen& p, double x, double y) {
 
 using Draw = std::function<void(const Pen&, const Item&, const Sources&)>;
 
-void label(const Pen& p, const Sources& src, const std::string& text, double x, double y, Colour col) {
+void label(const Pen& p, const Sources& src, const std::string& text, double x, double y,
+           Colour col) {
     if (!p.big() || text.empty()) return;
-    draw_text(p.c, src.fonts(), text, static_cast<int>(p.px(x)), static_cast<int>(p.px(y)), 16, col);
+    draw_text(p.c, src.fonts(), text, static_cast<int>(p.px(x)), static_cast<int>(p.px(y)), 16,
+              col);
 }
 
 void d_jar(const Pen& p, const Item& it, const Sources& src) {
@@ -193,7 +195,8 @@ void d_bag(const Pen& p, const Item& it, const Sources&) {
     p.ell(32, 42, 3, 3, rgb(216, 160, 40));
 }
 
-void blade(const Pen& p, Colour col, double x0, double y0, double x1, double y1, double w, Colour gem, bool guard) {
+void blade(const Pen& p, Colour col, double x0, double y0, double x1, double y1, double w,
+           Colour gem, bool guard) {
     const kit::Ramp r = kit::ramp(col);
     p.line(x0, y0, x1, y1, w, r[2]);
     p.line(x0 - 1, y0 - 1, x1 - 1, y1 - 1, std::max(1.0, w / 3), r[4]);
@@ -221,7 +224,8 @@ void d_sword(const Pen& p, const Item& it, const Sources&) {
     glint(p, 50, 16);
 }
 void d_dagger(const Pen& p, const Item& it, const Sources&) {
-    blade(p, it.colour("colour", rgb(208, 216, 232)), 24, 40, 48, 16, 10, it.colour("gem", 0), true);
+    blade(p, it.colour("colour", rgb(208, 216, 232)), 24, 40, 48, 16, 10, it.colour("gem", 0),
+          true);
 }
 void d_knuckle(const Pen& p, const Item& it, const Sources&) {
     const kit::Ramp r = kit::ramp(it.colour("colour", rgb(192, 200, 216)));
@@ -243,7 +247,17 @@ void d_cane(const Pen& p, const Item& it, const Sources& src) {
 }
 void d_suit(const Pen& p, const Item& it, const Sources&) {
     const kit::Ramp r = kit::ramp(it.colour("colour", rgb(72, 120, 200)));
-    p.poly({{20, 8}, {44, 8}, {58, 18}, {52, 30}, {46, 26}, {46, 58}, {18, 58}, {18, 26}, {12, 30}, {6, 18}}, r[2]);
+    p.poly({{20, 8},
+            {44, 8},
+            {58, 18},
+            {52, 30},
+            {46, 26},
+            {46, 58},
+            {18, 58},
+            {18, 26},
+            {12, 30},
+            {6, 18}},
+           r[2]);
     p.poly({{26, 8}, {38, 8}, {32, 18}}, rgb(248, 240, 224));
     p.line(32, 18, 32, 58, 2, r[0]);
     p.box(18, 40, 28, 4, r[1]);
@@ -362,13 +376,34 @@ void d_statue(const Pen& p, const Item& it, const Sources&) {
 
 const std::map<std::string, Draw>& families() {
     static const std::map<std::string, Draw> t = {
-        {"jar", d_jar},         {"flask", d_flask},     {"vial", d_vial},           {"pills", d_pills},
-        {"juice", d_juice},     {"nail", d_nail},       {"kit", d_kit},             {"phoenix", d_phoenix},
-        {"elixir", d_elixir},   {"tape", d_tape},       {"bag", d_bag},             {"knife", d_knife},
-        {"katana", d_katana},   {"sword", d_sword},     {"dagger", d_dagger},       {"knuckle", d_knuckle},
-        {"cane", d_cane},       {"suit", d_suit},       {"armour", d_armour},       {"protector", d_protector},
-        {"notes", d_notes},     {"mantle", d_mantle},   {"plush", d_plush},         {"scarf", d_scarf},
-        {"headphones", d_headphones}, {"device", d_device}, {"boots", d_boots},     {"statue", d_statue},
+        {"jar", d_jar},
+        {"flask", d_flask},
+        {"vial", d_vial},
+        {"pills", d_pills},
+        {"juice", d_juice},
+        {"nail", d_nail},
+        {"kit", d_kit},
+        {"phoenix", d_phoenix},
+        {"elixir", d_elixir},
+        {"tape", d_tape},
+        {"bag", d_bag},
+        {"knife", d_knife},
+        {"katana", d_katana},
+        {"sword", d_sword},
+        {"dagger", d_dagger},
+        {"knuckle", d_knuckle},
+        {"cane", d_cane},
+        {"suit", d_suit},
+        {"armour", d_armour},
+        {"protector", d_protector},
+        {"notes", d_notes},
+        {"mantle", d_mantle},
+        {"plush", d_plush},
+        {"scarf", d_scarf},
+        {"headphones", d_headphones},
+        {"device", d_device},
+        {"boots", d_boots},
+        {"statue", d_statue},
     };
     return t;
 }
@@ -385,13 +420,15 @@ std::vector<Item> load_items(const Sources& src) {
             throw std::runtime_error(where + ": bad id");
         }
         it.family = d.words[1];
-        if (!families().count(it.family)) throw std::runtime_error(where + ": no family " + it.family);
+        if (!families().count(it.family))
+            throw std::runtime_error(where + ": no family " + it.family);
         for (std::size_t i = 2; i < d.words.size(); ++i) {
             const auto eq = d.words[i].find('=');
             if (eq == std::string::npos) throw std::runtime_error(where + ": expected key=value");
             it.kv[d.words[i].substr(0, eq)] = d.words[i].substr(eq + 1);
         }
-        if (it.id != static_cast<int>(items.size()) + 1) throw std::runtime_error(where + ": item ids must run 1, 2, 3 ...");
+        if (it.id != static_cast<int>(items.size()) + 1)
+            throw std::runtime_error(where + ": item ids must run 1, 2, 3 ...");
         items.push_back(std::move(it));
     }
     return items;
@@ -436,7 +473,8 @@ Canvas chip() {
     c.ellipse(18, 19, 3.5, 2.5, r[2]);
     for (int k = 0; k < 6; ++k) {
         const double a = k * kPi / 3;
-        c.plot(static_cast<int>(18 + std::cos(a) * 8.5), static_cast<int>(20 + std::sin(a) * 6.8), rgb(248, 240, 224));
+        c.plot(static_cast<int>(18 + std::cos(a) * 8.5), static_cast<int>(20 + std::sin(a) * 6.8),
+               rgb(248, 240, 224));
     }
     return c;
 }
@@ -513,10 +551,11 @@ Canvas picture_icon(int n, bool used) {
     c.frame(3, 5, 26, 22, rgb(120, 80, 32));
     c.rect(4, 6, 24, 1, rgb(240, 200, 104));
     // Six small scenes: sea, mountain, forest, tower, castle, night town.
-    const Colour skies[6] = {rgb(120, 184, 248), rgb(168, 208, 248), rgb(152, 216, 176), rgb(248, 184, 120), rgb(200, 168, 232),
-                             rgb(32, 40, 96)};
+    const Colour skies[6] = {rgb(120, 184, 248), rgb(168, 208, 248), rgb(152, 216, 176),
+                             rgb(248, 184, 120), rgb(200, 168, 232), rgb(32, 40, 96)};
     for (int y = 7; y < 25; ++y)
-        for (int x = 5; x < 27; ++x) c.plot(x, y, kit::mix(skies[n], rgb(255, 255, 255), (y - 7) / 40.0));
+        for (int x = 5; x < 27; ++x)
+            c.plot(x, y, kit::mix(skies[n], rgb(255, 255, 255), (y - 7) / 40.0));
     switch (n) {
         case 0:
             c.rect(5, 17, 22, 8, rgb(48, 96, 200));
@@ -529,7 +568,9 @@ Canvas picture_icon(int n, bool used) {
             break;
         case 2:
             c.rect(5, 21, 22, 4, rgb(72, 152, 64));
-            for (int k = 0; k < 4; ++k) c.polygon({{7.0 + k * 5, 22}, {9.5 + k * 5, 12}, {12.0 + k * 5, 22}}, rgb(40, 112, 64));
+            for (int k = 0; k < 4; ++k)
+                c.polygon({{7.0 + k * 5, 22}, {9.5 + k * 5, 12}, {12.0 + k * 5, 22}},
+                          rgb(40, 112, 64));
             break;
         case 3:
             c.rect(14, 9, 5, 16, rgb(168, 160, 176));

@@ -28,13 +28,30 @@ struct V {
     V operator*(double k) const { return {x * k, y * k}; }
 };
 // Direction of angle a: 0 points down, pi/2 forward (right), pi up, -pi/2 back.
-V dir(double a) { return {std::sin(a), std::cos(a)}; }
+V dir(double a) {
+    return {std::sin(a), std::cos(a)};
+}
 
 struct Limb {
     double upper, lower;
 };
 
-enum class Held { None, Fist, Knife, Katana, Sword, Dagger, Knuckle, Cane, Bottle, Gun, Saw, Horn, Pick, Notebook };
+enum class Held {
+    None,
+    Fist,
+    Knife,
+    Katana,
+    Sword,
+    Dagger,
+    Knuckle,
+    Cane,
+    Bottle,
+    Gun,
+    Saw,
+    Horn,
+    Pick,
+    Notebook
+};
 
 struct Pose {
     V hip{13, 20};
@@ -50,7 +67,9 @@ struct Pose {
     bool swoosh = false, impact = false, flash = false, sparkle = false, waves = false;
 };
 
-void limb(Canvas& c, V a, V b, double w, Colour col) { c.thick_line(a.x, a.y, b.x, b.y, w, col); }
+void limb(Canvas& c, V a, V b, double w, Colour col) {
+    c.thick_line(a.x, a.y, b.x, b.y, w, col);
+}
 
 void star(Canvas& c, int x, int y, Colour col, int size = 1) {
     c.plot(x, y, kit::rgb(255, 255, 255));
@@ -78,30 +97,40 @@ void draw_held(Canvas& c, const Member& m, const Pose& p, V hand, V elbow) {
         case Held::Dagger:
         case Held::Sword:
         case Held::Katana: {
-            const double w = p.held == Held::Dagger ? 2.4 : p.held == Held::Katana ? 1.3 : p.held == Held::Knife ? 1.4 : 1.9;
+            const double w = p.held == Held::Dagger   ? 2.4
+                             : p.held == Held::Katana ? 1.3
+                             : p.held == Held::Knife  ? 1.4
+                                                      : 1.9;
             const V tip = hand + d * p.length;
             limb(c, hand - d * 2.0, hand, 1.6, hilt[2]);  // grip
             limb(c, hand + d * 0.8, tip, w, blade[2]);
             limb(c, hand + d * 0.8 + n * 0.4, tip + n * 0.4, 0.9, blade[4]);  // edge light
-            if (p.held != Held::Knife) limb(c, hand + d * 0.6 - n * 2.2, hand + d * 0.6 + n * 2.2, 1.3, rgb(216, 176, 64));
-            if (p.held == Held::Knife) c.plot(static_cast<int>(hand.x - d.x), static_cast<int>(hand.y - d.y), rgb(200, 64, 200));
+            if (p.held != Held::Knife)
+                limb(c, hand + d * 0.6 - n * 2.2, hand + d * 0.6 + n * 2.2, 1.3, rgb(216, 176, 64));
+            if (p.held == Held::Knife)
+                c.plot(static_cast<int>(hand.x - d.x), static_cast<int>(hand.y - d.y),
+                       rgb(200, 64, 200));
             break;
         }
         case Held::Knuckle:
             c.ellipse(hand.x + 0.4, hand.y, 2.1, 1.9, metal[2]);
-            for (int k = -1; k <= 1; ++k) c.plot(static_cast<int>(hand.x + 2.5), static_cast<int>(hand.y + k * 1.2), metal[4]);
+            for (int k = -1; k <= 1; ++k)
+                c.plot(static_cast<int>(hand.x + 2.5), static_cast<int>(hand.y + k * 1.2),
+                       metal[4]);
             break;
         case Held::Cane: {
             const V tip = hand + d * p.length;
             limb(c, hand - d * 3.0, tip, 1.3, rgb(96, 56, 32));
             c.ellipse(tip.x, tip.y, 1.9, 1.9, kit::ramp(p.gem)[2]);
-            c.plot(static_cast<int>(tip.x - 0.6), static_cast<int>(tip.y - 0.6), kit::ramp(p.gem)[4]);
+            c.plot(static_cast<int>(tip.x - 0.6), static_cast<int>(tip.y - 0.6),
+                   kit::ramp(p.gem)[4]);
             limb(c, tip - d * 1.5 - n * 1.5, tip - d * 1.5 + n * 1.5, 0.9, rgb(232, 200, 72));
             break;
         }
         case Held::Bottle:
             c.ellipse(hand.x, hand.y - 2.2, 1.9, 2.2, rgb(96, 200, 232));
-            c.rect(static_cast<int>(hand.x) - 1, static_cast<int>(hand.y) - 6, 2, 2, rgb(176, 120, 72));
+            c.rect(static_cast<int>(hand.x) - 1, static_cast<int>(hand.y) - 6, 2, 2,
+                   rgb(176, 120, 72));
             c.plot(static_cast<int>(hand.x) - 1, static_cast<int>(hand.y) - 3, rgb(232, 248, 255));
             break;
         case Held::Gun: {
@@ -128,25 +157,30 @@ void draw_held(Canvas& c, const Member& m, const Pose& p, V hand, V elbow) {
         }
         case Held::Horn: {
             limb(c, elbow, hand, 3.0, metal[2]);
-            c.polygon({{hand.x, hand.y - 1.2}, {hand.x + d.x * 5 - 3.5 * n.x, hand.y + d.y * 5 - 3.5 * n.y},
-                       {hand.x + d.x * 5 + 3.5 * n.x, hand.y + d.y * 5 + 3.5 * n.y}, {hand.x, hand.y + 1.2}},
+            c.polygon({{hand.x, hand.y - 1.2},
+                       {hand.x + d.x * 5 - 3.5 * n.x, hand.y + d.y * 5 - 3.5 * n.y},
+                       {hand.x + d.x * 5 + 3.5 * n.x, hand.y + d.y * 5 + 3.5 * n.y},
+                       {hand.x, hand.y + 1.2}},
                       rgb(232, 192, 64));
             break;
         }
         case Held::Pick: {
             limb(c, elbow, hand, 3.0, metal[2]);
             const V tip = hand + d * 7;
-            c.polygon({{hand.x - n.x * 2, hand.y - n.y * 2}, {tip.x, tip.y}, {hand.x + n.x * 2, hand.y + n.y * 2}},
+            c.polygon({{hand.x - n.x * 2, hand.y - n.y * 2},
+                       {tip.x, tip.y},
+                       {hand.x + n.x * 2, hand.y + n.y * 2}},
                       metal[3]);
             limb(c, hand + d * 1.5, tip, 0.8, metal[4]);
             break;
         }
         case Held::Notebook:
-            c.rect(static_cast<int>(hand.x) - 1, static_cast<int>(hand.y) - 4, 4, 5, rgb(248, 248, 240));
-            c.line(static_cast<int>(hand.x), static_cast<int>(hand.y) - 3, static_cast<int>(hand.x) + 2,
-                   static_cast<int>(hand.y) - 3, rgb(120, 120, 160));
-            c.line(static_cast<int>(hand.x) + 3, static_cast<int>(hand.y) - 6, static_cast<int>(hand.x) + 5,
-                   static_cast<int>(hand.y) - 8, rgb(232, 64, 64));
+            c.rect(static_cast<int>(hand.x) - 1, static_cast<int>(hand.y) - 4, 4, 5,
+                   rgb(248, 248, 240));
+            c.line(static_cast<int>(hand.x), static_cast<int>(hand.y) - 3,
+                   static_cast<int>(hand.x) + 2, static_cast<int>(hand.y) - 3, rgb(120, 120, 160));
+            c.line(static_cast<int>(hand.x) + 3, static_cast<int>(hand.y) - 6,
+                   static_cast<int>(hand.x) + 5, static_cast<int>(hand.y) - 8, rgb(232, 64, 64));
             break;
     }
 }
@@ -154,7 +188,8 @@ void draw_held(Canvas& c, const Member& m, const Pose& p, V hand, V elbow) {
 Canvas draw_figure(const Member& m, const Pose& p) {
     Canvas c(32, 32);
     const Look& l = m.look;
-    const kit::Ramp top = kit::ramp(l.top), bot = kit::ramp(l.bottom), shoe = kit::ramp(l.shoes), skin = kit::ramp(l.skin);
+    const kit::Ramp top = kit::ramp(l.top), bot = kit::ramp(l.bottom), shoe = kit::ramp(l.shoes),
+                    skin = kit::ramp(l.skin);
     const kit::Ramp trim = kit::ramp(l.trim);
     const kit::Ramp armr = kit::ramp(m.arm ? m.arm : l.top);
     const V up{std::sin(p.lean), -std::cos(p.lean)};
@@ -176,29 +211,37 @@ Canvas draw_figure(const Member& m, const Pose& p) {
         const kit::Ramp& sl = metal ? armr : top;
         limb(c, sh, elbow, 2.4, back ? sl[1] : sl[2]);
         limb(c, elbow, hand, 2.2, back ? sl[1] : sl[3]);
-        if (!metal) c.ellipse(hand.x, hand.y, 1.3, 1.3, back ? skin[1] : skin[2]);
-        else c.ellipse(hand.x, hand.y, 1.4, 1.4, back ? armr[1] : armr[3]);
+        if (!metal)
+            c.ellipse(hand.x, hand.y, 1.3, 1.3, back ? skin[1] : skin[2]);
+        else
+            c.ellipse(hand.x, hand.y, 1.4, 1.4, back ? armr[1] : armr[3]);
         return {elbow, hand};
     };
 
     // Back limbs, then the body, then the front limbs.
     arm(sh_back, p.back_arm, true, false);
-    if (l.outfit != "robe") leg(p.hip - side * 1.2, p.back_leg, true);
-    else leg(p.hip - side * 1.0, p.back_leg, true);
+    if (l.outfit != "robe")
+        leg(p.hip - side * 1.2, p.back_leg, true);
+    else
+        leg(p.hip - side * 1.0, p.back_leg, true);
     // Torso.
-    const V hl = p.hip - side * 2.6, hr = p.hip + side * 2.6, nl = neck - side * 3.0, nr = neck + side * 3.0;
+    const V hl = p.hip - side * 2.6, hr = p.hip + side * 2.6, nl = neck - side * 3.0,
+            nr = neck + side * 3.0;
     c.polygon({{nl.x, nl.y}, {nr.x, nr.y}, {hr.x, hr.y}, {hl.x, hl.y}}, top[2]);
     if (l.outfit == "robe") {
         const V kl = p.hip - side * 3.8 + V{0, 6}, kr = p.hip + side * 4.2 + V{0, 6};
         c.polygon({{hl.x, hl.y}, {hr.x, hr.y}, {kr.x, kr.y}, {kl.x, kl.y}}, top[1]);
         limb(c, kl, kr, 1.0, trim[2]);
     }
-    if (l.outfit != "robe") leg(p.hip + side * 1.2, p.front_leg, false);
-    else leg(p.hip + side * 1.0, p.front_leg, false);
+    if (l.outfit != "robe")
+        leg(p.hip + side * 1.2, p.front_leg, false);
+    else
+        leg(p.hip + side * 1.0, p.front_leg, false);
     limb(c, p.hip - side * 2.6 + up * 0.6, p.hip + side * 2.6 + up * 0.6, 1.2, trim[2]);  // belt
     if (l.outfit == "armour") {
         c.ellipse(sh_front.x - 0.5, sh_front.y, 2.4, 1.8, kit::ramp(l.hatc)[3]);
-        limb(c, neck - side * 2 + up * -2.5, neck + side * 2 + up * -2.5, 1.0, kit::ramp(l.hatc)[2]);
+        limb(c, neck - side * 2 + up * -2.5, neck + side * 2 + up * -2.5, 1.0,
+             kit::ramp(l.hatc)[2]);
     }
     // Head.
     draw_head_3q(c, l, neck.x + 0.8 + p.head_dx, neck.y - 4.3 + p.head_dy, 4.4, p.eyes);
@@ -237,7 +280,9 @@ Canvas draw_figure(const Member& m, const Pose& p) {
 
 // ---- the poses ----------------------------------------------------------------------------
 
-Pose stand() { return Pose{}; }
+Pose stand() {
+    return Pose{};
+}
 
 Pose strike(Held h, double length) {
     Pose p;
@@ -370,7 +415,8 @@ Canvas taped(const Canvas& src, V mouth) {
     for (int k = -1; k <= 1; ++k) {
         const int x = static_cast<int>(mouth.x) + k, y = static_cast<int>(mouth.y) + k;
         if (out.covered(x, y)) out.plot(x, y, rgb(240, 232, 208));
-        if (out.covered(x, static_cast<int>(mouth.y) - k)) out.plot(x, static_cast<int>(mouth.y) - k, rgb(240, 232, 208));
+        if (out.covered(x, static_cast<int>(mouth.y) - k))
+            out.plot(x, static_cast<int>(mouth.y) - k, rgb(240, 232, 208));
     }
     return out;
 }
@@ -387,18 +433,24 @@ Weapon weapon_of(int member, int col) {
                  gold = rgb(248, 216, 96), exce = rgb(168, 232, 248);
     if (col == 2) return {Held::Knife, 5, knife};
     if (member <= 1) {
-        const Weapon w[] = {{Held::Katana, 13, rgb(232, 236, 248)}, {Held::Sword, 12, steel}, {Held::Sword, 12.5, titan},
+        const Weapon w[] = {{Held::Katana, 13, rgb(232, 236, 248)},
+                            {Held::Sword, 12, steel},
+                            {Held::Sword, 12.5, titan},
                             {Held::Sword, 13, gold}};
         return w[col - 3];
     }
     if (member == 2) {
-        const Weapon w[] = {{Held::Knuckle, 0, steel}, {Held::Dagger, 7, steel}, {Held::Dagger, 8, titan}, {Held::Dagger, 8.5, exce}};
+        const Weapon w[] = {{Held::Knuckle, 0, steel},
+                            {Held::Dagger, 7, steel},
+                            {Held::Dagger, 8, titan},
+                            {Held::Dagger, 8.5, exce}};
         return w[col - 3];
     }
     return {Held::Cane, 13, steel};
 }
 
-const Colour kCaneGems[4] = {rgb(232, 64, 64), rgb(72, 136, 240), rgb(72, 200, 96), rgb(248, 208, 64)};
+const Colour kCaneGems[4] = {rgb(232, 64, 64), rgb(72, 136, 240), rgb(72, 200, 96),
+                             rgb(248, 208, 64)};
 
 std::vector<Canvas> member_columns(const Member& m) {
     std::vector<Canvas> cols;
@@ -416,7 +468,8 @@ std::vector<Canvas> member_columns(const Member& m) {
     {
         Canvas par = draw_figure(m, paralysed_pose());
         par = recoloured(par, rgb(248, 232, 96), 0.25);
-        const int zig[][2] = {{5, 6}, {7, 8}, {5, 10}, {7, 12}, {26, 8}, {24, 10}, {26, 12}, {24, 14}};
+        const int zig[][2] = {{5, 6},  {7, 8},   {5, 10},  {7, 12},
+                              {26, 8}, {24, 10}, {26, 12}, {24, 14}};
         for (auto& z : zig) par.plot(z[0], z[1], rgb(255, 240, 96));
         cols.push_back(par);
     }
@@ -472,7 +525,8 @@ platform::Image sheet_of(const Member& m, platform::Image* mask) {
 
 // ---- alternate sheets -------------------------------------------------------------------------
 
-Member costume(const Member& m, const std::string& hat, Colour hatc, Colour top, Colour bottom, const std::string& style = "") {
+Member costume(const Member& m, const std::string& hat, Colour hatc, Colour top, Colour bottom,
+               const std::string& style = "") {
     Member c = m;
     c.look.hat = hat;
     c.look.hatc = hatc;
@@ -501,7 +555,8 @@ std::vector<Canvas> member1_alternates(const Member& m) {
     {
         Canvas puff(32, 32);  // 6: a puff of smoke
         const kit::Ramp r = kit::ramp(rgb(224, 224, 232));
-        const double blobs[][3] = {{12, 20, 6}, {20, 19, 6}, {16, 13, 6.5}, {10, 14, 4}, {22, 12, 4}, {16, 25, 5}};
+        const double blobs[][3] = {{12, 20, 6}, {20, 19, 6}, {16, 13, 6.5},
+                                   {10, 14, 4}, {22, 12, 4}, {16, 25, 5}};
         for (auto& b : blobs) puff.shaded_ellipse(b[0], b[1], b[2], b[2] * 0.85, r);
         star(puff, 7, 6, m.magic, 1);
         star(puff, 25, 5, m.magic, 1);
@@ -510,7 +565,8 @@ std::vector<Canvas> member1_alternates(const Member& m) {
     {
         Pose p = strike(Held::Knife, 4);  // 7: a ninja with a throwing blade
         p.swoosh = false;
-        f.push_back(draw_figure(costume(m, "hood", rgb(48, 48, 64), rgb(48, 48, 64), rgb(40, 40, 56)), p));
+        f.push_back(
+            draw_figure(costume(m, "hood", rgb(48, 48, 64), rgb(48, 48, 64), rgb(40, 40, 56)), p));
     }
     {
         Pose p = stand();  // 8: a knight, sword raised
@@ -543,7 +599,8 @@ std::vector<Canvas> member1_alternates(const Member& m) {
         f.push_back(ghost);
     }
     {
-        Member robo = costume(m, "helmet", rgb(168, 184, 200), rgb(136, 152, 176), rgb(96, 112, 136));  // 11: robot
+        Member robo = costume(m, "helmet", rgb(168, 184, 200), rgb(136, 152, 176),
+                              rgb(96, 112, 136));  // 11: robot
         robo.look.extra = "visor";
         robo.look.trim = rgb(240, 64, 64);
         robo.look.outfit = "armour";
@@ -652,7 +709,8 @@ std::vector<Canvas> member2_alternates(const Member& m) {
 
 platform::Image strip_of(const std::vector<Canvas>& frames, platform::Image* mask) {
     Canvas s(64 * static_cast<int>(frames.size()), 64);
-    for (std::size_t i = 0; i < frames.size(); ++i) s.paste(finish(frames[i]).scaled(2), 64 * static_cast<int>(i), 0);
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        s.paste(finish(frames[i]).scaled(2), 64 * static_cast<int>(i), 0);
     *mask = s.mask();
     return s.image();
 }
@@ -662,33 +720,53 @@ platform::Image strip_of(const std::vector<Canvas>& frames, platform::Image* mas
 void draw_head_3q(Canvas& c, const Look& l, double cx, double cy, double r, int eyes) {
     const kit::Ramp skin = kit::ramp(l.skin), hair = kit::ramp(l.hair), hat = kit::ramp(l.hatc);
     const double k = r / 4.4;  // the drawing is laid out for a radius of 4.4
-    auto P = [&](double dx, double dy) { return std::pair<int, int>{static_cast<int>(std::floor(cx + dx * k)), static_cast<int>(std::floor(cy + dy * k))}; };
+    auto P = [&](double dx, double dy) {
+        return std::pair<int, int>{static_cast<int>(std::floor(cx + dx * k)),
+                                   static_cast<int>(std::floor(cy + dy * k))};
+    };
     auto dot = [&](double dx, double dy, Colour col) {
         auto [x, y] = P(dx, dy);
         c.plot(x, y, col);
     };
     const std::string& st = l.style;
     // Hair that falls behind the head.
-    if (st == "long") c.polygon({{cx - 3.8 * k, cy - 2 * k}, {cx + 0.5 * k, cy}, {cx - 1 * k, cy + 7 * k}, {cx - 5 * k, cy + 6 * k}}, hair[1]);
-    if (st == "ponytail") c.thick_line(cx - 3.5 * k, cy - 1.5 * k, cx - 6.5 * k, cy + 4 * k, 2.2 * k, hair[2]);
+    if (st == "long")
+        c.polygon({{cx - 3.8 * k, cy - 2 * k},
+                   {cx + 0.5 * k, cy},
+                   {cx - 1 * k, cy + 7 * k},
+                   {cx - 5 * k, cy + 6 * k}},
+                  hair[1]);
+    if (st == "ponytail")
+        c.thick_line(cx - 3.5 * k, cy - 1.5 * k, cx - 6.5 * k, cy + 4 * k, 2.2 * k, hair[2]);
     // The face.
     c.shaded_ellipse(cx, cy, 4.1 * k, 4.3 * k, skin);
     // Hair cap: the top and the back of the head.
     if (st != "bald" && st != "none") {
         for (int y = static_cast<int>(cy - 5.5 * k); y <= static_cast<int>(cy + 2 * k); ++y)
             for (int x = static_cast<int>(cx - 5.5 * k); x <= static_cast<int>(cx + 5 * k); ++x) {
-                const double nx = (x + 0.5 - (cx - 0.5 * k)) / (4.7 * k), ny = (y + 0.5 - (cy - 0.7 * k)) / (4.6 * k);
+                const double nx = (x + 0.5 - (cx - 0.5 * k)) / (4.7 * k),
+                             ny = (y + 0.5 - (cy - 0.7 * k)) / (4.6 * k);
                 if (nx * nx + ny * ny > 1.0) continue;
                 const double fy = y + 0.5 - cy, fx = x + 0.5 - cx;
-                if (fy < -1.3 * k || (fx < -0.8 * k && fy < 1.8 * k)) c.plot(x, y, (fx < -2 * k || fy > 0) ? hair[1] : hair[2]);
+                if (fy < -1.3 * k || (fx < -0.8 * k && fy < 1.8 * k))
+                    c.plot(x, y, (fx < -2 * k || fy > 0) ? hair[1] : hair[2]);
             }
         dot(-1.0, -4.2, hair[3]);
         dot(1.0, -4.0, hair[3]);
         if (st == "spiky") {
-            c.polygon({{cx - 2 * k, cy - 4 * k}, {cx - 1 * k, cy - 7.5 * k}, {cx + 1.2 * k, cy - 4.2 * k}}, hair[2]);
-            c.polygon({{cx - 4.2 * k, cy - 2.5 * k}, {cx - 6.8 * k, cy - 5 * k}, {cx - 2 * k, cy - 4.5 * k}}, hair[2]);
-            c.polygon({{cx - 4.5 * k, cy}, {cx - 7.5 * k, cy - 1 * k}, {cx - 4 * k, cy - 2.5 * k}}, hair[1]);
-            c.polygon({{cx + 1 * k, cy - 4.5 * k}, {cx + 4 * k, cy - 6 * k}, {cx + 3 * k, cy - 3 * k}}, hair[2]);
+            c.polygon({{cx - 2 * k, cy - 4 * k},
+                       {cx - 1 * k, cy - 7.5 * k},
+                       {cx + 1.2 * k, cy - 4.2 * k}},
+                      hair[2]);
+            c.polygon({{cx - 4.2 * k, cy - 2.5 * k},
+                       {cx - 6.8 * k, cy - 5 * k},
+                       {cx - 2 * k, cy - 4.5 * k}},
+                      hair[2]);
+            c.polygon({{cx - 4.5 * k, cy}, {cx - 7.5 * k, cy - 1 * k}, {cx - 4 * k, cy - 2.5 * k}},
+                      hair[1]);
+            c.polygon(
+                {{cx + 1 * k, cy - 4.5 * k}, {cx + 4 * k, cy - 6 * k}, {cx + 3 * k, cy - 3 * k}},
+                hair[2]);
         }
         if (st == "bun") c.shaded_ellipse(cx - 2.5 * k, cy - 5 * k, 2 * k, 1.8 * k, hair);
         // Fringe over the brow.
@@ -731,8 +809,10 @@ void draw_head_3q(Canvas& c, const Look& l, double cx, double cy, double r, int 
             dot(3.5, 0.3, ink);
             break;
     }
-    if (eyes == 0) dot(3.0, 2.2, kit::mix(l.skin, rgb(160, 48, 48), 0.5));
-    else dot(3.0, 2.4, skin[0]);
+    if (eyes == 0)
+        dot(3.0, 2.2, kit::mix(l.skin, rgb(160, 48, 48), 0.5));
+    else
+        dot(3.0, 2.4, skin[0]);
     // Extras.
     if (l.extra == "visor") {
         for (double x = 0.6; x <= 4.2; x += 0.5 / k) {
@@ -751,24 +831,41 @@ void draw_head_3q(Canvas& c, const Look& l, double cx, double cy, double r, int 
         c.thick_line(cx - 4.5 * k, cy - 2.4 * k, cx - 7.5 * k, cy - 0.5 * k, 1.3 * k, hat[1]);
         c.thick_line(cx - 4.5 * k, cy - 2.0 * k, cx - 6.5 * k, cy + 1.5 * k, 1.1 * k, hat[1]);
     } else if (h == "cap") {
-        c.polygon({{cx - 4.6 * k, cy - 1.5 * k}, {cx - 4 * k, cy - 4.5 * k}, {cx, cy - 5.6 * k}, {cx + 4 * k, cy - 3.5 * k},
+        c.polygon({{cx - 4.6 * k, cy - 1.5 * k},
+                   {cx - 4 * k, cy - 4.5 * k},
+                   {cx, cy - 5.6 * k},
+                   {cx + 4 * k, cy - 3.5 * k},
                    {cx + 4.5 * k, cy - 2 * k}},
                   hat[2]);
         c.thick_line(cx + 2 * k, cy - 2.2 * k, cx + 7 * k, cy - 1.8 * k, 1.2 * k, hat[1]);
     } else if (h == "helmet") {
-        c.polygon({{cx - 4.8 * k, cy + 1 * k}, {cx - 4.5 * k, cy - 4 * k}, {cx, cy - 5.8 * k}, {cx + 4.2 * k, cy - 4 * k},
-                   {cx + 4.6 * k, cy - 1.6 * k}, {cx - 1 * k, cy - 1.6 * k}, {cx - 2 * k, cy + 1 * k}},
+        c.polygon({{cx - 4.8 * k, cy + 1 * k},
+                   {cx - 4.5 * k, cy - 4 * k},
+                   {cx, cy - 5.8 * k},
+                   {cx + 4.2 * k, cy - 4 * k},
+                   {cx + 4.6 * k, cy - 1.6 * k},
+                   {cx - 1 * k, cy - 1.6 * k},
+                   {cx - 2 * k, cy + 1 * k}},
                   hat[2]);
         dot(-1.5, -4.2, hat[4]);
         c.thick_line(cx - 4.8 * k, cy - 1.6 * k, cx + 4.6 * k, cy - 1.6 * k, 0.9 * k, hat[1]);
     } else if (h == "pointed") {
         c.thick_line(cx - 5.5 * k, cy - 2.5 * k, cx + 5.5 * k, cy - 2.5 * k, 1.4 * k, hat[1]);
-        c.polygon({{cx - 4 * k, cy - 2.8 * k}, {cx + 3.5 * k, cy - 2.8 * k}, {cx - 3 * k, cy - 10 * k}, {cx - 6.5 * k, cy - 9 * k}},
+        c.polygon({{cx - 4 * k, cy - 2.8 * k},
+                   {cx + 3.5 * k, cy - 2.8 * k},
+                   {cx - 3 * k, cy - 10 * k},
+                   {cx - 6.5 * k, cy - 9 * k}},
                   hat[2]);
-        c.thick_line(cx - 3.6 * k, cy - 3.6 * k, cx + 3 * k, cy - 3.6 * k, 0.9 * k, kit::ramp(l.trim)[2]);
+        c.thick_line(cx - 3.6 * k, cy - 3.6 * k, cx + 3 * k, cy - 3.6 * k, 0.9 * k,
+                     kit::ramp(l.trim)[2]);
     } else if (h == "hood") {
-        c.polygon({{cx - 5 * k, cy + 3 * k}, {cx - 5 * k, cy - 3 * k}, {cx - 1 * k, cy - 5.5 * k}, {cx + 4 * k, cy - 3.5 * k},
-                   {cx + 4.5 * k, cy - 1.5 * k}, {cx + 0.5 * k, cy - 1.5 * k}, {cx - 0.5 * k, cy + 3 * k}},
+        c.polygon({{cx - 5 * k, cy + 3 * k},
+                   {cx - 5 * k, cy - 3 * k},
+                   {cx - 1 * k, cy - 5.5 * k},
+                   {cx + 4 * k, cy - 3.5 * k},
+                   {cx + 4.5 * k, cy - 1.5 * k},
+                   {cx + 0.5 * k, cy - 1.5 * k},
+                   {cx - 0.5 * k, cy + 3 * k}},
                   hat[2]);
     }
 }
@@ -777,7 +874,8 @@ std::vector<Member> load_party(const Sources& src) {
     std::vector<Member> out;
     for (const DefLine& d : parse_def(src.read("battle/party.def"))) {
         const std::string where = "battle/party.def:" + std::to_string(d.line);
-        if (d.words.size() < 2 || d.words[0] != "member") throw std::runtime_error(where + ": expected 'member N ...'");
+        if (d.words.size() < 2 || d.words[0] != "member")
+            throw std::runtime_error(where + ": expected 'member N ...'");
         Member m;
         try {
             m.index = std::stoi(d.words[1]);
@@ -792,27 +890,43 @@ std::vector<Member> load_party(const Sources& src) {
             const std::string k = w.substr(0, eq), v = w.substr(eq + 1);
             Colour c = 0;
             const bool is_colour = kit::parse_hex(v, c);
-            if (k == "style") m.look.style = v;
-            else if (k == "hat") m.look.hat = v;
-            else if (k == "outfit") m.look.outfit = v;
-            else if (k == "extra") m.look.extra = v;
-            else if (k == "body") m.look.body = v;
-            else if (k == "arm" || k == "magic") continue;
-            else if (!is_colour) throw std::runtime_error(where + ": bad value in " + w);
-            else if (k == "skin") m.look.skin = c;
-            else if (k == "hair") m.look.hair = c;
-            else if (k == "hatc") m.look.hatc = c;
-            else if (k == "top") m.look.top = c;
-            else if (k == "bottom") m.look.bottom = c;
-            else if (k == "shoes") m.look.shoes = c;
-            else if (k == "trim") m.look.trim = c;
-            else throw std::runtime_error(where + ": unknown key " + k);
+            if (k == "style")
+                m.look.style = v;
+            else if (k == "hat")
+                m.look.hat = v;
+            else if (k == "outfit")
+                m.look.outfit = v;
+            else if (k == "extra")
+                m.look.extra = v;
+            else if (k == "body")
+                m.look.body = v;
+            else if (k == "arm" || k == "magic")
+                continue;
+            else if (!is_colour)
+                throw std::runtime_error(where + ": bad value in " + w);
+            else if (k == "skin")
+                m.look.skin = c;
+            else if (k == "hair")
+                m.look.hair = c;
+            else if (k == "hatc")
+                m.look.hatc = c;
+            else if (k == "top")
+                m.look.top = c;
+            else if (k == "bottom")
+                m.look.bottom = c;
+            else if (k == "shoes")
+                m.look.shoes = c;
+            else if (k == "trim")
+                m.look.trim = c;
+            else
+                throw std::runtime_error(where + ": unknown key " + k);
         }
         out.push_back(m);
     }
     if (out.size() != 4) throw std::runtime_error("battle/party.def must describe members 0 to 3");
     for (int i = 0; i < 4; ++i)
-        if (out[static_cast<std::size_t>(i)].index != i) throw std::runtime_error("battle/party.def: members out of order");
+        if (out[static_cast<std::size_t>(i)].index != i)
+            throw std::runtime_error("battle/party.def: members out of order");
     return out;
 }
 

@@ -16,7 +16,8 @@ constexpr Colour kInk = rgb(8, 8, 16);  // outline of marks drawn over the battl
 // Paints the '#' cells of a grid with a top-to-bottom gradient.
 void paint_gradient(Canvas& c, const kit::PixelGrid& g, int x, int y, Colour top, Colour bottom) {
     for (int j = 0; j < g.height; ++j) {
-        const Colour col = kit::mix(top, bottom, g.height > 1 ? static_cast<double>(j) / (g.height - 1) : 0.0);
+        const Colour col =
+            kit::mix(top, bottom, g.height > 1 ? static_cast<double>(j) / (g.height - 1) : 0.0);
         for (int i = 0; i < g.width; ++i)
             if (g.role(i, j) == '#') c.plot(x + i, y + j, col);
     }
@@ -78,15 +79,17 @@ void draw_ui(const Sources& src, Output& out) {
     }
     // The target cursor, 32 x 32.
     {
-        Canvas c = kit::render(src.grid("cursor"), {{'C', rgb(64, 112, 232)}, {'c', rgb(32, 56, 152)}});
+        Canvas c =
+            kit::render(src.grid("cursor"), {{'C', rgb(64, 112, 232)}, {'c', rgb(32, 56, 152)}});
         out.add_pair("charact\\magic\\curssol.", "charact\\magic\\curssolm.", c.scaled(2));
     }
     // Command buttons at source x 0 attack, 64 item, 128 magic, 192 escape.
     {
         const Colour face = rgb(56, 72, 168);
-        std::vector<platform::Image> parts = {
-            button(src, "icon_attack", "攻撃", face).image(), button(src, "icon_item", "道具", face).image(),
-            button(src, "icon_magic", "魔法", face).image(), button(src, "icon_escape", "逃走", face).image()};
+        std::vector<platform::Image> parts = {button(src, "icon_attack", "攻撃", face).image(),
+                                              button(src, "icon_item", "道具", face).image(),
+                                              button(src, "icon_magic", "魔法", face).image(),
+                                              button(src, "icon_escape", "逃走", face).image()};
         out.add("charact\\magic\\command.", kit::hstack(parts));
     }
     // Status-line labels: "HP" (32 x 32) and the slash between current and maximum (16 x 32).

@@ -156,7 +156,8 @@ void draw_head(Canvas& c, const Look& l, const Layout& L, int facing) {
     if (ex == "beard") {
         if (facing == 2) {
             for (int y = ey + 2; y <= y1 + 2; ++y)
-                for (int x = x0 + 1 + (y > y1 ? 1 : 0); x <= x1 - 1 - (y > y1 ? 1 : 0); ++x) hp(x, y, x == x1 - 1 ? 1 : 3);
+                for (int x = x0 + 1 + (y > y1 ? 1 : 0); x <= x1 - 1 - (y > y1 ? 1 : 0); ++x)
+                    hp(x, y, x == x1 - 1 ? 1 : 3);
         } else if (facing == 1) {
             for (int y = ey + 2; y <= y1 + 1; ++y)
                 for (int x = x1 - 3; x <= x1; ++x) hp(x, y, 3);
@@ -266,7 +267,8 @@ void draw_head(Canvas& c, const Look& l, const Layout& L, int facing) {
     } else if (hat == "pointed") {
         band(y0 + 2, 1, 1);
         for (int y = y0 - 1; y <= y0 + 1; ++y)
-            for (int x = x0 + (y0 + 2 - y); x <= x1 - (y0 + 2 - y); ++x) c.plot(x, y, h[x > (x0 + x1) / 2 ? 1 : 2]);
+            for (int x = x0 + (y0 + 2 - y); x <= x1 - (y0 + 2 - y); ++x)
+                c.plot(x, y, h[x > (x0 + x1) / 2 ? 1 : 2]);
         c.plot(x0 + 5, y0 - 1, h[3]);
         c.plot(x0 + 3, y0 + 1, l.trim);
     } else if (hat == "chef") {
@@ -325,7 +327,8 @@ void draw_body(Canvas& c, const Look& l, const Layout& L, int facing, int frame)
     } else if (o == "coat") {
         for (int y = L.ty0; y <= L.ty1 + 2; ++y) {
             for (int x = tx0; x <= tx1; ++x)
-                if (y > L.ty1 && (facing == 1 || (x < 7 || x > 8))) c.plot(x, y, x == tx1 ? top[1] : top[2]);
+                if (y > L.ty1 && (facing == 1 || (x < 7 || x > 8)))
+                    c.plot(x, y, x == tx1 ? top[1] : top[2]);
             if (facing == 2) c.plot(7, y, trim[2]);
         }
     }
@@ -364,7 +367,8 @@ Canvas draw_monkey(const Look& l, int facing, int frame) {
     Canvas c(16, 16);
     const kit::Ramp fur = kit::ramp(l.hair), face = kit::ramp(l.skin);
     // Tail.
-    if (facing == 0) c.thick_line(8, 12, 8, 15, 1, fur[1]);
+    if (facing == 0)
+        c.thick_line(8, 12, 8, 15, 1, fur[1]);
     else if (facing == 2) {
         c.plot(12, 10, fur[1]);
         c.plot(13, 9, fur[1]);
@@ -386,7 +390,8 @@ Canvas draw_monkey(const Look& l, int facing, int frame) {
     // Head with ears and a face mask.
     for (int y = 2; y <= 8; ++y)
         for (int x = 4; x <= 11; ++x)
-            if (!((y == 2 || y == 8) && (x == 4 || x == 11))) c.plot(x, y, x == 11 ? fur[1] : fur[2]);
+            if (!((y == 2 || y == 8) && (x == 4 || x == 11)))
+                c.plot(x, y, x == 11 ? fur[1] : fur[2]);
     c.plot(6, 2, fur[3]);
     if (facing != 0) {
         const int fx0 = facing == 2 ? 5 : 8, fx1 = facing == 2 ? 10 : 12;
@@ -493,26 +498,41 @@ std::vector<Look> load_people(const Sources& src) {
             const auto eq = d.words[i].find('=');
             if (eq == std::string::npos) throw std::runtime_error(where + ": expected key=value");
             const std::string k = d.words[i].substr(0, eq), v = d.words[i].substr(eq + 1);
-            if (k == "body") l.body = v;
-            else if (k == "style") l.style = v;
-            else if (k == "hat") l.hat = v;
-            else if (k == "outfit") l.outfit = v;
-            else if (k == "extra") l.extra = v;
-            else if (k == "skin") l.skin = colour_value(v, where);
-            else if (k == "hair") l.hair = colour_value(v, where);
-            else if (k == "hatc") l.hatc = colour_value(v, where);
-            else if (k == "top") l.top = colour_value(v, where);
-            else if (k == "bottom") l.bottom = colour_value(v, where);
-            else if (k == "shoes") l.shoes = colour_value(v, where);
-            else if (k == "trim") l.trim = colour_value(v, where);
-            else throw std::runtime_error(where + ": unknown key " + k);
+            if (k == "body")
+                l.body = v;
+            else if (k == "style")
+                l.style = v;
+            else if (k == "hat")
+                l.hat = v;
+            else if (k == "outfit")
+                l.outfit = v;
+            else if (k == "extra")
+                l.extra = v;
+            else if (k == "skin")
+                l.skin = colour_value(v, where);
+            else if (k == "hair")
+                l.hair = colour_value(v, where);
+            else if (k == "hatc")
+                l.hatc = colour_value(v, where);
+            else if (k == "top")
+                l.top = colour_value(v, where);
+            else if (k == "bottom")
+                l.bottom = colour_value(v, where);
+            else if (k == "shoes")
+                l.shoes = colour_value(v, where);
+            else if (k == "trim")
+                l.trim = colour_value(v, where);
+            else
+                throw std::runtime_error(where + ": unknown key " + k);
         }
         out.push_back(l);
     }
     int expect = 0;
     for (const auto& l : out) {
         if (l.row < 0) continue;
-        if (l.row != expect) throw std::runtime_error("field/people.def: row " + std::to_string(l.row) + " out of order");
+        if (l.row != expect)
+            throw std::runtime_error("field/people.def: row " + std::to_string(l.row) +
+                                     " out of order");
         ++expect;
     }
     return out;
@@ -523,8 +543,10 @@ void draw_walkers(const Sources& src, Output& out) {
     const Look* hero = nullptr;
     int rows = 0;
     for (const auto& l : people) {
-        if (l.row < 0) hero = &l;
-        else ++rows;
+        if (l.row < 0)
+            hero = &l;
+        else
+            ++rows;
     }
     if (hero == nullptr) throw std::runtime_error("field/people.def has no hero line");
 
@@ -547,7 +569,8 @@ void draw_walkers(const Sources& src, Output& out) {
     Canvas p(4 * 32, rows * 32);
     for (const auto& l : people) {
         if (l.row < 0) continue;
-        for (int facing = 0; facing < 4; ++facing) p.paste(draw_walker(l, facing, 0).scaled(2), 32 * facing, 32 * l.row);
+        for (int facing = 0; facing < 4; ++facing)
+            p.paste(draw_walker(l, facing, 0).scaled(2), 32 * facing, 32 * l.row);
     }
     out.add_pair("charact\\mapmove\\charac.", "charact\\mapmove\\characm.", p);
 }

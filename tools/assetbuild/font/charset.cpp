@@ -24,10 +24,8 @@ constexpr std::string_view kKatakanaColumns[kPaletteCols] = {
 
 // Page 1 begins with letters and digits in four rows.
 constexpr std::string_view kLetterRows[] = {
-    "ＡＢＣＤＥＦＧＨＩＪＫＬＭ＊０１２３４５６７",
-    "ＮＯＰＱＲＳＴＵＶＷＸＹＺ＊８９＊＊＊＊＊＊",
-    "ａｂｃｄｅｆｇｈｉｊｋｌｍ＊＊＊＊＊＊＊＊＊",
-    "ｎｏｐｑｒｓｔｕｖｗｘｙｚ＊＊＊＊＊＊＊＊＊"};
+    "ＡＢＣＤＥＦＧＨＩＪＫＬＭ＊０１２３４５６７", "ＮＯＰＱＲＳＴＵＶＷＸＹＺ＊８９＊＊＊＊＊＊",
+    "ａｂｃｄｅｆｇｈｉｊｋｌｍ＊＊＊＊＊＊＊＊＊", "ｎｏｐｑｒｓｔｕｖｗｘｙｚ＊＊＊＊＊＊＊＊＊"};
 
 // The symbols most used in names and lines come first; "＊" and "＠" are left out on purpose
 // (the one marks empty cells, the other is the opening quote's cell, placed right after).
@@ -56,7 +54,7 @@ std::vector<std::string> double_byte_chars() {
             if (!utf8 || utf8->empty() || platform::utf8_count(*utf8) != 1) continue;
             const char32_t cp = platform::utf8_decode(*utf8);
             if (cp >= 0xE000 && cp <= 0xF8FF) continue;  // user-defined area
-            if (cp == 0x3000) continue;                   // the full-width space is not drawn
+            if (cp == 0x3000) continue;                  // the full-width space is not drawn
             if (seen.insert(*utf8).second) out.push_back(*utf8);
         }
     }
@@ -98,7 +96,8 @@ std::vector<std::string> table_order() {
     for (int half = 0; half < 2; ++half) {
         const auto& cols = half == 0 ? kHiraganaColumns : kKatakanaColumns;
         for (int r = 0; r < 5; ++r)
-            for (int c = 0; c < kPaletteCols; ++c) add(platform::utf8_chars(cols[c])[static_cast<std::size_t>(r)]);
+            for (int c = 0; c < kPaletteCols; ++c)
+                add(platform::utf8_chars(cols[c])[static_cast<std::size_t>(r)]);
     }
     // Kana the columns do not show (none in the standard set today) still get a cell.
     const auto all = double_byte_chars();
@@ -113,7 +112,8 @@ std::vector<std::string> table_order() {
         for (auto ch : platform::utf8_chars(row)) add(ch);
     for (const auto& ch : all) {
         const char32_t cp = platform::utf8_decode(ch);
-        if ((cp >= 0xFF10 && cp <= 0xFF19) || (cp >= 0xFF21 && cp <= 0xFF3A) || (cp >= 0xFF41 && cp <= 0xFF5A))
+        if ((cp >= 0xFF10 && cp <= 0xFF19) || (cp >= 0xFF21 && cp <= 0xFF3A) ||
+            (cp >= 0xFF41 && cp <= 0xFF5A))
             add_char(ch);
     }
     pad_to_row(out);
@@ -147,7 +147,8 @@ Table make_table(int cols) {
 std::string format_word_t(const Table& table) {
     std::string out = std::to_string(table.rows) + "," + std::to_string(table.cols) + "\n";
     for (int r = 0; r < table.rows; ++r) {
-        for (int c = 0; c < table.cols; ++c) out += table.cells[static_cast<std::size_t>(r * table.cols + c)];
+        for (int c = 0; c < table.cols; ++c)
+            out += table.cells[static_cast<std::size_t>(r * table.cols + c)];
         out += "\n";
     }
     return out;
@@ -198,7 +199,8 @@ std::optional<Table> parse_word_t(std::string_view text, std::string* error) {
         if (li >= lines.size()) return fail("row " + std::to_string(r) + " is missing");
         const auto chars = platform::utf8_chars(lines[li]);
         for (int c = 0; c < t.cols && c < static_cast<int>(chars.size()); ++c)
-            t.cells[static_cast<std::size_t>(r * t.cols + c)] = std::string(chars[static_cast<std::size_t>(c)]);
+            t.cells[static_cast<std::size_t>(r * t.cols + c)] =
+                std::string(chars[static_cast<std::size_t>(c)]);
     }
     return t;
 }

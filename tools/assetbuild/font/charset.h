@@ -18,8 +18,8 @@ constexpr int kPaletteCols = 22;
 constexpr int kPaletteRows = 10;
 constexpr int kPageCells = kPaletteCols * kPaletteRows;
 constexpr int kTableCapacity = 10001;
-constexpr std::string_view kBlank = "＊";       // a cell without a character
-constexpr std::string_view kOpenQuote = "＠";   // the cell of the opening quotation mark
+constexpr std::string_view kBlank = "＊";      // a cell without a character
+constexpr std::string_view kOpenQuote = "＠";  // the cell of the opening quotation mark
 
 struct Table {
     int rows = 0;

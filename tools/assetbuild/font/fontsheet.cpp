@@ -41,8 +41,9 @@ bool rasterise(TTF_Font* f, char32_t cp, int threshold, Glyph& out) {
     out.height = conv->h;
     out.on.assign(static_cast<std::size_t>(out.width) * out.height, 0);
     for (int y = 0; y < conv->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(conv->pixels) +
-                                                                 static_cast<std::size_t>(y) * conv->pitch);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(conv->pixels) +
+                                                   static_cast<std::size_t>(y) * conv->pitch);
         for (int x = 0; x < conv->w; ++x)
             if (static_cast<int>((row[x] >> 24) & 0xFF) >= threshold)
                 out.on[static_cast<std::size_t>(y) * out.width + x] = 1;
@@ -76,7 +77,9 @@ struct GlyphSource::Impl {
     FontPtr fallback;
     int main_ascent;
     Impl(const FontFiles& files, int sz)
-        : size(sz), main(open_font(files.main, sz)), fallback(open_font(files.fallback, 16)),
+        : size(sz),
+          main(open_font(files.main, sz)),
+          fallback(open_font(files.fallback, 16)),
           main_ascent(TTF_FontAscent(main.get())) {
         TTF_SetFontHinting(main.get(), TTF_HINTING_NORMAL);
         TTF_SetFontHinting(fallback.get(), TTF_HINTING_MONO);
@@ -108,7 +111,8 @@ bool GlyphSource::cell(char32_t cp, Glyph& out, bool* fallback) {
             for (int x = 0; x < g.width; ++x) {
                 const int cx = x + dx, cy = y - dy;
                 if (cx < 0 || cy < 0 || cx >= n || cy >= n) continue;
-                if (g.on[static_cast<std::size_t>(y) * g.width + x]) out.on[static_cast<std::size_t>(cy) * n + cx] = 1;
+                if (g.on[static_cast<std::size_t>(y) * g.width + x])
+                    out.on[static_cast<std::size_t>(cy) * n + cx] = 1;
             }
         return true;
     }
@@ -128,7 +132,8 @@ bool GlyphSource::cell(char32_t cp, Glyph& out, bool* fallback) {
             const int dx = x + ox, dy = y + oy;
             if (dx < 0 || dy < 0 || dx >= 16 || dy >= 16) continue;
             for (int j = 0; j < k; ++j)
-                for (int i = 0; i < k; ++i) out.on[static_cast<std::size_t>(dy * k + j) * n + dx * k + i] = 1;
+                for (int i = 0; i < k; ++i)
+                    out.on[static_cast<std::size_t>(dy * k + j) * n + dx * k + i] = 1;
         }
     return true;
 }
@@ -165,7 +170,8 @@ platform::Image render_sheet(const Table& table, const FontFiles& files, SheetRe
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x)
                 if (g.on[static_cast<std::size_t>(y) * 32 + x])
-                    sheet.pixels[static_cast<std::size_t>(oy + y) * sheet.width + ox + x] = platform::kWhite;
+                    sheet.pixels[static_cast<std::size_t>(oy + y) * sheet.width + ox + x] =
+                        platform::kWhite;
     }
     return sheet;
 }

@@ -18,9 +18,9 @@ struct FontFiles {
 };
 
 struct SheetReport {
-    int glyphs = 0;                        // cells with a character
+    int glyphs = 0;                          // cells with a character
     std::vector<std::string> from_fallback;  // characters taken from the fallback font
-    std::vector<std::string> missing;      // characters neither font has (left blank)
+    std::vector<std::string> missing;        // characters neither font has (left blank)
 };
 
 // The sheet of table.cols x table.rows cells. Throws std::runtime_error when a font cannot be
@@ -34,7 +34,7 @@ struct Glyph {
     std::vector<unsigned char> on;  // width * height, 1 where lit
 };
 class GlyphSource {
-public:
+  public:
     explicit GlyphSource(const FontFiles& files, int size = 32);
     ~GlyphSource();
     GlyphSource(const GlyphSource&) = delete;
@@ -42,7 +42,7 @@ public:
     // The cell of one character (size x size); false when neither font has it.
     bool cell(char32_t cp, Glyph& out, bool* fallback = nullptr);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -23,7 +23,8 @@ void put32(std::string& out, std::size_t at, std::uint32_t v) {
 std::string encode_indexed(const platform::Image& image, const std::vector<std::uint32_t>& palette,
                            int bits) {
     std::unordered_map<std::uint32_t, std::uint32_t> index;
-    for (std::size_t i = 0; i < palette.size(); ++i) index[palette[i]] = static_cast<std::uint32_t>(i);
+    for (std::size_t i = 0; i < palette.size(); ++i)
+        index[palette[i]] = static_cast<std::uint32_t>(i);
     const int w = image.width, h = image.height;
     const std::size_t colours = std::size_t{1} << bits;
     const std::size_t row_bytes = ((static_cast<std::size_t>(w) * bits + 31) / 32) * 4;

@@ -6,11 +6,14 @@
 namespace kit {
 
 namespace {
-int clamp255(double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 255.0))); }
+int clamp255(double v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0, 255.0)));
+}
 }  // namespace
 
 Colour mix(Colour a, Colour b, double t) {
-    return rgb(clamp255(red(a) + (red(b) - red(a)) * t), clamp255(green(a) + (green(b) - green(a)) * t),
+    return rgb(clamp255(red(a) + (red(b) - red(a)) * t),
+               clamp255(green(a) + (green(b) - green(a)) * t),
                clamp255(blue(a) + (blue(b) - blue(a)) * t));
 }
 
@@ -23,10 +26,14 @@ bool parse_hex(const std::string& text, Colour& out) {
     unsigned v = 0;
     for (char ch : text) {
         v <<= 4;
-        if (ch >= '0' && ch <= '9') v |= static_cast<unsigned>(ch - '0');
-        else if (ch >= 'a' && ch <= 'f') v |= static_cast<unsigned>(ch - 'a' + 10);
-        else if (ch >= 'A' && ch <= 'F') v |= static_cast<unsigned>(ch - 'A' + 10);
-        else return false;
+        if (ch >= '0' && ch <= '9')
+            v |= static_cast<unsigned>(ch - '0');
+        else if (ch >= 'a' && ch <= 'f')
+            v |= static_cast<unsigned>(ch - 'a' + 10);
+        else if (ch >= 'A' && ch <= 'F')
+            v |= static_cast<unsigned>(ch - 'A' + 10);
+        else
+            return false;
     }
     out = rgb(static_cast<int>(v >> 16) & 0xFF, static_cast<int>(v >> 8) & 0xFF,
               static_cast<int>(v) & 0xFF);
@@ -51,7 +58,8 @@ bool bayer(int x, int y, int level) {
 }
 
 Canvas::Canvas(int width, int height)
-    : w_(width), h_(height),
+    : w_(width),
+      h_(height),
       px_(static_cast<std::size_t>(width) * height, 0),
       cover_(static_cast<std::size_t>(width) * height, 0) {}
 
@@ -77,7 +85,9 @@ Colour Canvas::at(int x, int y) const {
     return covered(x, y) ? px_[static_cast<std::size_t>(y) * w_ + x] : 0;
 }
 
-void Canvas::fill(Colour c) { rect(0, 0, w_, h_, c); }
+void Canvas::fill(Colour c) {
+    rect(0, 0, w_, h_, c);
+}
 
 void Canvas::rect(int x, int y, int w, int h, Colour c) {
     for (int j = y; j < y + h; ++j)
@@ -135,9 +145,10 @@ void Canvas::thick_line(double x0, double y0, double x1, double y1, double width
 
 void Canvas::ellipse(double cx, double cy, double rx, double ry, Colour c) {
     if (rx <= 0 || ry <= 0) return;
-    for (int y = static_cast<int>(std::floor(cy - ry)); y <= static_cast<int>(std::ceil(cy + ry)); ++y) {
-        for (int x = static_cast<int>(std::floor(cx - rx)); x <= static_cast<int>(std::ceil(cx + rx));
-             ++x) {
+    for (int y = static_cast<int>(std::floor(cy - ry)); y <= static_cast<int>(std::ceil(cy + ry));
+         ++y) {
+        for (int x = static_cast<int>(std::floor(cx - rx));
+             x <= static_cast<int>(std::ceil(cx + rx)); ++x) {
             const double nx = (x + 0.5 - cx) / rx, ny = (y + 0.5 - cy) / ry;
             if (nx * nx + ny * ny <= 1.0) plot(x, y, c);
         }
@@ -163,7 +174,8 @@ void Canvas::polygon(const std::vector<Point>& pts, Colour c) {
         }
         std::sort(xs.begin(), xs.end());
         for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
-            for (int x = static_cast<int>(std::ceil(xs[i] - 0.5)); x + 0.5 <= xs[i + 1]; ++x) plot(x, y, c);
+            for (int x = static_cast<int>(std::ceil(xs[i] - 0.5)); x + 0.5 <= xs[i + 1]; ++x)
+                plot(x, y, c);
         }
     }
 }
@@ -171,9 +183,10 @@ void Canvas::polygon(const std::vector<Point>& pts, Colour c) {
 void Canvas::shaded_ellipse(double cx, double cy, double rx, double ry, const Ramp& r) {
     if (rx <= 0 || ry <= 0) return;
     const double lx = -0.55, ly = -0.65, lz = 0.52;
-    for (int y = static_cast<int>(std::floor(cy - ry)); y <= static_cast<int>(std::ceil(cy + ry)); ++y) {
-        for (int x = static_cast<int>(std::floor(cx - rx)); x <= static_cast<int>(std::ceil(cx + rx));
-             ++x) {
+    for (int y = static_cast<int>(std::floor(cy - ry)); y <= static_cast<int>(std::ceil(cy + ry));
+         ++y) {
+        for (int x = static_cast<int>(std::floor(cx - rx));
+             x <= static_cast<int>(std::ceil(cx + rx)); ++x) {
             const double nx = (x + 0.5 - cx) / rx, ny = (y + 0.5 - cy) / ry;
             const double d = nx * nx + ny * ny;
             if (d > 1.0) continue;
@@ -200,7 +213,8 @@ void Canvas::outline(Colour c, bool corners) {
     for (int y = 0; y < h_; ++y) {
         for (int x = 0; x < w_; ++x) {
             if (covered(x, y)) continue;
-            bool near = covered(x - 1, y) || covered(x + 1, y) || covered(x, y - 1) || covered(x, y + 1);
+            bool near =
+                covered(x - 1, y) || covered(x + 1, y) || covered(x, y - 1) || covered(x, y + 1);
             if (!near && corners)
                 near = covered(x - 1, y - 1) || covered(x + 1, y - 1) || covered(x - 1, y + 1) ||
                        covered(x + 1, y + 1);

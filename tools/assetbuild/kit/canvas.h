@@ -14,10 +14,18 @@ namespace kit {
 
 using platform::Colour;
 
-constexpr Colour rgb(int r, int g, int b) { return platform::rgb(r, g, b); }
-constexpr int red(Colour c) { return static_cast<int>(c & 0xFF); }
-constexpr int green(Colour c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int blue(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr Colour rgb(int r, int g, int b) {
+    return platform::rgb(r, g, b);
+}
+constexpr int red(Colour c) {
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int green(Colour c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int blue(Colour c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 // Linear mix: t = 0 gives a, t = 1 gives b.
 Colour mix(Colour a, Colour b, double t);
@@ -30,7 +38,9 @@ bool parse_hex(const std::string& text, Colour& out);
 // to warm yellow. Index 0 darkest (outline tone), 2 the base, 4 the highlight.
 struct Ramp {
     std::array<Colour, 5> c{};
-    Colour operator[](int i) const { return c[static_cast<std::size_t>(i < 0 ? 0 : i > 4 ? 4 : i)]; }
+    Colour operator[](int i) const {
+        return c[static_cast<std::size_t>(i < 0 ? 0 : i > 4 ? 4 : i)];
+    }
 };
 Ramp ramp(Colour base);
 
@@ -42,7 +52,7 @@ struct Point {
 };
 
 class Canvas {
-public:
+  public:
     Canvas() = default;
     Canvas(int width, int height);
 
@@ -83,7 +93,7 @@ public:
     // The mask: black where covered, white elsewhere.
     platform::Image mask() const;
 
-private:
+  private:
     int w_ = 0, h_ = 0;
     std::vector<Colour> px_;
     std::vector<std::uint8_t> cover_;
@@ -91,7 +101,7 @@ private:
 
 // A deterministic generator (SplitMix64) so pictures never depend on time or platform.
 class Rng {
-public:
+  public:
     explicit Rng(std::uint64_t seed) : s_(seed) {}
     std::uint64_t next() {
         std::uint64_t z = (s_ += 0x9E3779B97F4A7C15ull);
@@ -99,10 +109,12 @@ public:
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
         return z ^ (z >> 31);
     }
-    int below(int n) { return n <= 0 ? 0 : static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
+    int below(int n) {
+        return n <= 0 ? 0 : static_cast<int>(next() % static_cast<std::uint64_t>(n));
+    }
     double unit() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
 
-private:
+  private:
     std::uint64_t s_;
 };
 

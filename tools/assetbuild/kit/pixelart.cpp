@@ -6,15 +6,15 @@ namespace kit {
 
 const Palette& default_palette() {
     static const Palette p = {
-        {'K', rgb(24, 16, 32)},    // outline
+        {'K', rgb(24, 16, 32)},                                // outline
         {'S', rgb(248, 192, 144)}, {'s', rgb(208, 136, 104)},  // skin, skin shade
-        {'H', rgb(112, 64, 32)},   {'h', rgb(72, 40, 24)},    {'i', rgb(160, 104, 56)},  // hair
+        {'H', rgb(112, 64, 32)},   {'h', rgb(72, 40, 24)},    {'i', rgb(160, 104, 56)},   // hair
         {'C', rgb(56, 104, 200)},  {'c', rgb(32, 64, 136)},   {'l', rgb(112, 160, 232)},  // clothes
-        {'D', rgb(88, 72, 56)},    {'d', rgb(56, 44, 40)},    // second cloth
-        {'B', rgb(96, 56, 32)},    {'b', rgb(56, 32, 24)},    // shoes
-        {'A', rgb(216, 168, 48)},  {'a', rgb(152, 104, 24)},  // accent
-        {'W', rgb(248, 248, 248)}, {'w', rgb(184, 192, 208)}, // white, white shade
-        {'E', rgb(32, 24, 48)},    // eyes
+        {'D', rgb(88, 72, 56)},    {'d', rgb(56, 44, 40)},     // second cloth
+        {'B', rgb(96, 56, 32)},    {'b', rgb(56, 32, 24)},     // shoes
+        {'A', rgb(216, 168, 48)},  {'a', rgb(152, 104, 24)},   // accent
+        {'W', rgb(248, 248, 248)}, {'w', rgb(184, 192, 208)},  // white, white shade
+        {'E', rgb(32, 24, 48)},                                // eyes
         {'M', rgb(168, 176, 192)}, {'m', rgb(104, 112, 136)}, {'n', rgb(232, 240, 248)},  // metal
         {'R', rgb(216, 64, 56)},   {'r', rgb(144, 32, 40)},   // red detail
         {'G', rgb(72, 168, 72)},   {'g', rgb(40, 104, 48)},   // green detail
@@ -23,8 +23,8 @@ const Palette& default_palette() {
     return p;
 }
 
-std::map<std::string, PixelGrid> parse_pixel_grids(const std::string& text, const std::string& source,
-                                                   std::string* error) {
+std::map<std::string, PixelGrid> parse_pixel_grids(const std::string& text,
+                                                   const std::string& source, std::string* error) {
     std::map<std::string, PixelGrid> out;
     std::istringstream in(text);
     std::string line;
@@ -51,7 +51,8 @@ std::map<std::string, PixelGrid> parse_pixel_grids(const std::string& text, cons
         } catch (...) {
             return fail("bad size '" + size + "'");
         }
-        if (g.width <= 0 || g.height <= 0 || g.width > 512 || g.height > 512) return fail("bad size");
+        if (g.width <= 0 || g.height <= 0 || g.width > 512 || g.height > 512)
+            return fail("bad size");
         while (static_cast<int>(g.rows.size()) < g.height) {
             if (!std::getline(in, line)) return fail("sprite " + name + " ends early");
             ++line_no;
@@ -75,9 +76,12 @@ void paint(Canvas& canvas, const PixelGrid& grid, const Palette& palette, int x,
             if (r == '.' || r == ' ') continue;
             auto it = palette.find(r);
             Colour c = 0;
-            if (it != palette.end()) c = it->second;
-            else if (auto d = def.find(r); d != def.end()) c = d->second;
-            else c = rgb(255, 0, 255);
+            if (it != palette.end())
+                c = it->second;
+            else if (auto d = def.find(r); d != def.end())
+                c = d->second;
+            else
+                c = rgb(255, 0, 255);
             canvas.plot(x + i, y + j, c);
         }
     }

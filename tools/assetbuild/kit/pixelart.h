@@ -18,7 +18,9 @@ struct PixelGrid {
     int width = 0;
     int height = 0;
     std::vector<std::string> rows;  // height rows of width role characters
-    char role(int x, int y) const { return rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]; }
+    char role(int x, int y) const {
+        return rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+    }
 };
 
 // Role character -> colour. Roles missing from a palette fall back to the default palette.
@@ -29,8 +31,8 @@ const Palette& default_palette();
 
 // Reads every "sprite NAME WxH" block of a .px text. Lines starting with '#' are comments.
 // On a malformed block, error says where and the result holds what was read before it.
-std::map<std::string, PixelGrid> parse_pixel_grids(const std::string& text, const std::string& source,
-                                                   std::string* error);
+std::map<std::string, PixelGrid> parse_pixel_grids(const std::string& text,
+                                                   const std::string& source, std::string* error);
 
 // Paints a grid onto a canvas at (x, y) with the palette; flip mirrors it.
 void paint(Canvas& canvas, const PixelGrid& grid, const Palette& palette, int x, int y,

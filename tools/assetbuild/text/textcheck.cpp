@@ -15,11 +15,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool is_ident(unsigned char c) { return std::isalnum(c) || c == '_' || c >= 0x80; }
+bool is_ident(unsigned char c) {
+    return std::isalnum(c) || c == '_' || c >= 0x80;
+}
 
 // Appends the non-ASCII characters of s[begin, end) with their line numbers (line counted from
 // line_at_begin, advancing at each newline).
-void collect(std::string_view s, std::size_t begin, std::size_t end, int line, std::vector<Use>& out) {
+void collect(std::string_view s, std::size_t begin, std::size_t end, int line,
+             std::vector<Use>& out) {
     std::size_t i = begin;
     while (i < end) {
         const auto b = static_cast<unsigned char>(s[i]);
@@ -56,17 +59,28 @@ std::string read_file(const fs::path& p) {
 // Look-alikes that Shift-JIS files cannot hold, and the character to use instead.
 const char* lookalike(char32_t cp) {
     switch (cp) {
-        case 0x301C: return "～";
-        case 0x2212: return "－";
-        case 0x2014: return "―";
-        case 0x2016: return "∥";
-        case 0x00A2: return "￠";
-        case 0x00A3: return "￡";
-        case 0x00AC: return "￢";
-        case 0x2026: return nullptr;
-        case 0xFF5F: return "（";
-        case 0x3000: return nullptr;
-        default: return nullptr;
+        case 0x301C:
+            return "～";
+        case 0x2212:
+            return "－";
+        case 0x2014:
+            return "―";
+        case 0x2016:
+            return "∥";
+        case 0x00A2:
+            return "￠";
+        case 0x00A3:
+            return "￡";
+        case 0x00AC:
+            return "￢";
+        case 0x2026:
+            return nullptr;
+        case 0xFF5F:
+            return "（";
+        case 0x3000:
+            return nullptr;
+        default:
+            return nullptr;
     }
 }
 
@@ -113,18 +127,21 @@ std::vector<Use> literal_chars(std::string_view s) {
                    (c == '.' && i + 1 < n && std::isdigit(static_cast<unsigned char>(s[i + 1])))) {
             // A number, with its digit separators.
             std::size_t j = i + 1;
-            while (j < n && (is_ident(static_cast<unsigned char>(s[j])) || s[j] == '.' ||
-                             (s[j] == '\'' && j + 1 < n && std::isalnum(static_cast<unsigned char>(s[j + 1]))) ||
-                             ((s[j] == '+' || s[j] == '-') && (s[j - 1] == 'e' || s[j - 1] == 'E' ||
-                                                               s[j - 1] == 'p' || s[j - 1] == 'P'))))
+            while (j < n &&
+                   (is_ident(static_cast<unsigned char>(s[j])) || s[j] == '.' ||
+                    (s[j] == '\'' && j + 1 < n &&
+                     std::isalnum(static_cast<unsigned char>(s[j + 1]))) ||
+                    ((s[j] == '+' || s[j] == '-') &&
+                     (s[j - 1] == 'e' || s[j - 1] == 'E' || s[j - 1] == 'p' || s[j - 1] == 'P'))))
                 ++j;
             i = j;
         } else if (is_ident(static_cast<unsigned char>(c))) {
             std::size_t j = i;
             while (j < n && is_ident(static_cast<unsigned char>(s[j]))) ++j;
             const std::string_view word = s.substr(i, j - i);
-            const bool raw = (word == "R" || word == "u8R" || word == "uR" || word == "UR" || word == "LR") &&
-                             j < n && s[j] == '"';
+            const bool raw =
+                (word == "R" || word == "u8R" || word == "uR" || word == "UR" || word == "LR") &&
+                j < n && s[j] == '"';
             if (raw) {
                 // R"delim( ... )delim"
                 const std::size_t open = s.find('(', j + 1);
@@ -175,9 +192,10 @@ void check_against(const std::vector<Use>& uses, const std::string& name,
         const char32_t cp = platform::utf8_decode(u.ch);
         char code[16];
         std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
-        std::string msg = name + ":" + std::to_string(u.line) + ": the character '" + u.ch + "' (" + code +
-                          ") is not in the font's character table";
-        if (cp == 0xFFFD) msg = name + ":" + std::to_string(u.line) + ": the text is not valid UTF-8";
+        std::string msg = name + ":" + std::to_string(u.line) + ": the character '" + u.ch + "' (" +
+                          code + ") is not in the font's character table";
+        if (cp == 0xFFFD)
+            msg = name + ":" + std::to_string(u.line) + ": the text is not valid UTF-8";
         if (const char* alt = lookalike(cp)) msg += std::string("; use '") + alt + "' instead";
         report.errors.push_back(msg);
     }
@@ -194,7 +212,8 @@ void check_uses(const std::vector<Use>& uses, const std::string& name, const fon
     check_against(uses, name, cell_set(table), report);
 }
 
-Report check_tree(const fs::path& root, const fs::path& src, const fs::path& content, const font::Table& table) {
+Report check_tree(const fs::path& root, const fs::path& src, const fs::path& content,
+                  const font::Table& table) {
     Report report;
     auto rel = [&](const fs::path& p) { return fs::relative(p, root).generic_string(); };
     std::vector<fs::path> sources, texts;
@@ -206,7 +225,8 @@ Report check_tree(const fs::path& root, const fs::path& src, const fs::path& con
         }
     }
     if (fs::exists(content)) {
-        for (auto it = fs::recursive_directory_iterator(content); it != fs::recursive_directory_iterator(); ++it) {
+        for (auto it = fs::recursive_directory_iterator(content);
+             it != fs::recursive_directory_iterator(); ++it) {
             if (it->is_directory()) {
                 if (readme_says_not_game_text(it->path())) it.disable_recursion_pending();
                 continue;
@@ -214,7 +234,8 @@ Report check_tree(const fs::path& root, const fs::path& src, const fs::path& con
             if (!it->is_regular_file() || it->path().extension() != ".txt") continue;
             if (readme_says_not_game_text(it->path().parent_path())) continue;
             std::string stem = it->path().stem().string();
-            std::transform(stem.begin(), stem.end(), stem.begin(), [](unsigned char ch) { return std::toupper(ch); });
+            std::transform(stem.begin(), stem.end(), stem.begin(),
+                           [](unsigned char ch) { return std::toupper(ch); });
             if (stem == "README") continue;
             texts.push_back(it->path());
         }
@@ -222,7 +243,8 @@ Report check_tree(const fs::path& root, const fs::path& src, const fs::path& con
     std::sort(sources.begin(), sources.end());
     std::sort(texts.begin(), texts.end());
     const auto present = cell_set(table);
-    for (const auto& p : sources) check_against(literal_chars(read_file(p)), rel(p), present, report);
+    for (const auto& p : sources)
+        check_against(literal_chars(read_file(p)), rel(p), present, report);
     for (const auto& p : texts) check_against(text_chars(read_file(p)), rel(p), present, report);
     return report;
 }
