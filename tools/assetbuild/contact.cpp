@@ -167,6 +167,21 @@ int write_contact_sheets(const fs::path& content, const font::FontFiles& fonts,
             platform::write_png(out_dir / "contact-mock-battle.png", screen);
             std::cout << (out_dir / "contact-mock-battle.png").string() << "\n";
         }
+        // The party's frames at double size: each member's row 0, then the alternate frames.
+        {
+            std::vector<Image> rows;
+            for (const char* n : {"charact\\battle\\battle1.", "charact\\battle\\battle2.",
+                                  "charact\\battle\\battle3.", "charact\\battle\\battle4.",
+                                  "charact\\battle\\battl2s.", "charact\\battle\\battl3s."}) {
+                for (const auto& p : drawn.pictures) {
+                    if (p.name != n) continue;
+                    Image r = kit::blank_image(p.image.width, 64, 0);
+                    kit::blit(r, p.image, 0, 0);
+                    rows.push_back(wrapped(scaled(r, 2), 1280));
+                }
+            }
+            platform::write_png(out_dir / "contact-party.png", kit::vstack(rows));
+        }
         // A mock field: a village square with every figure of the people sheet, at double size.
         {
             const auto tiles = art::load_tiles(src);

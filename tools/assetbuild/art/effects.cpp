@@ -35,15 +35,13 @@ void sparkle(Canvas& c, int x, int y, Colour col) {
 
 Canvas confuse() {
     Canvas c(32, 32);
-    // Stars circling over a head, a spiral in the middle.
-    for (double a = 0; a < 5 * kPi; a += 0.12) {
-        const double r = 1 + a * 0.55;
-        c.plot(static_cast<int>(16 + std::cos(a) * r),
-               static_cast<int>(10 + std::sin(a) * r * 0.55), rgb(248, 232, 120));
-    }
-    star5(c, 5, 9, 3.2, rgb(248, 216, 64));
-    star5(c, 27, 8, 3.2, rgb(248, 216, 64));
-    star5(c, 16, 17, 2.8, rgb(248, 160, 64));
+    // Three stars on a dotted orbit over the head.
+    for (double a = 0; a < 2 * kPi; a += 0.22)
+        c.plot(static_cast<int>(16 + std::cos(a) * 12), static_cast<int>(11 + std::sin(a) * 5),
+               rgb(248, 240, 176));
+    star5(c, 5, 11, 3.6, rgb(248, 216, 64));
+    star5(c, 22, 6.5, 3.2, rgb(248, 216, 64));
+    star5(c, 22, 15.5, 3.4, rgb(248, 168, 56));
     c.outline(kInk);
     return c;
 }

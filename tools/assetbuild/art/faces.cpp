@@ -45,13 +45,13 @@ Canvas greyed(const Canvas& src, int base) {
 Canvas face(const Member& m, int condition, bool confused) {
     Canvas c(16, 16);
     const kit::Ramp top = kit::ramp(m.look.top);
-    c.ellipse(8, 16.5, 7, 3.5, top[2]);
+    c.ellipse(8, 17, 7.5, 4, top[2]);
     int eyes = 0;
     if (condition == 3) eyes = 2;
     if (condition == 4) eyes = 1;
     if (condition == 6) eyes = 3;
     if (confused && condition <= 2) eyes = 4;
-    draw_head_3q(c, m.look, 7.0, 8.0, 5.2, eyes);
+    draw_head_3q(c, m.look, 7.0, 8.8, 5.6, eyes);
     switch (condition) {
         case 1: {  // poison: a sickly green and a bubble
             c = tinted(c, rgb(96, 208, 96), 0.4);

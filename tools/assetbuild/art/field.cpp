@@ -308,15 +308,23 @@ void r_boulder(Canvas& c, kit::Rng& rng, const Params&) {
 }
 
 void r_cliff(Canvas& c, kit::Rng& rng, const Params&) {
-    const kit::Ramp r = kit::ramp(rgb(160, 120, 80));
+    // A rock face: layered strata, each lit along its top edge, with a few cracks.
+    const kit::Ramp r = kit::ramp(rgb(168, 128, 96));
     c.fill(r[2]);
-    for (int x = 0; x < T; x += 4) {
-        const int h = 3 + rng.below(3);
-        for (int y = 0; y < T; ++y) {
-            c.plot(x, y, r[0]);
-            c.plot(x + 1, y, r[3]);
-            if (y % 7 == h) c.plot(x + 2, y, r[1]);
+    for (int band = 0; band < 3; ++band) {
+        const int y0 = band * 5 + 2;
+        for (int x = 0; x < T; ++x) {
+            const int wob = ((x + band * 3) / 4) % 2;
+            c.plot(x, y0 + wob, r[0]);
+            c.plot(x, y0 + wob + 1, r[3]);
+            if (x % 5 == band) c.plot(x, y0 + wob - 1, r[1]);
         }
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int x = rng.below(T), y = rng.below(T - 3);
+        c.plot(x, y, r[0]);
+        c.plot(x, y + 1, r[0]);
+        c.plot(x + 1, y + 2, r[1]);
     }
     for (int x = 0; x < T; ++x) c.plot(x, T - 1, r[0]);
 }

@@ -251,11 +251,13 @@ Canvas draw_figure(const Member& m, const Pose& p) {
     draw_held(c, m, p, hand, elbow);
     // Effects that belong to the frame.
     if (p.swoosh) {
-        for (double a = 0.35 * kPi; a < 1.15 * kPi; a += 0.04) {
-            const V q = sh_front + dir(a) * 13.5;
-            c.plot(static_cast<int>(q.x), static_cast<int>(q.y), rgb(248, 248, 255));
-            const V q2 = sh_front + dir(a + 0.1) * 12.5;
-            c.plot(static_cast<int>(q2.x), static_cast<int>(q2.y), rgb(176, 200, 248));
+        // The path the blade came down: a thin pale arc above it, brighter near the blade.
+        const double reach = 7.0 + p.length * 0.85;
+        for (double a = p.held_angle + 0.15; a < p.held_angle + 1.0; a += 0.03) {
+            const V q = sh_front + dir(a) * reach;
+            const double t = (a - p.held_angle) / 1.0;
+            c.plot(static_cast<int>(q.x), static_cast<int>(q.y),
+                   kit::mix(rgb(255, 255, 255), rgb(120, 152, 232), t));
         }
     }
     if (p.impact) {
@@ -286,7 +288,7 @@ Pose stand() {
 
 Pose strike(Held h, double length) {
     Pose p;
-    p.hip = {15, 21};
+    p.hip = {10, 21};
     p.lean = 0.32;
     p.front_leg = {0.95, 0.15};
     p.back_leg = {-0.7, -0.45};
@@ -301,7 +303,7 @@ Pose strike(Held h, double length) {
 }
 
 Pose cane_strike(Colour gem) {
-    Pose p = strike(Held::Cane, 13);
+    Pose p = strike(Held::Cane, 10);
     p.held_angle = 2.3;
     p.front_arm = {1.8, 2.3};
     p.gem = gem;
