@@ -91,6 +91,7 @@ void draw_all(const Sources& src, Output& out) {
     draw_party(src, out);
     draw_effects(src, out);
     draw_field(src, out);
+    draw_enemies(src, out);
 }
 
 }  // namespace art

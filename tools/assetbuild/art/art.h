@@ -69,6 +69,7 @@ void draw_faces(const Sources& src, Output& out);    // status faces, composer p
 void draw_party(const Sources& src, Output& out);    // the party's battle sheets
 void draw_effects(const Sources& src, Output& out);  // battle effect sheets
 void draw_field(const Sources& src, Output& out);    // tiles, attributes, walking figures
+void draw_enemies(const Sources& src, Output& out);  // enemy pictures, battle backgrounds
 
 void draw_all(const Sources& src, Output& out);
 

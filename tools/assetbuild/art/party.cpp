@@ -719,6 +719,12 @@ platform::Image strip_of(const std::vector<Canvas>& frames, platform::Image* mas
 
 }  // namespace
 
+Canvas pose_figure(const Member& m, int frame) {
+    if (frame == 1) return finish(draw_figure(m, strike(Held::Fist, 0)));
+    if (frame == 2) return finish(draw_figure(m, technique_pose()));
+    return finish(draw_figure(m, stand()));
+}
+
 void draw_head_3q(Canvas& c, const Look& l, double cx, double cy, double r, int eyes) {
     const kit::Ramp skin = kit::ramp(l.skin), hair = kit::ramp(l.hair), hat = kit::ramp(l.hatc);
     const double k = r / 4.4;  // the drawing is laid out for a radius of 4.4
