@@ -112,14 +112,7 @@ int write_contact_sheets(const fs::path& content, const font::FontFiles& fonts,
                 throw std::runtime_error("contact: no picture " + name);
             };
             Image screen = kit::blank_image(800, 544, 0);
-            for (int y = 0; y < 544; ++y)
-                for (int x = 0; x < 800; ++x) {
-                    const double t = y / 543.0;
-                    screen.pixels[static_cast<std::size_t>(y) * 800 + x] =
-                        y < 260 ? kit::mix(kit::rgb(72, 112, 200), kit::rgb(168, 208, 240), t * 2)
-                                : kit::mix(kit::rgb(96, 152, 72), kit::rgb(56, 104, 48),
-                                           (t - 0.48) * 2);
-                }
+            kit::blit(screen, find("graphic\\bg\\bg1."), 0, 0);
             auto sprite = [&](const Image& mask, const Image& img, int sx, int sy, int w, int h,
                               int dx, int dy) {
                 for (int y = 0; y < h; ++y)
@@ -131,6 +124,14 @@ int write_contact_sheets(const fs::path& content, const font::FontFiles& fonts,
                         d ^= img.pixels[static_cast<std::size_t>(sy + y) * img.width + sx + x];
                     }
             };
+            // Enemies of the first zones at their battle places.
+            const int epos[3][3] = {{384, 25, 4}, {351, 133, 5}, {478, 111, 2}};
+            for (const auto& e : epos) {
+                const std::string n = std::to_string(e[2]);
+                const Image& pic = find("charact\\enemy\\enemy" + n + ".");
+                sprite(find("charact\\enemy\\enemy" + n + "m."), pic, 0, 0, pic.height, pic.height,
+                       e[0], e[1]);
+            }
             const int pos[4][2] = {{78, 320}, {102, 385}, {127, 450}, {193, 474}};
             const int pose_col[4] = {0, 3, 8, 9};
             for (int m = 0; m < 4; ++m) {

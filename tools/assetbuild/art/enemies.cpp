@@ -381,7 +381,7 @@ struct Scene {
 };
 
 Canvas background(const Scene& s, std::uint64_t seed) {
-    const int W = 400, H = 288, horizon = 96;
+    const int W = 400, H = 288, horizon = 34;  // enemies stand from y 25 down
     Canvas c(W, H);
     kit::Rng rng(seed);
     // Backdrop: a dithered vertical gradient.
@@ -400,10 +400,18 @@ Canvas background(const Scene& s, std::uint64_t seed) {
         for (int x = 0; x < W; ++x)
             c.plot(x, y, band % 2 && kit::bayer(x, y, 6) ? kit::scale(col, 0.92) : col);
     }
-    for (int i = 0; i < 90; ++i) {  // pebbles and tufts on the floor
-        const int x = rng.below(W), y = horizon + 8 + rng.below(H - horizon - 8);
-        c.plot(x, y, kit::scale(s.ground_near, 0.75));
-        c.plot(x + 1, y, kit::scale(s.ground_near, 1.15));
+    for (int i = 0; i < 420; ++i) {  // tufts, pebbles and patches on the floor, larger when near
+        const int y = horizon + 4 + rng.below(H - horizon - 4);
+        const int x = rng.below(W);
+        const double near = static_cast<double>(y - horizon) / (H - horizon);
+        const Colour base = kit::mix(s.ground_far, s.ground_near, near);
+        if (i % 7 == 0) {
+            c.ellipse(x, y, 3 + near * 8, 1 + near * 2.5, kit::scale(base, 0.9));
+        } else {
+            c.plot(x, y, kit::scale(base, 0.75));
+            c.plot(x + 1, y, kit::scale(base, 1.12));
+            if (near > 0.5) c.plot(x, y - 1, kit::scale(base, 0.8));
+        }
     }
     auto silhouette_row = [&](Colour col, int base, int height, int step, bool pointed) {
         for (int x = -step; x < W + step; x += step) {
@@ -420,44 +428,44 @@ Canvas background(const Scene& s, std::uint64_t seed) {
     };
     const std::string& k = s.kind;
     if (k == "jungle") {
-        silhouette_row(kit::mix(s.horizon, rgb(24, 64, 40), 0.6), horizon, 40, 26, false);
-        silhouette_row(rgb(24, 72, 40), horizon + 2, 24, 18, false);
-        for (int i = 0; i < 6; ++i) {
-            const int x = 20 + i * 70;
-            c.thick_line(x, 0, x + 6, horizon, 3, rgb(40, 88, 48));
+        for (int i = 0; i < 7; ++i) {
+            const int x = 20 + i * 60;
+            c.thick_line(x, 0, x + 4, horizon, 3, rgb(40, 88, 48));
         }
+        silhouette_row(kit::mix(s.horizon, rgb(24, 64, 40), 0.6), horizon, 22, 22, false);
+        silhouette_row(rgb(24, 72, 40), horizon + 2, 12, 16, false);
     } else if (k == "cave" || k == "ice") {
         const Colour rock = k == "ice" ? rgb(120, 168, 216) : rgb(72, 56, 56);
         for (int x = 0; x < W; x += 14) {
-            const int h = 10 + rng.below(30);
+            const int h = 6 + rng.below(14);
             c.polygon(
                 {{static_cast<double>(x), 0}, {x + 7.0, static_cast<double>(h)}, {x + 14.0, 0}},
                 rock);
         }
-        silhouette_row(kit::scale(rock, 0.8), horizon, 30, 30, true);
+        silhouette_row(kit::scale(rock, 0.8), horizon, 14, 24, true);
     } else if (k == "valley") {
-        silhouette_row(kit::mix(s.horizon, rgb(120, 96, 80), 0.5), horizon, 60, 60, true);
-        silhouette_row(rgb(136, 104, 80), horizon + 2, 30, 34, true);
+        silhouette_row(kit::mix(s.horizon, rgb(120, 96, 80), 0.5), horizon, 26, 50, true);
+        silhouette_row(rgb(136, 104, 80), horizon + 2, 12, 30, true);
     } else if (k == "hall") {
         for (int x = 10; x < W; x += 64) {
-            c.rect(x, 8, 16, horizon - 8, rgb(120, 112, 120));
-            c.rect(x, 8, 4, horizon - 8, rgb(160, 152, 160));
-            c.rect(x - 4, 4, 24, 6, rgb(140, 132, 140));
+            c.rect(x, 4, 12, horizon - 4, rgb(120, 112, 120));
+            c.rect(x, 4, 3, horizon - 4, rgb(160, 152, 160));
+            c.rect(x - 3, 2, 18, 4, rgb(140, 132, 140));
         }
         c.rect(0, horizon - 4, W, 4, rgb(64, 56, 72));
     } else if (k == "ship") {
         for (int x = 0; x < W; x += 20) c.rect(x, 0, 2, horizon, kit::scale(s.horizon, 0.7));
-        for (int y = 12; y < horizon; y += 24) c.rect(0, y, W, 2, kit::scale(s.horizon, 0.75));
+        for (int y = 10; y < horizon; y += 12) c.rect(0, y, W, 2, kit::scale(s.horizon, 0.75));
         for (int x = 30; x < W; x += 120) {
-            c.ellipse(x, 40, 10, 10, rgb(64, 56, 48));
-            c.ellipse(x, 40, 7, 7, rgb(120, 176, 216));
+            c.ellipse(x, 16, 8, 8, rgb(64, 56, 48));
+            c.ellipse(x, 16, 5.5, 5.5, rgb(120, 176, 216));
         }
     } else if (k == "snow") {
-        silhouette_row(rgb(224, 232, 248), horizon, 50, 70, true);
+        silhouette_row(rgb(224, 232, 248), horizon, 24, 60, true);
         for (int i = 0; i < 80; ++i) c.plot(rng.below(W), rng.below(horizon), rgb(255, 255, 255));
     } else if (k == "desert") {
-        c.ellipse(320, 30, 16, 16, rgb(255, 240, 176));
-        silhouette_row(kit::mix(s.horizon, rgb(216, 168, 104), 0.5), horizon, 16, 90, false);
+        c.ellipse(330, 12, 8, 8, rgb(255, 240, 176));
+        silhouette_row(kit::mix(s.horizon, rgb(216, 168, 104), 0.5), horizon, 8, 90, false);
     }
     return c;
 }
