@@ -1,0 +1,97 @@
+#include "art/art.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/text.h"
+
+namespace art {
+
+namespace fs = std::filesystem;
+
+Sources::Sources(fs::path content, font::FontFiles fonts)
+    : content_(std::move(content)), fonts_(std::move(fonts)) {
+    const fs::path dir = content_ / "sprites";
+    std::vector<fs::path> files;
+    if (fs::exists(dir))
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.is_regular_file() && e.path().extension() == ".px") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& f : files) {
+        std::string error;
+        auto grids = kit::parse_pixel_grids(read("sprites/" + f.filename().string()),
+                                            f.filename().string(), &error);
+        if (!error.empty()) throw std::runtime_error(error);
+        for (auto& [name, g] : grids) {
+            if (grids_.count(name))
+                throw std::runtime_error("sprite " + name + " is defined in two files");
+            grids_.emplace(name, std::move(g));
+        }
+    }
+}
+
+const kit::PixelGrid& Sources::grid(const std::string& name) const {
+    auto it = grids_.find(name);
+    if (it == grids_.end())
+        throw std::runtime_error("no sprite named " + name + " in content/sprites");
+    return it->second;
+}
+
+std::string Sources::read(const std::string& relative) const {
+    std::ifstream in(content_ / relative, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read content/" + relative);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::vector<DefLine> parse_def(const std::string& text) {
+    std::vector<DefLine> out;
+    std::istringstream in(text);
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        ++n;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        std::istringstream words(line);
+        DefLine d;
+        d.line = n;
+        std::string w;
+        while (words >> w) d.words.push_back(w);
+        if (!d.words.empty()) out.push_back(std::move(d));
+    }
+    return out;
+}
+
+void draw_text(kit::Canvas& canvas, const font::FontFiles& fonts, const std::string& utf8, int x,
+               int y, int size, kit::Colour c) {
+    font::GlyphSource glyphs(fonts, size);
+    font::Glyph g;
+    int pen = x;
+    for (auto ch : platform::utf8_chars(utf8)) {
+        const char32_t cp = platform::utf8_decode(ch);
+        const bool half = cp < 0x80;
+        if (glyphs.cell(cp, g)) {
+            const int off = half ? -size / 4 : 0;
+            for (int j = 0; j < g.height; ++j)
+                for (int i = 0; i < g.width; ++i)
+                    if (g.on[static_cast<std::size_t>(j) * g.width + i])
+                        canvas.plot(pen + off + i, y + j, c);
+        }
+        pen += half ? size / 2 : size;
+    }
+}
+
+void draw_all(const Sources& src, Output& out) {
+    draw_ui(src, out);
+    draw_items(src, out);
+    draw_faces(src, out);
+    draw_party(src, out);
+    draw_effects(src, out);
+    draw_field(src, out);
+    draw_enemies(src, out);
+}
+
+}  // namespace art

@@ -1,0 +1,297 @@
+// The small status faces of the battle status lines ("charact\face\status1." .. "status4.":
+// one 32 x 32 column per condition 0..6, a second row while confused) and the composer
+// portraits of the jukebox ("charact\face\composers.").
+#include <cmath>
+#include <stdexcept>
+
+#include "art/party.h"
+
+namespace art {
+
+namespace {
+
+using kit::Canvas;
+using kit::Colour;
+using kit::rgb;
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr Colour kInk = rgb(24, 16, 32);
+
+Canvas tinted(const Canvas& src, Colour toward, double amount) {
+    Canvas out(src.width(), src.height());
+    for (int y = 0; y < src.height(); ++y)
+        for (int x = 0; x < src.width(); ++x)
+            if (src.covered(x, y)) {
+                const Colour px = src.at(x, y);
+                out.plot(x, y, px == kInk ? px : kit::mix(px, toward, amount));
+            }
+    return out;
+}
+
+Canvas greyed(const Canvas& src, int base) {
+    Canvas out(src.width(), src.height());
+    for (int y = 0; y < src.height(); ++y)
+        for (int x = 0; x < src.width(); ++x)
+            if (src.covered(x, y)) {
+                const Colour px = src.at(x, y);
+                const int l = (kit::red(px) * 3 + kit::green(px) * 5 + kit::blue(px) * 2) / 10;
+                const int v = base + l * (230 - base) / 255;
+                out.plot(x, y, px == kInk ? px : rgb(v, v, v + 8));
+            }
+    return out;
+}
+
+// One face at half size (16 x 16): head and shoulders.
+Canvas face(const Member& m, int condition, bool confused) {
+    Canvas c(16, 16);
+    const kit::Ramp top = kit::ramp(m.look.top);
+    c.ellipse(8, 17, 7.5, 4, top[2]);
+    int eyes = 0;
+    if (condition == 3) eyes = 2;
+    if (condition == 4) eyes = 1;
+    if (condition == 6) eyes = 3;
+    if (confused && condition <= 2) eyes = 4;
+    draw_head_3q(c, m.look, 7.0, 8.8, 5.6, eyes);
+    switch (condition) {
+        case 1: {  // poison: a sickly green and a bubble
+            c = tinted(c, rgb(96, 208, 96), 0.4);
+            c.ellipse(13, 3, 1.6, 1.6, rgb(168, 96, 200));
+            c.plot(13, 2, rgb(232, 200, 255));
+            break;
+        }
+        case 2:  // silence: tape over the mouth
+            c.plot(9, 10, rgb(240, 232, 208));
+            c.plot(10, 11, rgb(240, 232, 208));
+            c.plot(10, 10, rgb(240, 232, 208));
+            c.plot(9, 11, rgb(240, 232, 208));
+            c.plot(11, 10, rgb(240, 232, 208));
+            break;
+        case 3:  // paralysis: a yellow cast and sparks
+            c = tinted(c, rgb(248, 232, 96), 0.3);
+            c.line(1, 1, 2, 3, rgb(255, 240, 96));
+            c.line(2, 3, 1, 5, rgb(255, 240, 96));
+            c.line(14, 9, 15, 11, rgb(255, 240, 96));
+            break;
+        case 4:  // asleep
+            c.line(12, 1, 14, 1, rgb(200, 224, 255));
+            c.line(14, 1, 12, 3, rgb(200, 224, 255));
+            c.line(12, 3, 14, 3, rgb(200, 224, 255));
+            break;
+        case 5:
+            c = greyed(c, 70);
+            break;
+        case 6:
+            c = greyed(tinted(c, rgb(96, 32, 48), 0.3), 30);
+            break;
+        default:
+            break;
+    }
+    if (confused) {  // stars circling over the head
+        c.plot(2, 1, rgb(248, 216, 64));
+        c.plot(7, 0, rgb(248, 216, 64));
+        c.plot(12, 1, rgb(248, 216, 64));
+        c.plot(3, 0, rgb(255, 248, 200));
+    }
+    c.outline(kInk);
+    return c;
+}
+
+// ---- portraits --------------------------------------------------------------------------------
+
+struct Sitter {
+    Colour skin = rgb(240, 200, 160), hair = rgb(90, 60, 40), coat = rgb(48, 72, 120),
+           collar = rgb(248, 248, 240), back = rgb(100, 70, 60);
+    std::string style = "short", beard = "none";
+    bool glasses = false;
+};
+
+Canvas portrait(const Sitter& s) {
+    Canvas c(80, 80);
+    // Background: a dark vertical gradient, dithered, with a lighter halo behind the head.
+    const kit::Ramp bk = kit::ramp(s.back);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 80; ++x) {
+            const double d = std::hypot(x - 40.0, y - 34.0) / 44.0;
+            const int level = static_cast<int>((1.0 - d) * 20);
+            Colour col = kit::bayer(x, y, level) ? bk[3] : bk[2];
+            if (y > 60 && kit::bayer(x, y, (y - 60))) col = bk[1];
+            c.plot(x, y, col);
+        }
+    const kit::Ramp skin = kit::ramp(s.skin), hair = kit::ramp(s.hair), coat = kit::ramp(s.coat);
+    Canvas fig(80, 80);
+    // Hair behind the head.
+    if (s.style == "long") fig.polygon({{22, 26}, {58, 26}, {62, 66}, {18, 66}}, hair[1]);
+    if (s.style == "wig")
+        for (int k = 0; k < 4; ++k) {
+            fig.shaded_ellipse(23, 30 + k * 8, 6, 5, hair);
+            fig.shaded_ellipse(57, 30 + k * 8, 6, 5, hair);
+        }
+    // Shoulders and coat.
+    fig.polygon({{6, 80}, {12, 64}, {26, 57}, {54, 57}, {68, 64}, {74, 80}}, coat[2]);
+    fig.polygon({{6, 80}, {12, 64}, {26, 57}, {32, 57}, {24, 80}}, coat[3]);
+    fig.polygon({{54, 57}, {68, 64}, {74, 80}, {60, 80}}, coat[1]);
+    // Neck and collar.
+    fig.rect(34, 48, 12, 11, skin[1]);
+    fig.polygon({{30, 57}, {40, 72}, {50, 57}, {46, 54}, {40, 60}, {34, 54}}, s.collar);
+    fig.polygon({{36, 60}, {44, 60}, {40, 70}}, kit::ramp(s.collar)[1]);
+    fig.line(40, 61, 40, 79, coat[0]);
+    // Head.
+    // The face: lit from the upper left, a soft shadow down the right cheek and under the chin.
+    fig.ellipse(40, 36, 13, 16, skin[2]);
+    for (int y = 20; y <= 52; ++y)
+        for (int x = 27; x <= 53; ++x) {
+            const auto inside = [](double px, double py) {
+                const double nx = (px - 40) / 13, ny = (py - 36) / 16;
+                return nx * nx + ny * ny <= 1.0;
+            };
+            if (!inside(x + 0.5, y + 0.5)) continue;
+            if (!inside(x + 3.5, y + 0.5) || !inside(x + 0.5, y + 3.5))
+                fig.plot(x, y, skin[1]);
+            else if (!inside(x + 2.0, y + 0.5) && kit::bayer(x, y, 8))
+                fig.plot(x, y, skin[1]);
+        }
+    fig.ellipse(34, 30, 4, 3, skin[3]);
+    fig.ellipse(27.5, 38, 2.5, 4, skin[1]);
+    fig.ellipse(52.5, 38, 2.5, 4, skin[2]);
+    // Hair on top.
+    if (s.style == "short" || s.style == "long" || s.style == "bun") {
+        fig.polygon({{27, 32},
+                     {28, 24},
+                     {34, 19},
+                     {46, 19},
+                     {52, 24},
+                     {53, 32},
+                     {49, 26},
+                     {40, 24},
+                     {31, 26}},
+                    hair[2]);
+        fig.line(32, 22, 44, 20, hair[3]);
+        if (s.style == "bun") fig.shaded_ellipse(40, 16, 6, 5, hair);
+    } else if (s.style == "wig") {
+        fig.polygon(
+            {{26, 30}, {28, 22}, {36, 17}, {44, 17}, {52, 22}, {54, 30}, {48, 25}, {32, 25}},
+            hair[2]);
+        fig.shaded_ellipse(40, 19, 10, 4, hair);
+        fig.thick_line(40, 52, 40, 62, 4, hair[1]);  // the queue at the back
+    } else if (s.style == "curly") {
+        const double curls[][2] = {{28, 26}, {33, 21}, {40, 19}, {47, 21},
+                                   {52, 26}, {26, 33}, {54, 33}};
+        for (auto& k : curls) fig.shaded_ellipse(k[0], k[1], 4.5, 4, hair);
+    } else if (s.style == "bald") {
+        fig.shaded_ellipse(27, 33, 3, 5, hair);
+        fig.shaded_ellipse(53, 33, 3, 5, hair);
+        fig.plot(35, 24, skin[4]);
+        fig.plot(36, 24, skin[4]);
+    }
+    // The face.
+    const Colour ink = rgb(40, 24, 32);
+    fig.line(32, 33, 37, 32, hair[1]);  // brows
+    fig.line(43, 32, 48, 33, hair[1]);
+    fig.rect(33, 35, 4, 2, rgb(248, 248, 240));
+    fig.rect(43, 35, 4, 2, rgb(248, 248, 240));
+    fig.rect(35, 35, 2, 2, ink);
+    fig.rect(45, 35, 2, 2, ink);
+    fig.line(40, 37, 41, 42, skin[1]);  // nose
+    fig.plot(39, 43, skin[0]);
+    fig.line(36, 47, 44, 47, kit::mix(s.skin, rgb(150, 60, 60), 0.5));
+    fig.plot(34, 43, kit::mix(s.skin, rgb(230, 120, 120), 0.3));
+    fig.plot(46, 43, kit::mix(s.skin, rgb(230, 120, 120), 0.3));
+    if (s.glasses) {
+        for (int dx : {0, 10}) {
+            fig.frame(32 + dx, 33, 7, 5, rgb(48, 40, 40));
+        }
+        fig.line(39, 35, 41, 35, rgb(48, 40, 40));
+    }
+    if (s.beard == "full") {
+        fig.polygon({{28, 40},
+                     {32, 46},
+                     {40, 49},
+                     {48, 46},
+                     {52, 40},
+                     {52, 48},
+                     {46, 56},
+                     {40, 58},
+                     {34, 56},
+                     {28, 48}},
+                    hair[2]);
+        fig.line(36, 47, 44, 47, hair[0]);
+    } else if (s.beard == "moustache") {
+        fig.polygon({{34, 45}, {40, 44}, {46, 45}, {47, 47}, {40, 46}, {33, 47}}, hair[1]);
+    } else if (s.beard == "sideburns") {
+        fig.rect(27, 36, 3, 10, hair[2]);
+        fig.rect(50, 36, 3, 10, hair[1]);
+    } else if (s.beard == "goatee") {
+        fig.polygon({{37, 49}, {43, 49}, {41, 55}, {39, 55}}, hair[2]);
+        fig.line(36, 45, 44, 45, hair[1]);
+    }
+    fig.outline(rgb(32, 20, 28));
+    c.paste(fig, 0, 0);
+    // A gilt frame.
+    const kit::Ramp gold = kit::ramp(rgb(200, 160, 72));
+    c.frame(0, 0, 80, 80, gold[0]);
+    c.frame(1, 1, 78, 78, gold[3]);
+    c.frame(2, 2, 76, 76, gold[2]);
+    c.frame(3, 3, 74, 74, gold[1]);
+    return c;
+}
+
+std::vector<Sitter> load_sitters(const Sources& src) {
+    std::vector<Sitter> out;
+    for (const DefLine& d : parse_def(src.read("faces/composers.def"))) {
+        const std::string where = "faces/composers.def:" + std::to_string(d.line);
+        Sitter s;
+        for (std::size_t i = 1; i < d.words.size(); ++i) {
+            const auto eq = d.words[i].find('=');
+            if (eq == std::string::npos) throw std::runtime_error(where + ": expected key=value");
+            const std::string k = d.words[i].substr(0, eq), v = d.words[i].substr(eq + 1);
+            Colour col = 0;
+            const bool colour = kit::parse_hex(v, col);
+            if (k == "style")
+                s.style = v;
+            else if (k == "beard")
+                s.beard = v;
+            else if (k == "glasses")
+                s.glasses = v == "1";
+            else if (!colour)
+                throw std::runtime_error(where + ": bad value " + d.words[i]);
+            else if (k == "skin")
+                s.skin = col;
+            else if (k == "hair")
+                s.hair = col;
+            else if (k == "coat")
+                s.coat = col;
+            else if (k == "collar")
+                s.collar = col;
+            else if (k == "back")
+                s.back = col;
+            else
+                throw std::runtime_error(where + ": unknown key " + k);
+        }
+        out.push_back(s);
+    }
+    return out;
+}
+
+}  // namespace
+
+void draw_faces(const Sources& src, Output& out) {
+    const auto party = load_party(src);
+    for (const Member& m : party) {
+        Canvas sheet(7 * 32, 64);
+        for (int cond = 0; cond <= 6; ++cond)
+            for (int conf = 0; conf < 2; ++conf)
+                sheet.paste(face(m, cond, conf == 1).scaled(2), 32 * cond, 32 * conf);
+        out.add("charact\\face\\status" + std::to_string(m.index + 1) + ".", sheet.image());
+    }
+    const auto sitters = load_sitters(src);
+    if (sitters.size() != 20)
+        throw std::runtime_error("faces/composers.def must list portraits 0 to 19");
+    Canvas sheet(12 * 160, 2 * 160);
+    for (std::size_t n = 0; n < sitters.size(); ++n)
+        sheet.paste(portrait(sitters[n]).scaled(2), 160 * static_cast<int>(n % 12),
+                    160 * static_cast<int>(n / 12));
+    out.add("charact\\face\\composers.", sheet.image());
+    (void)kPi;
+}
+
+}  // namespace art
