@@ -1,14 +1,25 @@
 // The battle's procedures, filled in as battles are built.
 #include "battle/battle.h"
 
+#include "field/field.h"
 #include "frame/game.h"
 
 namespace battle {
 
-void 敵遭遇(Game&, int) {}
+// Until battles exist an encounter, random or scripted, hands straight back to the field.
+void 敵遭遇(Game& g, int) { field::mapdisp3(g); }
 void 戦闘開始(Game&) {}
 void シナリオ処理2(Game&) {}
 void アニメーション(Game&) {}
 void 待機継続(Game&, int) {}
+
+void 完全回復(Game& g) {
+    party::PartyState& p = g.party;
+    for (int m = 0; m < 4; ++m) {
+        if (p.condition[m] < 7) p.condition[m] = 0;
+        p.hp[m] = p.max_hp[m];
+        p.mp[m] = p.max_mp[m];
+    }
+}
 
 }  // namespace battle

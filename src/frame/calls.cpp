@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "dialogue/messages.h"
+#include "field/field.h"
 #include "frame/game.h"
 #include "frame/tick.h"
 #include "gfx/compose.h"
@@ -61,6 +62,20 @@ const std::vector<Procedure>& procedures() {
         {"grpl", 0, true, [](Game& g, const Args& a) { gfx::grpl(g, a.text); }},
         {"grpl2", 0, true, [](Game& g, const Args& a) { gfx::grpl2(g, a.text); }},
         {"evttr", 1, false, [](Game& g, const Args& a) { scenes::evttr(g, a.n[0]); }},
+        {"evttr2", 1, false, [](Game& g, const Args& a) { scenes::evttr2(g, a.n[0]); }},
+        // The field: "call マップ展開 1 0 0 0" then "call mapdisp1" puts the party on map 1.
+        {"マップ展開", 4, false,
+         [](Game& g, const Args& a) { field::マップ展開(g, a.n[0], a.n[1], a.n[2], a.n[3]); }},
+        {"mapdisp1", 0, false, [](Game& g, const Args&) { field::mapdisp1(g); }},
+        {"mapdisp2", 0, false, [](Game& g, const Args&) { field::mapdisp2(g); }},
+        {"mapdisp3", 0, false, [](Game& g, const Args&) { field::mapdisp3(g); }},
+        {"マップ復帰1", 1, false, [](Game& g, const Args& a) { field::マップ復帰1(g, a.n[0]); }},
+        {"マップイベント更新", 0, false, [](Game& g, const Args&) { field::マップイベント更新(g); }},
+        {"fin_prces", 0, false, [](Game& g, const Args&) { field::fin_prces(g); }},
+        {"signread", 0, false, [](Game& g, const Args&) { field::signread(g); }},
+        {"マップ変更", 0, false, [](Game& g, const Args&) { field::マップ変更(g); }},
+        {"キャラM方向転換", 1, false,
+         [](Game& g, const Args& a) { field::キャラM方向転換(g, a.n[0]); }},
         {"総合", 1, false, [](Game& g, const Args& a) { 総合(g, a.n[0]); }},
         // Surfaces of the numbered table: clear one, show or hide a panel.
         {"clear", 1, false, [](Game& g, const Args& a) {

@@ -1,1 +1,4 @@
-list(APPEND FELMORA_SOURCES ${CMAKE_CURRENT_LIST_DIR}/files.cpp)
+list(APPEND FELMORA_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/files.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/number_code.cpp
+)
