@@ -887,6 +887,7 @@ class Walkthrough {
                 pending_scene_.reset();
             }
             do_step(s);
+            if (stopped_) return;
         }
         if (!ended_ && !w_.progression.empty()) {
             out_.push_back({"progression.txt", "the walkthrough does not reach an ending"});
@@ -1019,10 +1020,12 @@ class Walkthrough {
                 auto c = event_cell(*m, r.event);
                 if (!c || !reached(*m, region, *c)) {
                     why = "event position " + str(r.event) +
-                          " cannot be reached from where the "
-                          "party is";
+                          " cannot be reached from where the party is";
                     continue;
                 }
+            } else if (!m && !opened_by_patches(r.event)) {
+                why = "event position " + str(r.event) + " is still closed by its cell patch";
+                continue;
             }
             ok = true;
             break;
@@ -1042,10 +1045,26 @@ class Walkthrough {
         }
         if (!ok) {
             fault("exit " + str(exit) + " does not leave map " + str(map_) +
-                  (why.empty() ? std::string(" here") : ": " + why));
+                  (why.empty() ? std::string(" here") : ": " + why) +
+                  "; the walkthrough is not followed further");
+            stopped_ = true;
             return;
         }
         apply_destination(exit);
+    }
+
+    // Without the map file: an exit whose event position carries cell patches (a gate, a door,
+    // a wall the story removes) is open only once a patch that writes a walkable cell applies.
+    bool opened_by_patches(int k) const {
+        bool patched = false;
+        for (const auto& p : field::cell_patches()) {
+            if (p.map != map_ || p.shape != field::PatchShape::object || p.object != k) continue;
+            patched = true;
+            if (holds(p.when, s_, true) && exit_attr(attr_of(w_.tiles, patch_value(p, s_)))) {
+                return true;
+            }
+        }
+        return !patched;
     }
 
     // The event position (or person's event position) whose inspection sets `exit` now.
@@ -1451,6 +1470,7 @@ class Walkthrough {
     int last_scene_ = 0;
     int last_level_ = 0;
     bool ended_ = false;
+    bool stopped_ = false;
     std::optional<int> pending_scene_;
     std::optional<int> pending_exit_;
 };
