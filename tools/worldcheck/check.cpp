@@ -565,6 +565,17 @@ class MapChecker {
                     }
                     continue;
                 }
+                if (standable_attr(attr_of(tiles(), written)) &&
+                    (c.x < kViewColumns || c.x > m_.width() - 1 - kViewColumns || c.y < kViewRows ||
+                     c.y > m_.height() - 1 - kViewRows)) {
+                    ++bad;
+                    if (first.empty()) {
+                        first = "map cell (" + str(c.x) + ", " + str(c.y) +
+                                ") becomes walkable but lies closer than " + str(kViewColumns) +
+                                " columns or " + str(kViewRows) + " rows to the grid's edge";
+                    }
+                    continue;
+                }
                 const int planned = m_.cell(c.x, c.y);
                 const std::string pclass = class_of(tiles(), planned);
                 bool ok;
