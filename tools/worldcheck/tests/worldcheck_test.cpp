@@ -111,7 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"progression_stage", "progression.txt:2", "uses wallwalk before its stage"},
         BrokenCase{"progression_way", "progression.txt:2",
                    "exit 21 does not leave map 9: the condition"},
-        BrokenCase{"progression_reach", "progression.txt:2", "treasure 4 cannot be reached"}),
+        BrokenCase{"progression_reach", "progression.txt:2", "treasure 4 cannot be reached"},
+        BrokenCase{"progression_gate", "progression.txt:2",
+                   "exit 38 does not leave map 13: event position 2 is still closed"},
+        BrokenCase{"progression_chips", "progression.txt:5",
+                   "stage 1 costs 1 chips, but only 0 are held"}),
     [](const ::testing::TestParamInfo<BrokenCase>& case_info) {
         return std::string(case_info.param.fixture) + "_" + std::to_string(case_info.index);
     });
