@@ -8,5 +8,6 @@ list(APPEND FELMORA_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/map_files.cpp
     ${CMAKE_CURRENT_LIST_DIR}/map_view.cpp
     ${CMAKE_CURRENT_LIST_DIR}/patch_table.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/pathfind.cpp
     ${CMAKE_CURRENT_LIST_DIR}/walking.cpp
 )
