@@ -691,10 +691,10 @@ void r_machine(Canvas& c, kit::Rng& rng, const Params& p) {
     };
     if (style == "gauges" || style == "purifier" || style == "filter") {
         body(1, 1, 14, 13);
-        t.ellipse(5, 6, 2.5, 2.5, rgb(240, 240, 232));
-        t.line(5, 6, 6, 4, rgb(200, 40, 40));
-        t.ellipse(11, 6, 2.5, 2.5, rgb(240, 240, 232));
-        t.line(11, 6, 9, 7, rgb(200, 40, 40));
+        t.ellipse(5.5, 6.5, 3, 3, rgb(240, 240, 232));
+        t.line(5, 6, 7, 4, rgb(200, 40, 40));
+        for (int y = 4; y < 9; y += 2)
+            for (int x = 10; x < 14; x += 2) t.plot(x, y, (x + y) % 4 == 0 ? rgb(96, 232, 128) : rgb(248, 200, 64));
         t.rect(3, 10, 10, 2, style == "purifier" ? rgb(96, 168, 232) : r[1]);
         if (style == "filter") t.rect(3, 3, 10, 1, rgb(96, 168, 232));
     } else if (style == "buttons" || style == "switchbox" || style == "red") {
