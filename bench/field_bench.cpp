@@ -24,8 +24,8 @@ void Field_StepSlide32(benchmark::State& state) {
         field::step_slide(g);
         benchmark::ClobberMemory();
     }
-    state.counters["presents_per_step"] =
-        static_cast<double>(game.screen.presents() - before) / static_cast<double>(state.iterations());
+    state.counters["presents_per_step"] = static_cast<double>(game.screen.presents() - before) /
+                                          static_cast<double>(state.iterations());
 }
 void Field_Memcpy32View(benchmark::State& state) {
     std::vector<std::uint32_t> a(736 * 544, 1), b(a.size(), 2);

@@ -138,7 +138,11 @@ void WalkingStep(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(WalkingStep)->Name("Pacing_WalkingStep")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(WalkingStep)
+    ->Name("Pacing_WalkingStep")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(Wipe)->Name("Pacing_RectWipeOpen")->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Wipe)->Name("Pacing_RectWipeClose")->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Wipe)->Name("Pacing_DiscWipeOpen")->Arg(3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

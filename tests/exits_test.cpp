@@ -54,7 +54,8 @@ TEST(ExitDetection, Map10SidePassagesNeedTheirFacing) {
     };
     for (const Case& c : cases) {
         fg.enter(10);
-        EXPECT_EQ(exit_after_step(fg, c.from, c.facing, c.key), c.exit) << c.from.x << "," << c.from.y;
+        EXPECT_EQ(exit_after_step(fg, c.from, c.facing, c.key), c.exit)
+            << c.from.x << "," << c.from.y;
         EXPECT_EQ(fg.g.frame.game_mode, c.exit != 0 ? 1 : 5);
     }
 }
@@ -86,9 +87,10 @@ TEST(ExitDetection, FlagsDecideAndLaterRowsWin) {
 }
 
 class DestinationTest : public ::testing::Test {
-protected:
+  protected:
     DestinationTest() {
-        for (const int n : {3, 9, 10, 11, 70, 71, 87}) fg.add(open_map(n, {{0, 5}}, {{1, 1}, {2, 1}}));
+        for (const int n : {3, 9, 10, 11, 70, 71, 87})
+            fg.add(open_map(n, {{0, 5}}, {{1, 1}, {2, 1}}));
     }
     // Takes exit n as the end of a closing wipe does.
     void take(int n) {

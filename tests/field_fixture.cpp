@@ -13,20 +13,34 @@ namespace fs = std::filesystem;
 
 int legend_value(char c) {
     switch (c) {
-        case '.': return kFloor;
-        case '#': return kWall;
-        case '~': return kWater;
-        case '|': return kClimb;
-        case '^': return kConveyorUp;
-        case '>': return kConveyorUp + 1;
-        case 'v': return kConveyorUp + 2;
-        case '<': return kConveyorUp + 3;
-        case '*': return kHotPlate;
-        case '!': return kLava;
-        case 'B': return kBox;
-        case 'D': return kDrawers;
-        case 'I': return kIron;
-        case ' ': return 0;
+        case '.':
+            return kFloor;
+        case '#':
+            return kWall;
+        case '~':
+            return kWater;
+        case '|':
+            return kClimb;
+        case '^':
+            return kConveyorUp;
+        case '>':
+            return kConveyorUp + 1;
+        case 'v':
+            return kConveyorUp + 2;
+        case '<':
+            return kConveyorUp + 3;
+        case '*':
+            return kHotPlate;
+        case '!':
+            return kLava;
+        case 'B':
+            return kBox;
+        case 'D':
+            return kDrawers;
+        case 'I':
+            return kIron;
+        case ' ':
+            return 0;
         default:
             if (c >= '0' && c <= '9') return 300 + (c - '0');
             throw std::invalid_argument(std::string("no legend value for '") + c + "'");
@@ -38,8 +52,8 @@ void write_map(const fs::path& game_dir, const FixtureMap& m) {
     const std::string n = std::to_string(m.number);
     const int height = static_cast<int>(m.rows.size());
     const int width = height == 0 ? 0 : static_cast<int>(m.rows[0].size());
-    std::string map = save::数値TOデータ(0) + save::数値TOデータ(width) +
-                      save::数値TOデータ(height) + "\r\n";
+    std::string map =
+        save::数値TOデータ(0) + save::数値TOデータ(width) + save::数値TOデータ(height) + "\r\n";
     for (const std::string& row : m.rows) {
         for (const char c : row) map += save::数値TOデータ(legend_value(c));
         map += "\r\n";
@@ -90,7 +104,8 @@ void write_attr(const fs::path& game_dir) {
 }
 
 FieldGame::FieldGame(const std::string& tag, int speed)
-    : dir(tag), game((write_fixture_game(dir.path()), write_attr(dir.path()), dir.path())),
+    : dir(tag),
+      game((write_fixture_game(dir.path()), write_attr(dir.path()), dir.path())),
       g(game.game) {
     if (!game.start(1234, false)) throw std::runtime_error("the fixture game did not start");
     g.frame.speed_setting = speed;

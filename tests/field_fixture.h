@@ -14,16 +14,16 @@
 namespace testing_support {
 
 // Cell values of the fixture legend and their walking attributes.
-inline constexpr int kFloor = 23;       // '.'  ground
-inline constexpr int kWall = 29;        // '#'  wall
-inline constexpr int kWater = 49;       // '~'  water
-inline constexpr int kClimb = 70;       // '|'  climbable wall
+inline constexpr int kFloor = 23;        // '.'  ground
+inline constexpr int kWall = 29;         // '#'  wall
+inline constexpr int kWater = 49;        // '~'  water
+inline constexpr int kClimb = 70;        // '|'  climbable wall
 inline constexpr int kConveyorUp = 186;  // '^' '>' 'v' '<' conveyors up, right, down, left
-inline constexpr int kHotPlate = 190;   // '*'  damage floor
-inline constexpr int kLava = 449;       // '!'  deadly floor
-inline constexpr int kBox = 74;         // 'B'  closed box
-inline constexpr int kDrawers = 203;    // 'D'  drawers (furniture with a line)
-inline constexpr int kIron = 24;        // 'I'  iron wall (furniture with a hint)
+inline constexpr int kHotPlate = 190;    // '*'  damage floor
+inline constexpr int kLava = 449;        // '!'  deadly floor
+inline constexpr int kBox = 74;          // 'B'  closed box
+inline constexpr int kDrawers = 203;     // 'D'  drawers (furniture with a line)
+inline constexpr int kIron = 24;         // 'I'  iron wall (furniture with a hint)
 
 struct Point {
     int x, y;
@@ -52,7 +52,7 @@ void write_attr(const std::filesystem::path& game_dir);
 
 // A started headless game on a fixture game folder with the fixture attributes.
 class FieldGame {
-public:
+  public:
     explicit FieldGame(const std::string& tag, int speed = 1);
 
     void add(const FixtureMap& map) { write_map(dir.path(), map); }

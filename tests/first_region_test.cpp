@@ -42,7 +42,7 @@ TEST(FirstRegion, TheWalkReachesEveryMapAndComesHome) {
             reached.insert(order.back());
         }
     }
-    const std::set<int> expected = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,  13,  14,
+    const std::set<int> expected = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,  13, 14,
                                     15, 16, 17, 18, 47, 48, 49, 50, 54, 55, 66, 105, 107};
     EXPECT_EQ(reached, expected);
     ASSERT_FALSE(order.empty());

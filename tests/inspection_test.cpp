@@ -25,7 +25,7 @@ FixtureMap row_of_objects(int number, int objects) {
 }
 
 class InspectionTest : public ::testing::Test {
-protected:
+  protected:
     // Stands below event position k of a row_of_objects map, looking up at it, and presses Enter.
     void inspect_object(int k) {
         fg.place(1 + k, 2, 0);

@@ -18,13 +18,13 @@ TEST(NumberCode, DecodesFirstAndLastCharacter) {
         int value;
     };
     const Case cases[] = {
-        {"", 0},                // empty: 0
-        {"  ", 0},              // two spaces: 0, a line that must not be trimmed
-        {" %", 5},              // small values start with a space
-        {"! ", 97},             // the first character is the high digit
+        {"", 0},     // empty: 0
+        {"  ", 0},   // two spaces: 0, a line that must not be trimmed
+        {" %", 5},   // small values start with a space
+        {"! ", 97},  // the first character is the high digit
         {"!!", 98},
-        {"%", 5 * 97 + 5},      // one character is both digits
-        {"!x!", 98},            // the middle is never read
+        {"%", 5 * 97 + 5},  // one character is both digits
+        {"!x!", 98},        // the middle is never read
         {"\x7F\x7F", 95 * 97 + 95},
     };
     for (const Case& c : cases) EXPECT_EQ(save::データTO数値(c.text), c.value) << c.text;
@@ -39,7 +39,7 @@ TEST(NumberCode, EncodesEveryValueOfTheMapFilesBack) {
 }
 
 class MapFilesTest : public ::testing::Test {
-protected:
+  protected:
     FieldGame fg{"mapfiles"};
     Game& g = fg.g;
     platform::GameFolder folder{fg.dir.path()};
@@ -85,8 +85,8 @@ TEST_F(MapFilesTest, ReadsCellsEventsEntriesAndPeople) {
 
 TEST_F(MapFilesTest, AShortRowLineCutsItsLastCode) {
     // Header: width 3, height 1; the row holds one whole code and one character of the next.
-    const std::string map = save::数値TOデータ(0) + save::数値TOデータ(3) +
-                            save::数値TOデータ(1) + "\n" + save::数値TOデータ(29) + "%\n";
+    const std::string map = save::数値TOデータ(0) + save::数値TOデータ(3) + save::数値TOデータ(1) +
+                            "\n" + save::数値TOデータ(29) + "%\n";
     FixtureMap m;
     m.number = 7;
     m.rows = {};
@@ -175,7 +175,8 @@ TEST_F(MapFilesTest, FaultyFilesStopTheGameNamingFileAndLine) {
         {"map\\data\\map9.", header + save::数値TOデータ(400) + "\n",
          "map\\data\\map9., line 1: map size 2 x 400 beyond 301 x 301"},
         {"map\\data\\map9.", "ab\n", "map\\data\\map9., line 1: the header needs three codes"},
-        {"map\\data\\event9.mdt", "9\n102\n", "event9.mdt, line 2: the count of event positions 102"},
+        {"map\\data\\event9.mdt", "9\n102\n",
+         "event9.mdt, line 2: the count of event positions 102"},
         {"map\\data\\event9.mdt", "9\n1\n\"a\",x,1\n", "event9.mdt, line 3: expected a number"},
         {"map\\data\\event9.mdt", "9\n2\n\"a\",1,1\n", "event9.mdt, line 3: ends before"},
         {"map\\data\\event9.mdt", "0\n0\n", "event9.mdt, line 1: map number 0 outside 1..124"},

@@ -1,5 +1,7 @@
 // The scene runner: the table, the monkey's talk, the plate, the president's door, the lab's
 // return, a boss hand-over, the flashback counter and the scenes still to be written.
+#include "scenes/scenes.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,7 +11,6 @@
 #include "frame/game.h"
 #include "platform/keys.h"
 #include "scenes/scene_table.h"
-#include "scenes/scenes.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ TEST(SceneTable, HasEveryRowOnceInOrder) {
 }
 
 class SceneTest : public ::testing::Test {
-protected:
+  protected:
     SceneTest() {
         FixtureMap m;
         m.rows.assign(5, std::string(8, '.'));

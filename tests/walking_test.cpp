@@ -24,7 +24,7 @@ std::uint64_t seed_for_first_roll(bool hit, int below = 7) {
 }
 
 class WalkingTest : public ::testing::Test {
-protected:
+  protected:
     WalkingTest() {
         // Map 1 has no encounters; row 1 is the walk, with a wall, water and a cliff to climb.
         FixtureMap m;
@@ -125,7 +125,7 @@ TEST(SlideOffsets, HalvesRoundToEven) {
         int d, n, granularity, offset;
     };
     const Case cases[] = {
-        {1, 0, 2, 0},   {1, 1, 2, 16},  {-1, 1, 2, -16}, {1, 2, 2, 31},
+        {1, 0, 2, 0},    {1, 1, 2, 16}, {-1, 1, 2, -16},   {1, 2, 2, 31},
         {-1, 2, 2, -31}, {1, 7, 31, 7}, {-1, 31, 31, -31}, {0, 1, 2, 0},
     };
     for (const Case& c : cases) {
@@ -141,8 +141,8 @@ TEST(SlideOffsets, HalvesRoundToEven) {
 TEST(StepSlide, FramesAndGameTimeBySpeedClass) {
     struct Case {
         int speed;
-        unsigned presents;   // slide frames and the final picture
-        std::int64_t ms;     // the step's tick in game time
+        unsigned presents;  // slide frames and the final picture
+        std::int64_t ms;    // the step's tick in game time
     };
     const Case cases[] = {{0, 4, 20}, {1, 33, 165}, {2, 33, 165}};
     for (const Case& c : cases) {
@@ -156,8 +156,7 @@ TEST(StepSlide, FramesAndGameTimeBySpeedClass) {
         const auto t0 = fg.game.runner.now();
         fg.tap(vk::kRight);
         EXPECT_EQ(static_cast<unsigned>(fg.g.presents_in_tick), c.presents) << c.speed;
-        EXPECT_EQ(fg.game.runner.now() - t0, c.ms)
-            << c.speed;
+        EXPECT_EQ(fg.game.runner.now() - t0, c.ms) << c.speed;
         EXPECT_EQ(fg.g.field.hero_x, 1);
     }
 }

@@ -7,7 +7,9 @@
 namespace battle {
 
 // Until battles exist an encounter, random or scripted, hands straight back to the field.
-void 敵遭遇(Game& g, int) { field::mapdisp3(g); }
+void 敵遭遇(Game& g, int) {
+    field::mapdisp3(g);
+}
 void 戦闘開始(Game&) {}
 void シナリオ処理2(Game&) {}
 void アニメーション(Game&) {}

@@ -42,7 +42,8 @@ void マップ変更(Game& g) {
     const ExitDestination& d = *it;
     if (d.facing >= 0) f.facing = d.facing;
     if (d.end_wall_walk) f.wall_walk = 0;
-    if (d.warp_at_least > 0) g.party.warp_count = std::max<int>(g.party.warp_count, d.warp_at_least);
+    if (d.warp_at_least > 0)
+        g.party.warp_count = std::max<int>(g.party.warp_count, d.warp_at_least);
     if (d.floor >= 0) f.current_floor = d.floor;
     if (d.return_door >= 0) f.return_door = d.return_door;
     if (d.reset_door_switch) f.map_flags[16] = 0;
@@ -56,9 +57,15 @@ void マップ変更(Game& g) {
     }
     int music = -1;
     switch (d.music) {
-        case DestMusic::keep: music = -1; break;
-        case DestMusic::own: music = 0; break;
-        case DestMusic::own_if_tower_open: music = f.story_flags3[7] != 0 ? 0 : -1; break;
+        case DestMusic::keep:
+            music = -1;
+            break;
+        case DestMusic::own:
+            music = 0;
+            break;
+        case DestMusic::own_if_tower_open:
+            music = f.story_flags3[7] != 0 ? 0 : -1;
+            break;
     }
     マップ展開(g, d.map, d.entry, music, 0);
     mapdisp1(g);

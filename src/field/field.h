@@ -23,11 +23,11 @@ void load_map_set(Game& g, std::string_view map_file, std::string_view event_fil
                   std::string_view entry_file, std::string_view character_file);
 void マップデータ読み込み(Game& g, std::string_view マップファイル名);
 void マップイベント発生位置読み込み(Game& g, std::string_view マップイベント発生プレイス名);
-void スタート読み込み(Game& g, std::string_view fln3);  // then fin_prces
+void スタート読み込み(Game& g, std::string_view fln3);     // then fin_prces
 void load_map_characters(Game& g, std::string_view file);  // then fin_prces
-void キャラ出現設定M(Game& g);  // has_npcs for current_map
-void キャラM除去(Game& g);      // removes map character 0 where the story says
-void マップ属性read(Game& g);   // reads the walking attribute of every cell value
+void キャラ出現設定M(Game& g);                             // has_npcs for current_map
+void キャラM除去(Game& g);                        // removes map character 0 where the story says
+void マップ属性read(Game& g);                     // reads the walking attribute of every cell value
 void マップ復帰1(Game& g, int マップ自動更新SW);  // back to walking
 
 // ---- Drawing (map_view.cpp) ----
@@ -48,18 +48,18 @@ int slide_offset(int d, int n, int granularity);
 void マップ処理(Game& g);  // the field tick
 void evtprc(Game& g);      // checks one step and applies its effects
 void 歩数カウント(Game& g);
-void 味方ダメージ3(Game& g, int 割合);  // poison on the field
-void 味方ダメージ4(Game& g, int 数値);  // damage floor
-void mpNg(Game& g);                     // refuses the step
+void 味方ダメージ3(Game& g, int 割合);               // poison on the field
+void 味方ダメージ4(Game& g, int 数値);               // damage floor
+void mpNg(Game& g);                                  // refuses the step
 bool 座標判定(const Game& g, int 判定X, int 判定Y);  // the hero stands on (判定X, 判定Y)
-void 移コマンド(Game& g);               // opens the field command window
+void 移コマンド(Game& g);                            // opens the field command window
 
 // ---- Inspection and cell patches (inspection.cpp) ----
 
-void signread(Game& g);  // inspects the cell in front of the hero
+void signread(Game& g);                              // inspects the cell in front of the hero
 bool 物体確認(const Game& g, int 判定X, int 判定Y);  // (判定X, 判定Y) is the cell looked at
 void キャラM方向転換(Game& g, int キャラMID);        // a person turns to face the hero
-void マップイベント更新(Game& g);                   // patches, people and the field redrawn
+void マップイベント更新(Game& g);                    // patches, people and the field redrawn
 void fin_prces(Game& g);                             // the cell patches of the current map
 
 // ---- Exits (exits.cpp) ----

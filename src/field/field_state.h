@@ -10,7 +10,7 @@
 
 namespace field {
 
-inline constexpr int kGridSize = 301;  // map cells 0..300 in each direction
+inline constexpr int kGridSize = 301;    // map cells 0..300 in each direction
 inline constexpr int kAttrCount = 1001;  // tile_attr: cell values 0..1000
 inline constexpr int kEventCount = 101;  // event positions 0..100
 inline constexpr int kStartCount = 33;   // entry points 0..32
@@ -69,10 +69,10 @@ struct FieldState {
     int return_door = 0;    // 0..3: where scene 6 puts the party back
 
     // ---- Story progress (saved): set by scenes and inspection, read by the cell patches ----
-    std::array<int, 41> story_flags{};   // [5] is the flashback chapter counter
+    std::array<int, 41> story_flags{};  // [5] is the flashback chapter counter
     std::array<int, 11> story_flags2{};
-    std::array<int, 8> story_flags3{};   // [1..6] the six seals, [7] the tower gate
-    std::array<int, 1000> map_flags{};   // switches, levers, doors and walls of the maps
+    std::array<int, 8> story_flags3{};  // [1..6] the six seals, [7] the tower gate
+    std::array<int, 1000> map_flags{};  // switches, levers, doors and walls of the maps
 
     // The cell value at (x, y); 0 outside the 301 x 301 grid.
     int cell(int x, int y) const {

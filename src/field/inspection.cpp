@@ -44,7 +44,8 @@ void set_flag(Game& g, int index, int value) {
 // matched (it lies far outside any map).
 std::pair<int, int> event_cell(const Game& g, int k) {
     if (k < 0 || k >= kEventCount) return {-1000, -1000};
-    return {g.field.event_x[static_cast<std::size_t>(k)], g.field.event_y[static_cast<std::size_t>(k)]};
+    return {g.field.event_x[static_cast<std::size_t>(k)],
+            g.field.event_y[static_cast<std::size_t>(k)]};
 }
 
 std::pair<int, int> npc_cell(const Game& g, int k) {
@@ -58,8 +59,10 @@ bool looking_at(const Game& g, std::pair<int, int> cell) {
 
 std::string line_text(const Game& g, const Line& line) {
     switch (line.source) {
-        case LineSource::none: return {};
-        case LineSource::text: return line.text != nullptr ? line.text : "";
+        case LineSource::none:
+            return {};
+        case LineSource::text:
+            return line.text != nullptr ? line.text : "";
         case LineSource::scenario:
             if (line.scenario < 0 || line.scenario >= dialogue::kScenarioCount || line.line < 0 ||
                 line.line >= dialogue::kScenarioLines) {
@@ -129,15 +132,33 @@ void plate_pedestal(Game& g, int f, int p, const Line& placed) {
 bool apply_object(Game& g, const InspectObject& row) {
     FieldState& f = g.field;
     switch (row.action) {
-        case ObjectAction::show_line: f.inspect_text = line_text(g, row.line); return false;
-        case ObjectAction::start_scene: scenes::evttr(g, row.value); return !row.and_on;
-        case ObjectAction::set_exit: f.pending_exit = row.value; return !row.and_on;
-        case ObjectAction::toggle_switch: toggle_switch(g, row.a); return false;
-        case ObjectAction::door_switch: door_switch(g); return false;
-        case ObjectAction::floor_select: party::階数選択準備(g); return false;
-        case ObjectAction::timed_lever: timed_lever(g, row.a, row.b, row.c); return false;
-        case ObjectAction::second_lever: second_lever(g, row.a, row.b, row.c); return false;
-        case ObjectAction::plate_pedestal: plate_pedestal(g, row.a, row.b, row.line); return false;
+        case ObjectAction::show_line:
+            f.inspect_text = line_text(g, row.line);
+            return false;
+        case ObjectAction::start_scene:
+            scenes::evttr(g, row.value);
+            return !row.and_on;
+        case ObjectAction::set_exit:
+            f.pending_exit = row.value;
+            return !row.and_on;
+        case ObjectAction::toggle_switch:
+            toggle_switch(g, row.a);
+            return false;
+        case ObjectAction::door_switch:
+            door_switch(g);
+            return false;
+        case ObjectAction::floor_select:
+            party::階数選択準備(g);
+            return false;
+        case ObjectAction::timed_lever:
+            timed_lever(g, row.a, row.b, row.c);
+            return false;
+        case ObjectAction::second_lever:
+            second_lever(g, row.a, row.b, row.c);
+            return false;
+        case ObjectAction::plate_pedestal:
+            plate_pedestal(g, row.a, row.b, row.line);
+            return false;
         case ObjectAction::picture_pedestal:
             g.party.last_picture = row.a;
             f.pending_exit = row.value;
@@ -189,9 +210,15 @@ bool inspect_people_of_map(Game& g) {
         }
         if (row.turn) キャラM方向転換(g, row.turn_who);
         switch (row.action) {
-            case PersonAction::start_scene: scenes::evttr(g, row.value); break;
-            case PersonAction::show_line: f.inspect_text = line_text(g, row.line); continue;
-            case PersonAction::set_exit: f.pending_exit = row.value; break;
+            case PersonAction::start_scene:
+                scenes::evttr(g, row.value);
+                break;
+            case PersonAction::show_line:
+                f.inspect_text = line_text(g, row.line);
+                continue;
+            case PersonAction::set_exit:
+                f.pending_exit = row.value;
+                break;
             case PersonAction::inn:
                 g.shop.inn_id = row.value;
                 scenes::evttr2(g, kInnScene);
@@ -217,13 +244,17 @@ bool inspect_treasures_of_map(Game& g) {
 bool inspect_furniture(Game& g) {
     FieldState& f = g.field;
     for (const FurnitureRule& rule : furniture_rules()) {
-        const bool match = rule.map != 0
-                               ? rule.map == f.current_map && looking_at(g, event_cell(g, rule.object))
-                               : f.look_cell >= rule.first && f.look_cell <= rule.last;
+        const bool match =
+            rule.map != 0 ? rule.map == f.current_map && looking_at(g, event_cell(g, rule.object))
+                          : f.look_cell >= rule.first && f.look_cell <= rule.last;
         if (!match || !holds(g, rule.when)) continue;
         switch (rule.action) {
-            case FurnitureAction::show_line: f.inspect_text = line_text(g, rule.line); break;
-            case FurnitureAction::start_scene: scenes::evttr(g, rule.value); return true;
+            case FurnitureAction::show_line:
+                f.inspect_text = line_text(g, rule.line);
+                break;
+            case FurnitureAction::start_scene:
+                scenes::evttr(g, rule.value);
+                return true;
             case FurnitureAction::turn_and_exit:
                 キャラM方向転換(g, rule.turn_who);
                 f.pending_exit = rule.value;

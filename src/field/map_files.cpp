@@ -59,8 +59,8 @@ void check_code_chars(std::string_view text, std::string_view file, int line) {
     for (const char c : text) {
         const int v = static_cast<unsigned char>(c);
         if (v < 32 || v > 128) {
-            fail(file, line, "a number code holds the byte " + std::to_string(v) +
-                                 ", outside 32..128");
+            fail(file, line,
+                 "a number code holds the byte " + std::to_string(v) + ", outside 32..128");
         }
     }
 }
@@ -75,7 +75,7 @@ int code_at(std::string_view line, std::size_t k) {
 
 // The fields of an .mdt text file, read one after another.
 class FieldReader {
-public:
+  public:
     FieldReader(const Game& g, std::string file) : file_(std::move(file)) {
         const auto text = g.folder.read_text(file_);
         if (!text) fail(file_, 0, "file missing or unreadable");
@@ -96,8 +96,8 @@ public:
         if (b != e && *b == '+') ++b;
         const auto [end, ec] = std::from_chars(b, e, v);
         if (f.quoted || b == e || ec != std::errc() || end != e) {
-            fail(file_, f.line, std::string("expected a number for ") + what + ", found \"" +
-                                    f.text + "\"");
+            fail(file_, f.line,
+                 std::string("expected a number for ") + what + ", found \"" + f.text + "\"");
         }
         return v;
     }
@@ -106,15 +106,16 @@ public:
         const int line = next_ < fields_.size() ? fields_[next_].line : last_line();
         const int n = number(what);
         if (n < 0 || n > most) {
-            fail(file_, line, std::string(what) + " " + std::to_string(n) + " outside 0.." +
-                                  std::to_string(most));
+            fail(file_, line,
+                 std::string(what) + " " + std::to_string(n) + " outside 0.." +
+                     std::to_string(most));
         }
         return n;
     }
 
     int line_of_next() const { return next_ < fields_.size() ? fields_[next_].line : last_line(); }
 
-private:
+  private:
     struct Field {
         std::string text;
         int line;
@@ -188,9 +189,9 @@ void マップデータ読み込み(Game& g, std::string_view マップファイ
     const int width = code_at(header, 1);
     const int height = code_at(header, 2);
     if (width > kGridSize || height > kGridSize) {
-        fail(file, 1, "map size " + std::to_string(width) + " x " + std::to_string(height) +
-                          " beyond " + std::to_string(kGridSize) + " x " +
-                          std::to_string(kGridSize));
+        fail(file, 1,
+             "map size " + std::to_string(width) + " x " + std::to_string(height) + " beyond " +
+                 std::to_string(kGridSize) + " x " + std::to_string(kGridSize));
     }
     f.map_width = width;
     f.map_height = height;
@@ -317,14 +318,14 @@ void マップ属性read(Game& g) {
     check_code_chars(lines[0], kAttrFile, 1);
     const int count = save::データTO数値(lines[0]);
     if (count > kAttrCount) {
-        fail(kAttrFile, 1, "count " + std::to_string(count) + " beyond " +
-                               std::to_string(kAttrCount));
+        fail(kAttrFile, 1,
+             "count " + std::to_string(count) + " beyond " + std::to_string(kAttrCount));
     }
     f.tile_attr.fill(0);
     for (int i = 0; i < count; ++i) {
         const auto at = static_cast<std::size_t>(i + 1);
-        if (at >= lines.size()) fail(kAttrFile, i + 2, "the file ends before the attribute of " +
-                                                           std::to_string(i));
+        if (at >= lines.size())
+            fail(kAttrFile, i + 2, "the file ends before the attribute of " + std::to_string(i));
         check_code_chars(lines[at], kAttrFile, i + 2);
         f.tile_attr[static_cast<std::size_t>(i)] = save::データTO数値(lines[at]);
     }

@@ -74,11 +74,20 @@ void マップ処理(Game& g) {
     // the inspection looks from where he stands and the menu never opens over a step.
     const bool stays = fr.key_code == 5 || fr.key_code == 6;
     switch (fr.key_dir) {
-        case 4: f.facing = 3; break;
-        case 1: f.facing = 0; break;
-        case 2: f.facing = 1; break;
-        case 3: f.facing = 2; break;
-        default: break;
+        case 4:
+            f.facing = 3;
+            break;
+        case 1:
+            f.facing = 0;
+            break;
+        case 2:
+            f.facing = 1;
+            break;
+        case 3:
+            f.facing = 2;
+            break;
+        default:
+            break;
     }
     if (!stays && fr.key_dir >= 1 && fr.key_dir <= 4) {
         const auto [dx, dy] = f.dir_vectors[static_cast<std::size_t>(f.facing)];
@@ -135,10 +144,10 @@ void evtprc(Game& g) {
     frame::FrameState& fr = g.frame;
     const int a = f.attr_of(f.cell(f.hero_x, f.hero_y));
     歩数カウント(g);
-    f.blocked = ((a == kWater && f.dive == 0) || a == kWall ||
-                 (a == kClimbableWall && f.wall_walk == 0))
-                    ? 1
-                    : 0;
+    f.blocked =
+        ((a == kWater && f.dive == 0) || a == kWall || (a == kClimbableWall && f.wall_walk == 0))
+            ? 1
+            : 0;
     味方ダメージ3(g, 1);
     if (f.dive == 2 && a == kGround) {
         f.dive = 0;

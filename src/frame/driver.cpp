@@ -34,10 +34,10 @@ struct Shape {
 };
 
 constexpr Shape kShapes[] = {
-    {"seed", 1, 1},   {"tick", 0, 1},    {"wait", 1, 1},   {"until", 2, 4},  {"press", 1, 1},
-    {"hold", 1, 1},   {"release", 1, 1}, {"key", 1, 1},    {"keyup", 1, 1},  {"paint", 0, 0},
-    {"shot", 1, 1},   {"print", 1, -1},  {"set", 2, 2},    {"expect", 2, 2}, {"echo", 0, -1}, {"call", 1, -1},
-    {"walk", 2, 3},
+    {"seed", 1, 1},  {"tick", 0, 1},    {"wait", 1, 1}, {"until", 2, 4},  {"press", 1, 1},
+    {"hold", 1, 1},  {"release", 1, 1}, {"key", 1, 1},  {"keyup", 1, 1},  {"paint", 0, 0},
+    {"shot", 1, 1},  {"print", 1, -1},  {"set", 2, 2},  {"expect", 2, 2}, {"echo", 0, -1},
+    {"call", 1, -1}, {"walk", 2, 3},
 };
 
 bool check(const ScriptCommand& c, std::string& why) {
@@ -66,7 +66,8 @@ bool check(const ScriptCommand& c, std::string& why) {
         const bool near = a[0] == "near";
         const std::size_t at = near ? 1 : 0;
         int dummy = 0;
-        const bool named = a.size() == at + 2 && (a[at] == "event" || a[at] == "entry" || a[at] == "npc") &&
+        const bool named = a.size() == at + 2 &&
+                           (a[at] == "event" || a[at] == "entry" || a[at] == "npc") &&
                            number(a[at + 1], dummy);
         const bool cell = a.size() == at + 2 && number(a[at], dummy) && number(a[at + 1], dummy);
         if (!named && !cell) {
@@ -180,7 +181,8 @@ bool walk(HeadlessGame& game, const std::vector<std::string>& a, std::string& wh
         const bool last = path->size() == 1 && !target->near;
         game.tap(kArrows[d]);
         // A random encounter on the way: the field comes back, and the walk goes on.
-        for (int i = 0; i < 1000 && g.frame.game_mode == 1 && g.frame.after_effect_action == 3; ++i) {
+        for (int i = 0; i < 1000 && g.frame.game_mode == 1 && g.frame.after_effect_action == 3;
+             ++i) {
             game.tick();
         }
         for (int i = 0; i < 1000 && g.frame.game_mode == 1 && g.field.current_map == map &&

@@ -15,6 +15,8 @@
 //   expect VAR VALUE          stop with an error unless VAR reads VALUE
 //   echo TEXT                 print TEXT
 //   call PROC ARG...          call one of the game's procedures by name (src/frame/calls.cpp)
+//   walk [near] X Y | [near] event K | entry K | near npc K
+//                             walk the hero there on foot, one step a tick (docs/driver.md)
 //
 // KEY is Enter, Shift, Left, Up, Right, Down, Space, Escape, a letter or digit, or a key number.
 #pragma once

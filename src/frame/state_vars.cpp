@@ -136,8 +136,7 @@ const std::vector<IntVar>& int_vars() {
 const std::vector<TextVar>& text_vars() {
     static const std::vector<TextVar> vars = {
         {"member_name", 4, [](Game& g, int i) { return element(g.party.member_name, i); }},
-        {"condition_names", 7,
-         [](Game& g, int i) { return element(g.party.condition_names, i); }},
+        {"condition_names", 7, [](Game& g, int i) { return element(g.party.condition_names, i); }},
         {"money_mark", 0, [](Game& g, int) { return &g.party.money_mark; }},
         {"message_line", 0, [](Game& g, int) { return &g.dialogue.message_line; }},
         {"inspect_text", 0, [](Game& g, int) { return &g.field.inspect_text; }},

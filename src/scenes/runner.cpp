@@ -1,10 +1,10 @@
 #include <algorithm>
 
+#include "dialogue/messages.h"
 #include "field/field.h"
 #include "frame/game.h"
 #include "frame/tick.h"
 #include "gfx/effects.h"
-#include "dialogue/messages.h"
 #include "scenes/scene_table.h"
 #include "scenes/scenes.h"
 #include "sound/sound.h"

@@ -55,7 +55,8 @@ void shadow(Canvas& c, double cx, double cy, double rx, double ry, double factor
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x) {
             const double nx = (x + 0.5 - cx) / rx, ny = (y + 0.5 - cy) / ry;
-            if (nx * nx + ny * ny <= 1.0 && c.covered(x, y)) c.plot(x, y, kit::scale(c.at(x, y), factor));
+            if (nx * nx + ny * ny <= 1.0 && c.covered(x, y))
+                c.plot(x, y, kit::scale(c.at(x, y), factor));
         }
 }
 
@@ -143,7 +144,8 @@ std::map<int, CatalogueTile> read_catalogue(const Sources& src) {
     for (const DefLine& d : parse_def(src.read("world/tiles.txt"))) {
         if (d.words.empty() || d.words[0] != "tile") continue;
         if (d.words.size() < 5)
-            throw std::runtime_error("world/tiles.txt:" + std::to_string(d.line) + ": short tile line");
+            throw std::runtime_error("world/tiles.txt:" + std::to_string(d.line) +
+                                     ": short tile line");
         try {
             out[std::stoi(d.words[1])] = {d.words[2], std::stoi(d.words[3])};
         } catch (...) {
@@ -161,12 +163,13 @@ kit::Canvas draw_one(const TileDef& t, const std::map<std::string, const TileDef
                      int depth);
 
 // The floor under a tile, drawn over a canvas of any size cell by cell.
-void draw_floor(kit::Canvas& c, const TileDef& t, const std::map<std::string, const TileDef*>& by_key,
-                int depth) {
+void draw_floor(kit::Canvas& c, const TileDef& t,
+                const std::map<std::string, const TileDef*>& by_key, int depth) {
     auto it = t.params.find("floor");
     if (it == t.params.end()) return;
     auto f = by_key.find(it->second);
-    if (f == by_key.end()) throw std::runtime_error("tile " + t.name + ": no floor tile " + it->second);
+    if (f == by_key.end())
+        throw std::runtime_error("tile " + t.name + ": no floor tile " + it->second);
     if (depth > 3) throw std::runtime_error("tile " + t.name + ": floors nest too deep");
     const kit::Canvas floor = draw_one(*f->second, by_key, depth + 1);
     for (int y = 0; y < c.height(); y += tiles::T)
@@ -174,7 +177,8 @@ void draw_floor(kit::Canvas& c, const TileDef& t, const std::map<std::string, co
 }
 
 // A tile at half size (16 x 16).
-kit::Canvas draw_one(const TileDef& t, const std::map<std::string, const TileDef*>& by_key, int depth) {
+kit::Canvas draw_one(const TileDef& t, const std::map<std::string, const TileDef*>& by_key,
+                     int depth) {
     const tiles::Params p = params_of(t.params);
     int gw = 1, gh = 1;
     if (auto g = p.text("group"); !g.empty()) {
@@ -189,7 +193,8 @@ kit::Canvas draw_one(const TileDef& t, const std::map<std::string, const TileDef
     std::uint64_t seed = static_cast<std::uint64_t>(t.index);
     if (p.kv.count("group")) {
         seed = 1469598103934665603ull;
-        for (const unsigned char ch : t.recipe + p.text("group") + p.text("style")) seed = (seed ^ ch) * 1099511628211ull;
+        for (const unsigned char ch : t.recipe + p.text("group") + p.text("style"))
+            seed = (seed ^ ch) * 1099511628211ull;
     }
     kit::Rng rng(0x7153EEDull * 31 + seed);
     tiles::recipes().at(t.recipe)(c, rng, p);
@@ -223,11 +228,13 @@ std::vector<TileDef> load_tiles(const Sources& src) {
         }
         auto cat = catalogue.find(value);
         if (value < 1 || cat == catalogue.end())
-            throw std::runtime_error(where + ": cell value " + d.words[0] + " is not in the catalogue");
+            throw std::runtime_error(where + ": cell value " + d.words[0] +
+                                     " is not in the catalogue");
         if (cat->second.key != d.words[1])
-            throw std::runtime_error(where + ": cell value " + d.words[0] + " is " + cat->second.key +
-                                     " in the catalogue, not " + d.words[1]);
-        if (!seen.insert(value).second) throw std::runtime_error(where + ": cell value drawn twice");
+            throw std::runtime_error(where + ": cell value " + d.words[0] + " is " +
+                                     cat->second.key + " in the catalogue, not " + d.words[1]);
+        if (!seen.insert(value).second)
+            throw std::runtime_error(where + ": cell value drawn twice");
         t.index = value - 1;
         t.name = d.words[1];
         t.recipe = d.words[2];
@@ -237,15 +244,17 @@ std::vector<TileDef> load_tiles(const Sources& src) {
             if (eq == std::string::npos) throw std::runtime_error(where + ": expected key=value");
             t.params[d.words[i].substr(0, eq)] = d.words[i].substr(eq + 1);
         }
-        if (!tiles::recipes().count(t.recipe)) throw std::runtime_error(where + ": no recipe " + t.recipe);
+        if (!tiles::recipes().count(t.recipe))
+            throw std::runtime_error(where + ": no recipe " + t.recipe);
         tiles.push_back(std::move(t));
     }
     for (const auto& [value, tile] : catalogue) {
         if (value >= 1 && !seen.count(value))
-            throw std::runtime_error("field/tiles.def: no line draws cell value " + std::to_string(value) +
-                                     " (" + tile.key + ")");
+            throw std::runtime_error("field/tiles.def: no line draws cell value " +
+                                     std::to_string(value) + " (" + tile.key + ")");
     }
-    std::sort(tiles.begin(), tiles.end(), [](const TileDef& a, const TileDef& b) { return a.index < b.index; });
+    std::sort(tiles.begin(), tiles.end(),
+              [](const TileDef& a, const TileDef& b) { return a.index < b.index; });
     return tiles;
 }
 

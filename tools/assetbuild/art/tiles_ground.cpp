@@ -92,7 +92,8 @@ void r_grass(Canvas& c, kit::Rng& rng, const Params& p) {
     if (p.flag("mushrooms"))
         for (int i = 0; i < 8; ++i) {
             const double a = i * 3.14159 / 4;
-            const int x = static_cast<int>(8 + 5 * std::cos(a)), y = static_cast<int>(8 + 4.5 * std::sin(a));
+            const int x = static_cast<int>(8 + 5 * std::cos(a)),
+                      y = static_cast<int>(8 + 4.5 * std::sin(a));
             c.plot(x, y, rgb(240, 232, 216));
             c.plot(x + 1, y, rgb(240, 232, 216));
             c.plot(x, y + 1, rgb(176, 160, 144));
@@ -111,7 +112,8 @@ void r_sand(Canvas& c, kit::Rng& rng, const Params& p) {
     if (p.flag("wet"))
         for (int y = 0; y < T; ++y)
             for (int x = 0; x < T; ++x)
-                if (kit::bayer(x, y, 5)) c.plot(x, y, kit::mix(c.at(x, y), rgb(96, 120, 140), 0.35));
+                if (kit::bayer(x, y, 5))
+                    c.plot(x, y, kit::mix(c.at(x, y), rgb(96, 120, 140), 0.35));
     if (p.flag("shells")) {
         c.plot(4, 10, rgb(255, 240, 240));
         c.plot(5, 10, rgb(240, 200, 200));
@@ -183,12 +185,14 @@ void r_planks(Canvas& c, kit::Rng&, const Params& p) {
             else if (b % pitch == 0)
                 c.plot(x, y, r[3]);
             if ((a + row * 5) % 16 == 0 && b % pitch != pitch - 1) c.plot(x, y, r[0]);
-            if ((a * 3 + row * 7) % 13 == 0 && b % pitch == 1) c.plot(x, y, kit::mix(r[2], r[1], 0.5));
+            if ((a * 3 + row * 7) % 13 == 0 && b % pitch == 1)
+                c.plot(x, y, kit::mix(r[2], r[1], 0.5));
         }
     if (p.kv.count("gaps")) {  // water between the planks of a pier
         const Colour w = p.colour("gaps", rgb(40, 96, 176));
         for (int a = 0; a < T; ++a)
-            for (int b = pitch - 1; b < T; b += pitch) c.plot(vertical ? b : a, vertical ? a : b, w);
+            for (int b = pitch - 1; b < T; b += pitch)
+                c.plot(vertical ? b : a, vertical ? a : b, w);
     }
     if (p.flag("rope"))
         for (int a = 0; a < T; ++a) {
@@ -196,7 +200,8 @@ void r_planks(Canvas& c, kit::Rng&, const Params& p) {
             c.plot(vertical ? T - 1 : a, vertical ? a : T - 1, rgb(200, 168, 104));
         }
     if (p.flag("anchor"))
-        for (int b = 2; b < T - 2; b += 11) c.rect(vertical ? b : 6, vertical ? 6 : b, 3, 3, rgb(96, 80, 64));
+        for (int b = 2; b < T - 2; b += 11)
+            c.rect(vertical ? b : 6, vertical ? 6 : b, 3, 3, rgb(96, 80, 64));
     if (p.kv.count("rug")) {
         const Colour rug = p.colour("rug", rgb(160, 48, 56));
         c.rect(0, 10, T, 6, rug);
@@ -212,7 +217,8 @@ void r_carpet(Canvas& c, kit::Rng&, const Params& p) {
     for (int y = 0; y < T; ++y)
         for (int x = 0; x < T; ++x) {
             if (kit::bayer(x, y, 4)) c.plot(x, y, r[1]);
-            if (pattern == "diamond" && std::abs(x - 8) + std::abs(y - 8) == 5) c.plot(x, y, border);
+            if (pattern == "diamond" && std::abs(x - 8) + std::abs(y - 8) == 5)
+                c.plot(x, y, border);
             if (pattern == "dots" && x % 4 == 2 && y % 4 == 2) c.plot(x, y, border);
             if (pattern == "stripe" && (x + y) % 8 == 0) c.plot(x, y, r[3]);
         }
@@ -263,8 +269,10 @@ void r_floortiles(Canvas& c, kit::Rng&, const Params& p) {
         for (int x = 0; x < T; ++x) {
             const bool odd = ((x / size) + (y / size)) % 2 == 1;
             c.plot(x, y, odd ? alt : base);
-            if (x % size == 0 || y % size == 0) c.plot(x, y, line);
-            else if (x % size == 1 && y % size == 1) c.plot(x, y, odd ? kit::ramp(alt)[4] : r[4]);
+            if (x % size == 0 || y % size == 0)
+                c.plot(x, y, line);
+            else if (x % size == 1 && y % size == 1)
+                c.plot(x, y, odd ? kit::ramp(alt)[4] : r[4]);
         }
     if (p.kv.count("inlay")) {
         const Colour in = p.colour("inlay", rgb(232, 192, 64));
@@ -292,9 +300,11 @@ void r_concrete(Canvas& c, kit::Rng& rng, const Params& p) {
         c.paste(s, 0, 0);
     }
     if (p.flag("damp"))
-        for (int y = 0; y < T; ++y) c.plot(7 + (y / 4) % 2, y, kit::mix(base, rgb(64, 96, 120), 0.5));
+        for (int y = 0; y < T; ++y)
+            c.plot(7 + (y / 4) % 2, y, kit::mix(base, rgb(64, 96, 120), 0.5));
     if (p.flag("wet"))
-        for (int i = 0; i < 3; ++i) c.rect(rng.below(12), rng.below(14), 4, 1, kit::mix(base, rgb(120, 168, 200), 0.5));
+        for (int i = 0; i < 3; ++i)
+            c.rect(rng.below(12), rng.below(14), 4, 1, kit::mix(base, rgb(120, 168, 200), 0.5));
     if (p.flag("segments"))
         for (int k = 0; k < T; ++k) {
             c.plot(k, 7, r[0]);
@@ -384,8 +394,10 @@ void r_metal(Canvas& c, kit::Rng&, const Params& p) {
     c.fill(r[2]);
     for (int y = 0; y < T; ++y)
         for (int x = 0; x < T; ++x) {
-            if (style == "diamond" && (x + y) % 4 == 0 && (x / 4 + y / 4) % 2 == 0) c.plot(x, y, r[3]);
-            if (style == "diamond" && (x - y + 32) % 4 == 0 && (x / 4 + y / 4) % 2 == 1) c.plot(x, y, r[3]);
+            if (style == "diamond" && (x + y) % 4 == 0 && (x / 4 + y / 4) % 2 == 0)
+                c.plot(x, y, r[3]);
+            if (style == "diamond" && (x - y + 32) % 4 == 0 && (x / 4 + y / 4) % 2 == 1)
+                c.plot(x, y, r[3]);
             if (style == "plate") {
                 if (x == 0 || y == 0) c.plot(x, y, r[3]);
                 if (x == T - 1 || y == T - 1) c.plot(x, y, r[0]);
@@ -402,7 +414,8 @@ void r_metal(Canvas& c, kit::Rng&, const Params& p) {
         const Colour w = p.colour("under", rgb(24, 56, 120));
         for (int y = 0; y < T; ++y)
             for (int x = 0; x < T; ++x)
-                if (x % 4 != 0 && y % 4 != 0) c.plot(x, y, (x + y) % 5 == 0 ? kit::scale(w, 1.3) : w);
+                if (x % 4 != 0 && y % 4 != 0)
+                    c.plot(x, y, (x + y) % 5 == 0 ? kit::scale(w, 1.3) : w);
     }
 }
 
@@ -432,7 +445,8 @@ void r_mosaic(Canvas& c, kit::Rng& rng, const Params& p) {
         c.ellipse(8, 8, 3, 3, fg);
         for (int a = 0; a < 8; ++a) {
             const double t = a * 3.14159 / 4;
-            c.plot(static_cast<int>(8 + 5.5 * std::cos(t)), static_cast<int>(8 + 5.5 * std::sin(t)), fg);
+            c.plot(static_cast<int>(8 + 5.5 * std::cos(t)), static_cast<int>(8 + 5.5 * std::sin(t)),
+                   fg);
         }
     } else if (motif == "star") {
         c.polygon({{8, 2}, {10, 7}, {15, 8}, {10, 9}, {8, 14}, {6, 9}, {1, 8}, {6, 7}}, fg);
@@ -483,7 +497,8 @@ void r_marking(Canvas& c, kit::Rng& rng, const Params& p) {
         ring.ellipse(8, 8, 6, 6, m);
         for (int y = 0; y < T; ++y)
             for (int x = 0; x < T; ++x)
-                if ((x + 0.5 - 8) * (x + 0.5 - 8) + (y + 0.5 - 8) * (y + 0.5 - 8) < 20) ring.erase(x, y);
+                if ((x + 0.5 - 8) * (x + 0.5 - 8) + (y + 0.5 - 8) * (y + 0.5 - 8) < 20)
+                    ring.erase(x, y);
         c.paste(ring, 0, 0);
     } else if (what == "warning") {
         c.polygon({{8, 2}, {14, 13}, {2, 13}}, m);
@@ -559,7 +574,8 @@ void r_water(Canvas& c, kit::Rng& rng, const Params& p) {
     if (p.flag("grate"))
         for (int y = 0; y < T; ++y)
             for (int x = 0; x < T; ++x)
-                if (x % 4 == 0 || y % 4 == 0) c.plot(x, y, (x % 4 == 0 && y % 4 == 0) ? rgb(64, 64, 72) : rgb(120, 120, 136));
+                if (x % 4 == 0 || y % 4 == 0)
+                    c.plot(x, y, (x % 4 == 0 && y % 4 == 0) ? rgb(64, 64, 72) : rgb(120, 120, 136));
     if (p.flag("breakers"))
         for (int row = 2; row < T; row += 6)
             for (int x = 0; x < T; ++x) {
@@ -632,7 +648,8 @@ void r_waterfall(Canvas& c, kit::Rng&, const Params& p) {
     for (int x = 0; x < T; ++x)
         for (int y = 0; y < T; ++y) {
             const int streak = (x * 7) % 5;
-            if ((y + streak * 3) % 6 < 4) c.plot(x, y, x % 3 == 0 ? base : kit::mix(base, c.at(x, y), 0.4));
+            if ((y + streak * 3) % 6 < 4)
+                c.plot(x, y, x % 3 == 0 ? base : kit::mix(base, c.at(x, y), 0.4));
         }
     for (int x = 0; x < T; ++x) c.plot(x, T - 1, rgb(240, 248, 255));
 }
@@ -673,8 +690,10 @@ void r_hotfloor(Canvas& c, kit::Rng& rng, const Params& p) {
         c.fill(r[1]);
         for (int y = 0; y < T; ++y)
             for (int x = 0; x < T; ++x) {
-                if (x % 4 == 0 || y % 4 == 0) c.plot(x, y, rgb(96, 32, 24));
-                else if ((x + y) % 4 == 1) c.plot(x, y, rgb(255, 200, 96));
+                if (x % 4 == 0 || y % 4 == 0)
+                    c.plot(x, y, rgb(96, 32, 24));
+                else if ((x + y) % 4 == 1)
+                    c.plot(x, y, rgb(255, 200, 96));
             }
     } else if (kind == "embers") {
         c.fill(rgb(64, 48, 48));
@@ -697,7 +716,8 @@ void r_hotfloor(Canvas& c, kit::Rng& rng, const Params& p) {
         r_flagstone(c, rng, Params{{{"base", "a0a0a8"}}});
         for (int k = 0; k < 4; ++k) {
             const int x = 1 + (k % 2) * 8, y = 1 + (k / 2) * 8;
-            c.polygon({{x + 3.0, y + 0.0}, {x + 6.0, y + 6.0}, {x + 0.0, y + 6.0}}, rgb(208, 216, 232));
+            c.polygon({{x + 3.0, y + 0.0}, {x + 6.0, y + 6.0}, {x + 0.0, y + 6.0}},
+                      rgb(208, 216, 232));
             c.line(x + 3, y + 1, x + 3, y + 5, rgb(255, 255, 255));
             c.rect(x, y + 6, 6, 1, rgb(64, 64, 80));
         }

@@ -34,7 +34,8 @@ void r_tree(Canvas& c, kit::Rng& rng, const Params& p) {
         if (style == "elf") {
             t.rect(6, 9, 5, 6, rgb(216, 216, 224));
             t.rect(9, 9, 2, 6, rgb(176, 176, 192));
-            for (int i = 0; i < 4; ++i) t.plot(4 + rng.below(9), 3 + rng.below(5), rgb(232, 255, 240));
+            for (int i = 0; i < 4; ++i)
+                t.plot(4 + rng.below(9), 3 + rng.below(5), rgb(232, 255, 240));
         }
     } else if (style == "pine" || style == "snowpine") {
         t.rect(7, 12, 3, 3, trunk[2]);
@@ -53,7 +54,8 @@ void r_tree(Canvas& c, kit::Rng& rng, const Params& p) {
                         if (y + 1 < 12 && x < 8) t.plot(x, y + 1, rgb(216, 232, 248));
                     }
     } else if (style == "palm") {
-        for (int y = 5; y < 15; ++y) t.rect(7 + (y < 9 ? 1 : 0), y, 2, 1, y % 2 ? trunk[1] : trunk[3]);
+        for (int y = 5; y < 15; ++y)
+            t.rect(7 + (y < 9 ? 1 : 0), y, 2, 1, y % 2 ? trunk[1] : trunk[3]);
         t.thick_line(8, 4, 2, 7, 2, leaf[2]);
         t.thick_line(8, 4, 14, 7, 2, leaf[2]);
         t.thick_line(8, 4, 4, 1, 2, leaf[3]);
@@ -125,7 +127,8 @@ void r_rock(Canvas& c, kit::Rng& rng, const Params& p) {
             t.line(9, 9, 7, 13, rgb(32, 24, 32));
         }
     } else if (kind == "rubble") {
-        for (int i = 0; i < 6; ++i) t.shaded_ellipse(3 + rng.below(11), 6 + rng.below(8), 2.5, 2, r);
+        for (int i = 0; i < 6; ++i)
+            t.shaded_ellipse(3 + rng.below(11), 6 + rng.below(8), 2.5, 2, r);
     } else if (kind == "stalagmite" || kind == "icicle") {
         shadow(c, 8.5, 14, 4, 1.5);
         t.polygon({{8.5, 1}, {12, 15}, {5, 15}}, r[2]);
@@ -193,7 +196,8 @@ void r_reeds(Canvas& c, kit::Rng& rng, const Params&) {
     for (int i = 0; i < 7; ++i) {
         const int x = 1 + i * 2 + rng.below(2);
         const int top = 2 + rng.below(5);
-        for (int y = top; y < T; ++y) t.plot(x, y, y < top + 3 ? rgb(152, 112, 56) : rgb(104, 152, 64));
+        for (int y = top; y < T; ++y)
+            t.plot(x, y, y < top + 3 ? rgb(152, 112, 56) : rgb(104, 152, 64));
         t.plot(x, top, rgb(120, 80, 40));
     }
     place(c, t, rgb(32, 56, 32));
@@ -260,7 +264,8 @@ void r_barrel(Canvas& c, kit::Rng&, const Params& p) {
     Canvas t(T, T);
     shadow(c, 8.5, 14, 6, 1.5);
     if (style == "drum" || style == "oil") {
-        const kit::Ramp r = kit::ramp(p.colour("base", style == "drum" ? rgb(168, 88, 56) : rgb(56, 88, 136)));
+        const kit::Ramp r =
+            kit::ramp(p.colour("base", style == "drum" ? rgb(168, 88, 56) : rgb(56, 88, 136)));
         t.rect(3, 2, 11, 13, r[2]);
         t.rect(3, 2, 3, 13, r[3]);
         t.rect(11, 2, 3, 13, r[1]);
@@ -331,7 +336,8 @@ void r_cabinet(Canvas& c, kit::Rng& rng, const Params& p) {
                 t.rect(3, y, 4, 1, r[0]);
                 t.rect(10, y, 4, 1, r[0]);
             }
-    } else if (style == "drawers" || style == "files" || style == "nightstand" || style == "dresser") {
+    } else if (style == "drawers" || style == "files" || style == "nightstand" ||
+               style == "dresser") {
         const int rows = style == "nightstand" ? 2 : 3;
         const int y0 = style == "dresser" ? top + 5 : top + 1;
         if (style == "dresser") {
@@ -390,7 +396,8 @@ void r_bookshelf(Canvas& c, kit::Rng& rng, const Params& p) {
     const int bottom = part == "top" ? T : 15;
     t.rect(0, top, T, bottom - top, r[1]);
     if (part != "bottom") t.rect(0, top, T, 1, r[3]);
-    const Colour palette[] = {rgb(200, 56, 56), rgb(56, 104, 200), rgb(72, 160, 72), rgb(216, 176, 56), rgb(160, 80, 176)};
+    const Colour palette[] = {rgb(200, 56, 56), rgb(56, 104, 200), rgb(72, 160, 72),
+                              rgb(216, 176, 56), rgb(160, 80, 176)};
     for (int y0 = top + 1; y0 + 4 <= bottom; y0 += 5) {
         t.rect(0, y0 + 4, T, 1, r[3]);
         for (int x = 1; x < T - 1; x += 2) {
@@ -525,7 +532,10 @@ void r_counter(Canvas& c, kit::Rng& rng, const Params& p) {
     if (top == "worktop") t.rect(2, 3, 12, 4, rgb(216, 216, 208));
     if (top == "fruit") {
         for (int x = 1; x < 15; x += 2) {
-            t.ellipse(x + 0.5, 4, 1.2, 1.2, (x / 2) % 3 == 0 ? rgb(248, 152, 32) : (x / 2) % 3 == 1 ? rgb(232, 56, 48) : rgb(240, 216, 64));
+            t.ellipse(x + 0.5, 4, 1.2, 1.2,
+                      (x / 2) % 3 == 0   ? rgb(248, 152, 32)
+                      : (x / 2) % 3 == 1 ? rgb(232, 56, 48)
+                                         : rgb(240, 216, 64));
         }
         t.rect(0, 0, T, 2, rgb(232, 232, 224));
         for (int x = 0; x < T; x += 4) t.rect(x, 0, 2, 2, rgb(200, 56, 56));
@@ -580,7 +590,8 @@ void r_bed(Canvas& c, kit::Rng&, const Params& p) {
     const std::string style = p.text("style", "single");
     const std::string part = p.text("part", "head");
     const std::string half = p.text("half", "");
-    const kit::Ramp frame = kit::ramp(p.colour("frame", style == "royal" ? rgb(200, 160, 56) : rgb(152, 96, 56)));
+    const kit::Ramp frame =
+        kit::ramp(p.colour("frame", style == "royal" ? rgb(200, 160, 56) : rgb(152, 96, 56)));
     const kit::Ramp sheet = kit::ramp(p.colour("blanket", rgb(88, 128, 216)));
     Canvas t(T, T);
     const int x0 = half == "r" ? 0 : 2, x1 = half == "l" ? T : 14;
@@ -628,7 +639,9 @@ void r_plant(Canvas& c, kit::Rng& rng, const Params& p) {
             t.thick_line(8, 10, 13, 3, 1.5, rgb(72, 168, 64));
             t.thick_line(8, 10, 8, 1, 1.5, rgb(96, 184, 80));
         } else {
-            for (int i = 0; i < 7; ++i) t.thick_line(8, 10, 3 + rng.below(11), 1 + rng.below(6), 1.3, rgb(64 + 16 * (i % 3), 152, 64));
+            for (int i = 0; i < 7; ++i)
+                t.thick_line(8, 10, 3 + rng.below(11), 1 + rng.below(6), 1.3,
+                             rgb(64 + 16 * (i % 3), 152, 64));
         }
     }
     place(c, t, rgb(32, 40, 32));
@@ -646,7 +659,8 @@ void r_lamp(Canvas& c, kit::Rng&, const Params& p) {
             t.ellipse(8, top + 2, 3, 2.5, rgb(255, 240, 160));
             t.rect(5, top, 6, 1, rgb(64, 64, 72));
         } else {
-            t.polygon({{5, top + 4.0}, {11, top + 4.0}, {10, top + 0.0}, {6, top + 0.0}}, p.colour("shade", rgb(240, 216, 144)));
+            t.polygon({{5, top + 4.0}, {11, top + 4.0}, {10, top + 0.0}, {6, top + 0.0}},
+                      p.colour("shade", rgb(240, 216, 144)));
         }
     } else if (style == "lantern") {
         t.rect(7, 6, 2, 9, rgb(96, 64, 40));
@@ -694,7 +708,8 @@ void r_machine(Canvas& c, kit::Rng& rng, const Params& p) {
         t.ellipse(5.5, 6.5, 3, 3, rgb(240, 240, 232));
         t.line(5, 6, 7, 4, rgb(200, 40, 40));
         for (int y = 4; y < 9; y += 2)
-            for (int x = 10; x < 14; x += 2) t.plot(x, y, (x + y) % 4 == 0 ? rgb(96, 232, 128) : rgb(248, 200, 64));
+            for (int x = 10; x < 14; x += 2)
+                t.plot(x, y, (x + y) % 4 == 0 ? rgb(96, 232, 128) : rgb(248, 200, 64));
         t.rect(3, 10, 10, 2, style == "purifier" ? rgb(96, 168, 232) : r[1]);
         if (style == "filter") t.rect(3, 3, 10, 1, rgb(96, 168, 232));
     } else if (style == "buttons" || style == "switchbox" || style == "red") {
@@ -703,7 +718,8 @@ void r_machine(Canvas& c, kit::Rng& rng, const Params& p) {
             t.ellipse(8, 7, 3.5, 3, rgb(232, 32, 32));
             t.plot(7, 6, rgb(255, 160, 160));
         } else {
-            for (int x = 3; x < 13; x += 3) t.rect(x, 6, 2, 2, x % 2 ? rgb(232, 64, 64) : rgb(248, 216, 64));
+            for (int x = 3; x < 13; x += 3)
+                t.rect(x, 6, 2, 2, x % 2 ? rgb(232, 64, 64) : rgb(248, 216, 64));
             t.rect(3, 10, 10, 1, screen);
         }
     } else if (style == "tank" || style == "boiler") {
@@ -751,7 +767,8 @@ void r_machine(Canvas& c, kit::Rng& rng, const Params& p) {
         t.ellipse(8, 7, 5, 5, rgb(200, 40, 40));
         t.ellipse(8, 7, 3.5, 3.5, rgb(232, 232, 224));
         t.ellipse(8, 7, 1.5, 1.5, rgb(200, 40, 40));
-        for (int k = 0; k < 4; ++k) t.line(8, 7, 8 + (k % 2 ? 3 : -3), 7 + (k / 2 ? 3 : -3), rgb(200, 40, 40));
+        for (int k = 0; k < 4; ++k)
+            t.line(8, 7, 8 + (k % 2 ? 3 : -3), 7 + (k / 2 ? 3 : -3), rgb(200, 40, 40));
     } else if (style == "photo") {
         t.rect(2, 0, 12, 15, rgb(232, 232, 240));
         t.rect(3, 2, 10, 10, rgb(232, 64, 128));
@@ -763,7 +780,8 @@ void r_machine(Canvas& c, kit::Rng& rng, const Params& p) {
             const int x = n == 1 ? 3 : 1 + k * 8, w = n == 1 ? 10 : 6;
             t.rect(x, 1, w, 14, rgb(200, 160, 48));
             t.rect(x + 1, 4, w - 2, 4, rgb(248, 248, 240));
-            for (int j = 0; j < 3 && j * 2 + 1 < w - 2; ++j) t.plot(x + 2 + j * 2, 6, rgb(200, 32, 48));
+            for (int j = 0; j < 3 && j * 2 + 1 < w - 2; ++j)
+                t.plot(x + 2 + j * 2, 6, rgb(200, 32, 48));
             t.rect(x, 1, w, 2, rgb(232, 64, 96));
         }
     } else if (style == "pinball") {
@@ -782,7 +800,8 @@ void r_machine(Canvas& c, kit::Rng& rng, const Params& p) {
         t.ellipse(8, 5, 6, 5, rgb(232, 128, 48));
         t.rect(2, 5, 12, 10, rgb(176, 64, 48));
         t.ellipse(8, 5, 4, 3.2, rgb(255, 232, 120));
-        for (int x = 3; x < 13; x += 2) t.plot(x, 10, x % 4 == 1 ? rgb(96, 232, 255) : rgb(255, 96, 200));
+        for (int x = 3; x < 13; x += 2)
+            t.plot(x, 10, x % 4 == 1 ? rgb(96, 232, 255) : rgb(255, 96, 200));
         t.rect(4, 12, 8, 2, rgb(64, 40, 32));
     } else if (style == "microwave") {
         body(1, 4, 14, 9);
@@ -930,7 +949,8 @@ void r_well(Canvas& c, kit::Rng&, const Params& p) {
         t.ellipse(8.5, 9.2, 3.5, 2, rgb(48, 88, 168));
     } else {
         t.rect(7, 2, 3, 7, stone[3]);
-        for (auto [x, y] : {std::pair{6, 1}, {10, 1}, {5, 3}, {11, 3}, {8, 0}}) t.plot(x, y, rgb(216, 240, 255));
+        for (auto [x, y] : {std::pair{6, 1}, {10, 1}, {5, 3}, {11, 3}, {8, 0}})
+            t.plot(x, y, rgb(216, 240, 255));
     }
     for (int x = 2; x < 15; ++x)
         if (t.covered(x, 14)) t.plot(x, 14, stone[1]);
@@ -958,7 +978,8 @@ void r_pedestal(Canvas& c, kit::Rng&, const Params& p) {
         // The carved sign: a sun (the sky) or a wing (the messenger).
         if (style.rfind("ten", 0) == 0) {
             t.ellipse(8, 8, 2, 2, stone[0]);
-            for (int k = 0; k < 4; ++k) t.plot(8 + (k % 2 ? 3 : -3), 8 + (k / 2 ? 2 : -2), stone[0]);
+            for (int k = 0; k < 4; ++k)
+                t.plot(8 + (k % 2 ? 3 : -3), 8 + (k / 2 ? 2 : -2), stone[0]);
         } else {
             t.line(5, 10, 11, 6, stone[0]);
             t.line(5, 8, 9, 6, stone[0]);
@@ -987,11 +1008,19 @@ void r_easel(Canvas& c, kit::Rng&, const Params& p) {
             t.ellipse(x0 + w - 5, y0 + 2, 2, 2, rgb(248, 216, 96));
             break;
         case 2:  // a mountain
-            t.polygon({{x0 + 2.0, y0 + 8.0}, {x0 + w / 2.0, y0 + 1.0}, {x0 + w - 2.0, y0 + 8.0}}, rgb(120, 112, 136));
-            t.polygon({{x0 + w / 2.0 - 2, y0 + 3.0}, {x0 + w / 2.0, y0 + 1.0}, {x0 + w / 2.0 + 2, y0 + 3.0}}, rgb(248, 248, 255));
+            t.polygon({{x0 + 2.0, y0 + 8.0}, {x0 + w / 2.0, y0 + 1.0}, {x0 + w - 2.0, y0 + 8.0}},
+                      rgb(120, 112, 136));
+            t.polygon({{x0 + w / 2.0 - 2, y0 + 3.0},
+                       {x0 + w / 2.0, y0 + 1.0},
+                       {x0 + w / 2.0 + 2, y0 + 3.0}},
+                      rgb(248, 248, 255));
             break;
         case 3:  // a forest
-            for (int k = 0; k < 4; ++k) t.polygon({{x0 + 2.0 + k * 5, y0 + 8.0}, {x0 + 4.5 + k * 5, y0 + 2.0}, {x0 + 7.0 + k * 5, y0 + 8.0}}, rgb(48, 128, 64));
+            for (int k = 0; k < 4; ++k)
+                t.polygon({{x0 + 2.0 + k * 5, y0 + 8.0},
+                           {x0 + 4.5 + k * 5, y0 + 2.0},
+                           {x0 + 7.0 + k * 5, y0 + 8.0}},
+                          rgb(48, 128, 64));
             break;
         case 4:  // a tower
             t.rect(x0 + w / 2 - 2, y0 + 1, 4, 7, rgb(232, 224, 200));
@@ -999,12 +1028,14 @@ void r_easel(Canvas& c, kit::Rng&, const Params& p) {
             break;
         case 5:  // a castle
             t.rect(x0 + 3, y0 + 4, w - 6, 4, rgb(200, 196, 184));
-            for (int x = x0 + 3; x < x0 + w - 3; x += 3) t.rect(x, y0 + 3, 2, 1, rgb(200, 196, 184));
+            for (int x = x0 + 3; x < x0 + w - 3; x += 3)
+                t.rect(x, y0 + 3, 2, 1, rgb(200, 196, 184));
             t.rect(x0 + w / 2 - 1, y0 + 5, 2, 3, rgb(88, 64, 48));
             break;
         case 6:  // a town at night
             t.rect(x0, y0, w, 8, rgb(24, 32, 72));
-            for (int k = 0; k < 5; ++k) t.rect(x0 + 2 + k * 5, y0 + 4 - k % 2 * 2, 3, 8, rgb(48, 48, 80));
+            for (int k = 0; k < 5; ++k)
+                t.rect(x0 + 2 + k * 5, y0 + 4 - k % 2 * 2, 3, 8, rgb(48, 48, 80));
             for (int k = 0; k < 5; ++k) t.plot(x0 + 3 + k * 5, y0 + 6, rgb(255, 232, 120));
             break;
         default:
@@ -1038,7 +1069,8 @@ void r_pad(Canvas& c, kit::Rng& rng, const Params& p) {
         for (int k = 0; k < 8; ++k) {
             const double a = k * 3.14159 / 4;
             Canvas s(T, T);
-            s.shaded_ellipse(8 + 5.5 * std::cos(a), 8 + 5 * std::sin(a), 1.6, 1.3, kit::ramp(rgb(152, 144, 136)));
+            s.shaded_ellipse(8 + 5.5 * std::cos(a), 8 + 5 * std::sin(a), 1.6, 1.3,
+                             kit::ramp(rgb(152, 144, 136)));
             place(c, s, rgb(48, 44, 48));
         }
         return;
@@ -1091,7 +1123,8 @@ void r_arcade(Canvas& c, kit::Rng& rng, const Params& p) {
     const int W = c.width(), H = c.height();
     Canvas t(W, H);
     if (style == "palace" || style == "fighter") {
-        const kit::Ramp body = kit::ramp(p.colour("base", style == "palace" ? rgb(200, 48, 64) : rgb(48, 72, 168)));
+        const kit::Ramp body =
+            kit::ramp(p.colour("base", style == "palace" ? rgb(200, 48, 64) : rgb(48, 72, 168)));
         t.rect(1, 0, W - 2, H - 1, body[2]);
         t.rect(1, 0, W - 2, 3, body[3]);
         t.rect(3, 4, W - 6, 6, rgb(24, 24, 40));
@@ -1105,28 +1138,39 @@ void r_arcade(Canvas& c, kit::Rng& rng, const Params& p) {
             t.rect(W / 2 - 1, 5, 2, 1, rgb(248, 208, 72));
         }
         t.rect(2, 11, W - 4, 2, body[1]);
-        for (int x = 4; x < W - 4; x += 5) t.ellipse(x, 12, 1, 1, x % 2 ? rgb(248, 216, 64) : rgb(232, 64, 64));
+        for (int x = 4; x < W - 4; x += 5)
+            t.ellipse(x, 12, 1, 1, x % 2 ? rgb(248, 216, 64) : rgb(232, 64, 64));
     } else if (style == "ufo") {
         t.rect(1, 0, W - 2, H - 1, rgb(232, 96, 168));
         t.rect(2, 1, W - 4, 10, rgb(200, 232, 248));
         t.rect(W / 2 - 1, 1, 2, 4, rgb(136, 136, 152));
-        t.polygon({{W / 2.0 - 3, 5}, {W / 2.0 + 3, 5}, {W / 2.0 + 1, 7}, {W / 2.0 - 1, 7}}, rgb(168, 168, 184));
-        for (int i = 0; i < 7; ++i) t.ellipse(4 + rng.below(W - 8), 9 + rng.below(2), 1.5, 1.2, i % 2 ? rgb(248, 200, 96) : rgb(176, 120, 232));
+        t.polygon({{W / 2.0 - 3, 5}, {W / 2.0 + 3, 5}, {W / 2.0 + 1, 7}, {W / 2.0 - 1, 7}},
+                  rgb(168, 168, 184));
+        for (int i = 0; i < 7; ++i)
+            t.ellipse(4 + rng.below(W - 8), 9 + rng.below(2), 1.5, 1.2,
+                      i % 2 ? rgb(248, 200, 96) : rgb(176, 120, 232));
         t.rect(2, 12, W - 4, 2, rgb(176, 56, 120));
     } else if (style == "dance") {
         // 3 x 3 cells: a screen and speakers above, the lit step pad below.
         t.rect(0, 0, W, H, rgb(40, 32, 56));
         t.rect(4, 2, W - 8, 12, rgb(24, 24, 40));
-        for (int k = 0; k < 4; ++k) t.rect(8 + k * 8, 6, 4, 4, k % 2 ? rgb(255, 96, 200) : rgb(96, 232, 255));
+        for (int k = 0; k < 4; ++k)
+            t.rect(8 + k * 8, 6, 4, 4, k % 2 ? rgb(255, 96, 200) : rgb(96, 232, 255));
         t.rect(1, 18, 8, 12, rgb(24, 24, 32));
         t.ellipse(5, 24, 3, 3, rgb(88, 88, 104));
         t.rect(W - 9, 18, 8, 12, rgb(24, 24, 32));
         t.ellipse(W - 5, 24, 3, 3, rgb(88, 88, 104));
         t.rect(12, 18, W - 24, 12, rgb(120, 120, 144));
         for (int y = 33; y < H - 1; y += 5)
-            for (int x = 3; x < W - 3; x += 5) t.rect(x, y, 4, 4, ((x / 5 + y / 5) % 2) ? rgb(248, 216, 64) : rgb(232, 232, 248));
+            for (int x = 3; x < W - 3; x += 5)
+                t.rect(x, y, 4, 4, ((x / 5 + y / 5) % 2) ? rgb(248, 216, 64) : rgb(232, 232, 248));
         for (int k = 0; k < 4; ++k) {  // arrows on the pad
-            const double cx = W / 2.0 + (k == 1 ? 10 : k == 3 ? -10 : 0), cy = 40 + (k == 0 ? -5 : k == 2 ? 5 : 0);
+            const double cx = W / 2.0 + (k == 1   ? 10
+                                         : k == 3 ? -10
+                                                  : 0),
+                         cy = 40 + (k == 0   ? -5
+                                    : k == 2 ? 5
+                                             : 0);
             t.ellipse(cx, cy, 2, 2, rgb(232, 48, 96));
         }
     }
@@ -1208,11 +1252,14 @@ void r_thing(Canvas& c, kit::Rng& rng, const Params& p) {
         t.ellipse(8, 8, 4.5, 2.5, rgb(248, 232, 232));
         t.rect(3, 13, 10, 1, wood[0]);
     } else if (kind == "futon") {
-        for (int k = 0; k < 3; ++k) t.rect(2, 4 + k * 3, 12, 3, k == 1 ? rgb(232, 232, 240) : rgb(96, 136, 200));
+        for (int k = 0; k < 3; ++k)
+            t.rect(2, 4 + k * 3, 12, 3, k == 1 ? rgb(232, 232, 240) : rgb(96, 136, 200));
     } else if (kind == "hammock") {
         t.rect(0, 3, 2, 10, wood[1]);
         t.rect(14, 3, 2, 10, wood[1]);
-        for (int x = 2; x < 14; ++x) t.rect(x, 6 + static_cast<int>(2.5 * std::sin((x - 2) * 3.14159 / 12)), 1, 3, rgb(232, 216, 168));
+        for (int x = 2; x < 14; ++x)
+            t.rect(x, 6 + static_cast<int>(2.5 * std::sin((x - 2) * 3.14159 / 12)), 1, 3,
+                   rgb(232, 216, 168));
     } else if (kind == "rope") {
         t.ellipse(8, 9, 6, 4.5, rgb(200, 168, 104));
         t.ellipse(8, 9, 4, 3, rgb(168, 136, 80));
@@ -1239,7 +1286,8 @@ void r_thing(Canvas& c, kit::Rng& rng, const Params& p) {
                 if (t.at(x, y) == rgb(0, 0, 0)) t.erase(x, y);
         for (int k = 0; k < 8; ++k) {
             const double a = k * 3.14159 / 4;
-            t.line(8, 8, static_cast<int>(8 + 7 * std::cos(a)), static_cast<int>(8 + 7 * std::sin(a)), wood[3]);
+            t.line(8, 8, static_cast<int>(8 + 7 * std::cos(a)),
+                   static_cast<int>(8 + 7 * std::sin(a)), wood[3]);
         }
         t.ellipse(8, 8, 1.5, 1.5, kGold);
     } else if (kind == "mast") {
@@ -1308,7 +1356,9 @@ void r_thing(Canvas& c, kit::Rng& rng, const Params& p) {
     } else if (kind == "rope_post") {
         t.rect(2, 4, 2, 11, kGold);
         t.rect(12, 4, 2, 11, kGold);
-        for (int x = 3; x < 13; ++x) t.rect(x, 5 + static_cast<int>(2 * std::sin((x - 3) * 3.14159 / 9)), 1, 2, rgb(176, 32, 48));
+        for (int x = 3; x < 13; ++x)
+            t.rect(x, 5 + static_cast<int>(2 * std::sin((x - 3) * 3.14159 / 9)), 1, 2,
+                   rgb(176, 32, 48));
     }
     (void)rng;
     place(c, t);

@@ -16,7 +16,8 @@ void r_bricks(Canvas& c, kit::Rng& rng, const Params& p) {
     bricks(c, base, p.number("w", 8), p.number("h", 4), p.colour("mortar", kit::ramp(base)[0]));
     if (p.flag("slime"))
         for (int x = 0; x < T; ++x)
-            for (int y = 11 + (x * 7) % 3; y < T; ++y) c.plot(x, y, kit::mix(c.at(x, y), rgb(96, 136, 64), 0.55));
+            for (int y = 11 + (x * 7) % 3; y < T; ++y)
+                c.plot(x, y, kit::mix(c.at(x, y), rgb(96, 136, 64), 0.55));
     if (p.flag("moss"))
         for (int i = 0; i < 10; ++i) {
             const int x = rng.below(T), y = rng.below(T);
@@ -31,7 +32,8 @@ void r_bricks(Canvas& c, kit::Rng& rng, const Params& p) {
     }
     if (p.flag("sand"))  // half buried
         for (int x = 0; x < T; ++x)
-            for (int y = 9 + (x / 5) % 2; y < T; ++y) c.plot(x, y, (x + y) % 5 ? rgb(232, 208, 144) : rgb(212, 184, 120));
+            for (int y = 9 + (x / 5) % 2; y < T; ++y)
+                c.plot(x, y, (x + y) % 5 ? rgb(232, 208, 144) : rgb(212, 184, 120));
 }
 
 void r_wood(Canvas& c, kit::Rng&, const Params& p) {
@@ -48,23 +50,29 @@ void r_wood(Canvas& c, kit::Rng&, const Params& p) {
     } else if (style == "panel") {
         for (int y = 0; y < T; ++y)
             for (int x = 0; x < T; ++x) {
-                if (x % 8 == 0) c.plot(x, y, r[0]);
-                else if (x % 8 == 1) c.plot(x, y, r[3]);
+                if (x % 8 == 0)
+                    c.plot(x, y, r[0]);
+                else if (x % 8 == 1)
+                    c.plot(x, y, r[3]);
                 if (y == 9) c.plot(x, y, r[4]);
                 if (y == 10) c.plot(x, y, r[0]);
             }
     } else if (style == "hull") {
         for (int y = 0; y < T; ++y)
             for (int x = 0; x < T; ++x) {
-                if (y % 4 == 3) c.plot(x, y, r[0]);
-                else if (y % 4 == 0) c.plot(x, y, r[3]);
+                if (y % 4 == 3)
+                    c.plot(x, y, r[0]);
+                else if (y % 4 == 0)
+                    c.plot(x, y, r[3]);
                 if ((x + (y / 4) * 6) % 16 == 0) c.plot(x, y, r[0]);
             }
     } else {
         for (int y = 0; y < T; ++y)
             for (int x = 0; x < T; ++x) {
-                if (x % 4 == 3) c.plot(x, y, r[0]);
-                else if (x % 4 == 0) c.plot(x, y, r[3]);
+                if (x % 4 == 3)
+                    c.plot(x, y, r[0]);
+                else if (x % 4 == 0)
+                    c.plot(x, y, r[3]);
                 if ((x * 7 + y * 3) % 11 == 0 && x % 4 == 1) c.plot(x, y, r[1]);
             }
         c.rect(0, T - 2, T, 2, r[0]);
@@ -91,15 +99,19 @@ void r_plaster(Canvas& c, kit::Rng& rng, const Params& p) {
     } else if (style == "rings") {
         for (int y = 0; y < T; ++y)
             for (int x = 0; x < T; ++x) {
-                if (x % 8 == 0) c.plot(x, y, r[0]);
-                else if (x % 8 == 1) c.plot(x, y, r[3]);
+                if (x % 8 == 0)
+                    c.plot(x, y, r[0]);
+                else if (x % 8 == 1)
+                    c.plot(x, y, r[3]);
             }
         for (int x = 0; x < T; ++x) c.plot(x, 14, r[1]);
     } else if (style == "panels") {
         for (int y = 0; y < T; ++y)
             for (int x = 0; x < T; ++x) {
-                if (x % 8 == 7 || y == 15) c.plot(x, y, r[0]);
-                else if (x % 8 == 0 || y == 0) c.plot(x, y, r[3]);
+                if (x % 8 == 7 || y == 15)
+                    c.plot(x, y, r[0]);
+                else if (x % 8 == 0 || y == 0)
+                    c.plot(x, y, r[3]);
             }
         for (int y = 2; y < T; y += 6) {
             c.plot(2, y, r[4]);
@@ -108,8 +120,10 @@ void r_plaster(Canvas& c, kit::Rng& rng, const Params& p) {
     } else if (style == "siding") {
         for (int y = 0; y < T; ++y)
             for (int x = 0; x < T; ++x) {
-                if (y % 4 == 3) c.plot(x, y, r[1]);
-                else if (y % 4 == 0) c.plot(x, y, r[3]);
+                if (y % 4 == 3)
+                    c.plot(x, y, r[1]);
+                else if (y % 4 == 0)
+                    c.plot(x, y, r[3]);
             }
     }
     if (p.flag("baseline")) c.rect(0, T - 3, T, 3, r[0]);
@@ -141,7 +155,8 @@ void r_rock(Canvas& c, kit::Rng& rng, const Params& p) {
         }
     } else if (style == "lumps") {
         c.fill(r[1]);
-        const double blobs[][3] = {{4, 4, 4}, {12, 3, 4}, {8, 9, 4.5}, {3, 13, 3.5}, {13, 13, 3.5}, {16, 9, 3}, {0, 9, 3}};
+        const double blobs[][3] = {{4, 4, 4},     {12, 3, 4}, {8, 9, 4.5}, {3, 13, 3.5},
+                                   {13, 13, 3.5}, {16, 9, 3}, {0, 9, 3}};
         for (auto& b : blobs) c.shaded_ellipse(b[0], b[1], b[2], b[2] * 0.8, r);
     } else if (style == "columns") {
         for (int x = 0; x < T; ++x)
@@ -176,7 +191,8 @@ void r_rock(Canvas& c, kit::Rng& rng, const Params& p) {
     }
     if (p.flag("snowcap"))
         for (int x = 0; x < T; ++x)
-            for (int y = 0; y < 4 + (x % 5 == 2); ++y) c.plot(x, y, y == 3 ? rgb(200, 216, 232) : rgb(240, 248, 255));
+            for (int y = 0; y < 4 + (x % 5 == 2); ++y)
+                c.plot(x, y, y == 3 ? rgb(200, 216, 232) : rgb(240, 248, 255));
     if (p.flag("top")) {  // the top of a wall: dark, the face starting below
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < T; ++x) c.plot(x, y, p.colour("dark", rgb(24, 16, 24)));
@@ -201,7 +217,8 @@ void r_roof(Canvas& c, kit::Rng&, const Params& p) {
             for (int x = 0; x < T; ++x) c.plot(x, y, (x / 4) % 2 ? rgb(240, 236, 224) : r[2]);
         for (int x = 0; x < T; ++x) {
             c.plot(x, 0, r[3]);
-            for (int y = 13 + ((x % 4) == 1 || (x % 4) == 2); y < T; ++y) c.plot(x, y, rgb(48, 32, 32));
+            for (int y = 13 + ((x % 4) == 1 || (x % 4) == 2); y < T; ++y)
+                c.plot(x, y, rgb(48, 32, 32));
         }
         return;
     }
@@ -209,9 +226,12 @@ void r_roof(Canvas& c, kit::Rng&, const Params& p) {
     for (int y = 0; y < T; ++y)
         for (int x = 0; x < T; ++x) {
             const int off = (y / 4) % 2 * 2;
-            if (y % 4 == 3) c.plot(x, y, r[0]);
-            else if (y % 4 == 0) c.plot(x, y, r[3]);
-            else if ((x + off) % 4 == 0) c.plot(x, y, r[1]);
+            if (y % 4 == 3)
+                c.plot(x, y, r[0]);
+            else if (y % 4 == 0)
+                c.plot(x, y, r[3]);
+            else if ((x + off) % 4 == 0)
+                c.plot(x, y, r[1]);
         }
     if (p.flag("edge")) {
         c.rect(0, 13, T, 3, r[0]);
@@ -256,7 +276,8 @@ void r_pillar(Canvas& c, kit::Rng& rng, const Params& p) {
     }
     if (style == "carved") {
         col.ellipse(8, 7, 2.5, 2.5, rgb(232, 160, 48));
-        for (int k = 0; k < 4; ++k) col.plot(8 + (k % 2 ? 3 : -3), 7 + (k / 2 ? 3 : -3), rgb(232, 160, 48));
+        for (int k = 0; k < 4; ++k)
+            col.plot(8 + (k % 2 ? 3 : -3), 7 + (k / 2 ? 3 : -3), rgb(232, 160, 48));
     }
     if (style == "lights")
         for (int y = 2; y < T; y += 4) col.plot(8, y, rgb(255, 240, 160));
@@ -306,10 +327,12 @@ void r_hedge(Canvas& c, kit::Rng& rng, const Params& p) {
         }
     } else if (style == "canopy") {
         for (int x = 0; x < T; ++x)
-            for (int y = 12 + static_cast<int>(2 * std::sin(x * 0.785)); y < T; ++y) c.plot(x, y, r[0]);
+            for (int y = 12 + static_cast<int>(2 * std::sin(x * 0.785)); y < T; ++y)
+                c.plot(x, y, r[0]);
     } else if (style == "trunks") {
         for (int x = 0; x < T; ++x)
-            for (int y = 0; y < 7 + static_cast<int>(2 * std::sin(x * 0.785)); ++y) c.plot(x, y, r[1]);
+            for (int y = 0; y < 7 + static_cast<int>(2 * std::sin(x * 0.785)); ++y)
+                c.plot(x, y, r[1]);
         for (int x = 2; x < T; x += 5) {
             c.rect(x, 6, 2, 10, rgb(96, 64, 40));
             c.plot(x, 6, rgb(136, 96, 56));
@@ -343,7 +366,8 @@ void apply_deco(Canvas& c, kit::Rng& rng, const Params& p) {
         c.ellipse(8, 7, 5, 5, d == "porthole" ? rgb(184, 144, 64) : frame);
         c.ellipse(8, 7, 3.5, 3.5, d == "porthole" ? rgb(40, 88, 160) : rgb(24, 24, 72));
         if (d == "round_window")
-            for (int i = 0; i < 5; ++i) c.plot(6 + rng.below(5), 5 + rng.below(5), rgb(255, 255, 200));
+            for (int i = 0; i < 5; ++i)
+                c.plot(6 + rng.below(5), 5 + rng.below(5), rgb(255, 255, 200));
         c.plot(7, 5, rgb(216, 240, 255));
     } else if (d == "barred") {
         c.rect(3, 3, 10, 9, rgb(24, 24, 32));
@@ -408,7 +432,8 @@ void apply_deco(Canvas& c, kit::Rng& rng, const Params& p) {
         }
     } else if (d == "curtain") {
         for (int x = 1; x < 15; ++x)
-            for (int y = 1; y < 14; ++y) c.plot(x, y, x % 3 == 0 ? rgb(128, 32, 48) : rgb(176, 48, 64));
+            for (int y = 1; y < 14; ++y)
+                c.plot(x, y, x % 3 == 0 ? rgb(128, 32, 48) : rgb(176, 48, 64));
         c.rect(0, 0, T, 2, rgb(200, 160, 64));
     } else if (d == "chains") {
         for (int x : {4, 11})
@@ -431,7 +456,8 @@ void apply_deco(Canvas& c, kit::Rng& rng, const Params& p) {
         c.line(6, 4, 9, 9, rgb(248, 252, 255));
     } else if (d == "indicator") {
         c.rect(3, 2, 10, 4, rgb(24, 24, 32));
-        for (int k = 0; k < 5; ++k) c.plot(4 + k * 2, 3, k == 2 ? rgb(255, 200, 64) : rgb(96, 80, 48));
+        for (int k = 0; k < 5; ++k)
+            c.plot(4 + k * 2, 3, k == 2 ? rgb(255, 200, 64) : rgb(96, 80, 48));
     } else if (d == "control") {
         c.rect(2, 3, 12, 8, rgb(72, 80, 96));
         c.rect(3, 4, 5, 3, rgb(32, 200, 120));
@@ -449,8 +475,10 @@ void apply_deco(Canvas& c, kit::Rng& rng, const Params& p) {
         c.rect(0, 1, T, 3, p.colour("awning", rgb(200, 56, 56)));
         for (int x = 1; x < T; x += 4) c.rect(x, 1, 2, 3, rgb(240, 240, 232));
     } else if (d == "lights") {
-        for (int x = 1; x < T; x += 3) c.plot(x, 2, (x / 3) % 2 ? rgb(255, 232, 96) : rgb(255, 96, 160));
-        for (int x = 2; x < T; x += 3) c.plot(x, 13, (x / 3) % 2 ? rgb(96, 232, 255) : rgb(255, 232, 96));
+        for (int x = 1; x < T; x += 3)
+            c.plot(x, 2, (x / 3) % 2 ? rgb(255, 232, 96) : rgb(255, 96, 160));
+        for (int x = 2; x < T; x += 3)
+            c.plot(x, 13, (x / 3) % 2 ? rgb(96, 232, 255) : rgb(255, 232, 96));
         c.rect(3, 5, 10, 6, rgb(24, 16, 48));
         c.rect(4, 7, 8, 2, rgb(255, 96, 200));
     } else if (d == "facade") {
@@ -487,7 +515,8 @@ void apply_deco(Canvas& c, kit::Rng& rng, const Params& p) {
         for (int x = 1; x < T; x += 3) {
             const int len = 4 + (x * 7) % 5;
             for (int y = 0; y < len; ++y)
-                for (int k = 0; k < 2 - (y > len / 2); ++k) c.plot(x + k, y, y % 3 == 0 ? rgb(255, 255, 255) : rgb(216, 240, 255));
+                for (int k = 0; k < 2 - (y > len / 2); ++k)
+                    c.plot(x + k, y, y % 3 == 0 ? rgb(255, 255, 255) : rgb(216, 240, 255));
         }
     } else if (d == "chimney") {
         c.rect(2, 0, 12, 4, rgb(32, 24, 24));
@@ -519,8 +548,10 @@ void r_iron(Canvas& c, kit::Rng&, const Params& p) {
     }
     for (int y = 0; y < T; ++y)
         for (int x = 0; x < T; ++x) {
-            if (x % 8 == 7 || y % 8 == 7) c.plot(x, y, r[0]);
-            else if (x % 8 == 0 || y % 8 == 0) c.plot(x, y, r[3]);
+            if (x % 8 == 7 || y % 8 == 7)
+                c.plot(x, y, r[0]);
+            else if (x % 8 == 0 || y % 8 == 0)
+                c.plot(x, y, r[3]);
         }
     const int step = style == "bolted" ? 3 : 5;
     for (int y = 2; y < T; y += 8)
@@ -627,7 +658,8 @@ void r_door(Canvas& c, kit::Rng& rng, const Params& p) {
             d.rect(x0, 2, 1, 14, wd[3]);
             if (style == "hotel") d.rect(x0 + 5, 5, 3, 2, rgb(232, 192, 64));
         } else if (style == "iron" || style == "metal") {
-            const kit::Ramp ir = kit::ramp(style == "metal" ? rgb(104, 104, 96) : rgb(136, 144, 160));
+            const kit::Ramp ir =
+                kit::ramp(style == "metal" ? rgb(104, 104, 96) : rgb(136, 144, 160));
             d.rect(x0, 2, 3, 14, ir[2]);
             d.rect(x0, 2, 1, 14, ir[3]);
             if (style == "metal") {
@@ -694,8 +726,10 @@ void r_stairs(Canvas& c, kit::Rng& rng, const Params& p) {
 void r_gate(Canvas& c, kit::Rng& rng, const Params& p) {
     const std::string style = p.text("style", "great");
     const bool open = p.flag("open");
-    const kit::Ramp wall = kit::ramp(p.colour("wall", style == "temple" ? rgb(216, 176, 112) : rgb(200, 196, 184)));
-    const kit::Ramp leaf = kit::ramp(p.colour("leaf", style == "temple" ? rgb(176, 152, 120) : rgb(136, 88, 48)));
+    const kit::Ramp wall =
+        kit::ramp(p.colour("wall", style == "temple" ? rgb(216, 176, 112) : rgb(200, 196, 184)));
+    const kit::Ramp leaf =
+        kit::ramp(p.colour("leaf", style == "temple" ? rgb(176, 152, 120) : rgb(136, 88, 48)));
     const int W = c.width(), H = c.height();
     // The lintel and frame.
     for (int y = 0; y < H; ++y)
@@ -716,9 +750,11 @@ void r_gate(Canvas& c, kit::Rng& rng, const Params& p) {
     } else {
         c.rect(4, 6, W - 8, H - 6, leaf[2]);
         c.rect(W / 2, 6, 1, H - 6, leaf[0]);
-        for (int y = 9; y < H; y += 7) c.rect(4, y, W - 8, 2, style == "temple" ? leaf[1] : rgb(88, 88, 104));
+        for (int y = 9; y < H; y += 7)
+            c.rect(4, y, W - 8, 2, style == "temple" ? leaf[1] : rgb(88, 88, 104));
         for (int y = 8; y < H; y += 7)
-            for (int x = 6; x < W - 6; x += 5) c.plot(x, y, style == "temple" ? leaf[3] : rgb(200, 200, 216));
+            for (int x = 6; x < W - 6; x += 5)
+                c.plot(x, y, style == "temple" ? leaf[3] : rgb(200, 200, 216));
         c.rect(W / 2 - 3, H / 2 + 2, 2, 3, rgb(232, 192, 64));
         c.rect(W / 2 + 2, H / 2 + 2, 2, 3, rgb(232, 192, 64));
     }
@@ -776,7 +812,8 @@ void r_lockdoor(Canvas& c, kit::Rng&, const Params& p) {
         c.ellipse(8, 8, 7, 7, iron[1]);
         c.ellipse(8, 8, 6, 6, iron[3]);
         c.ellipse(8, 8, 2, 2, iron[0]);
-        for (int k = 0; k < 4; ++k) c.line(8, 8, 8 + (k % 2 ? 4 : -4), 8 + (k / 2 ? 4 : -4), iron[0]);
+        for (int k = 0; k < 4; ++k)
+            c.line(8, 8, 8 + (k % 2 ? 4 : -4), 8 + (k / 2 ? 4 : -4), iron[0]);
         return;
     }
     if (style == "sealed" || style == "seal" || style == "stone_open") {
@@ -808,7 +845,17 @@ void r_lockdoor(Canvas& c, kit::Rng&, const Params& p) {
             return;
         }
         Canvas gap(T, T);
-        gap.polygon({{4, 1}, {6, 0}, {10, 1}, {12, 3}, {11, 8}, {13, 12}, {12, 16}, {4, 16}, {3, 11}, {5, 6}}, rgb(24, 20, 28));
+        gap.polygon({{4, 1},
+                     {6, 0},
+                     {10, 1},
+                     {12, 3},
+                     {11, 8},
+                     {13, 12},
+                     {12, 16},
+                     {4, 16},
+                     {3, 11},
+                     {5, 6}},
+                    rgb(24, 20, 28));
         for (int y = 10; y < T; ++y)
             for (int x = 5; x < 11; ++x) gap.plot(x, y, rgb(88, 80, 72));
         place(c, gap, rgb(232, 200, 96));  // the hot cut edge

@@ -34,8 +34,8 @@ std::vector<assetbuild::File> map_files(const world::MapFile& m) {
     }
     std::vector<assetbuild::File> out;
 
-    std::string cells = save::数値TOデータ(0) + save::数値TOデータ(width) +
-                        save::数値TOデータ(height) + "\n";
+    std::string cells =
+        save::数値TOデータ(0) + save::数値TOデータ(width) + save::数値TOデータ(height) + "\n";
     cells.reserve(cells.size() + static_cast<std::size_t>(height) * (2 * width + 1));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) cells += save::数値TOデータ(m.cell(x, y));
