@@ -1,6 +1,7 @@
 // The game's music and sounds through the real audio stack (SDL_mixer with the General MIDI
-// soundfont), on the silent driver when the machine has no sound: every piece of the built game
-// folder opens and plays, and a piece that plays once ends on its own.
+// soundfont) on SDL's silent driver, so that the tests make no noise on a machine with sound:
+// every piece of the built game folder opens and plays, and a piece that plays once ends on its
+// own.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -24,6 +25,10 @@ protected:
         }
         if (!audio_.ok()) GTEST_SKIP() << "no audio at all on this machine";
     }
+    // The silent driver, chosen before the audio opens.
+    struct SilentDriver {
+        SilentDriver() { SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy"); }
+    } silent_;
     platform::SdlAudio audio_;
     frame::HeadlessScreen screen_;
     Game g{platform::GameFolder(FELMORA_GAME_DIR), screen_, audio_};
@@ -33,6 +38,7 @@ TEST_F(SdlAudioTest, EveryPieceOpensAndPlays) {
     sound::Midiplay(g, "midi\\title.", 1);
     EXPECT_EQ(g.sound.music_playing, -1);
     EXPECT_TRUE(audio_.music_is_open());
+    EXPECT_EQ(audio_.driver(), "dummy");
     int pieces = 0;
     for (const auto& entry : fs::directory_iterator(fs::path(FELMORA_GAME_DIR) / "midi")) {
         const std::string name = "midi\\" + entry.path().filename().string() +
