@@ -2,15 +2,15 @@
 // soundfont) on SDL's silent driver, so that the tests make no noise on a machine with sound:
 // every piece of the built game folder opens and plays, and a piece that plays once ends on its
 // own.
-#include <gtest/gtest.h>
+#include "platform/sdl_audio.h"
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "frame/game.h"
 #include "frame/headless.h"
-#include "platform/sdl_audio.h"
 #include "sound/sound.h"
 
 namespace {
@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class SdlAudioTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!fs::exists(fs::path(FELMORA_GAME_DIR) / "midi" / "title")) {
             GTEST_SKIP() << "the game folder has no music yet (build the sound_folder target)";
@@ -41,8 +41,8 @@ TEST_F(SdlAudioTest, EveryPieceOpensAndPlays) {
     EXPECT_EQ(audio_.driver(), "dummy");
     int pieces = 0;
     for (const auto& entry : fs::directory_iterator(fs::path(FELMORA_GAME_DIR) / "midi")) {
-        const std::string name = "midi\\" + entry.path().filename().string() +
-                                 (entry.path().has_extension() ? "" : ".");
+        const std::string name =
+            "midi\\" + entry.path().filename().string() + (entry.path().has_extension() ? "" : ".");
         sound::Midiplay(g, name, 1);
         EXPECT_EQ(g.sound.music_playing, -1) << name << " (driver " << audio_.driver() << ")";
         ++pieces;
