@@ -1092,6 +1092,10 @@ bool Composer::run(Song& song, std::string& error) {
                 error = "section " + s.id + ": part " + part.name + ": unknown style " + style;
                 return false;
             }
+            if (part.role == Role::drums && !style.empty() && groove_for(style, m_) == nullptr) {
+                error = "part " + part.name + ": no " + style + " groove in " + m_.name;
+                return false;
+            }
             const double dyn = s.dynamics;
             if (const auto it = s.notes.find(part.name); it != s.notes.end() && !ending) {
                 std::vector<WrittenNote> written;

@@ -174,6 +174,7 @@ TEST(Composer, RejectsPiecesThatDoNotHoldTogether) {
         {"piece x\nsection A\nchords C\nform B\n", "section B"},
         {"piece x\nsection A\nform A\n", "no chords"},
         {"piece x\npart p chords style=wobble\nsection A\nchords C\nform A\n", "wobble"},
+        {"piece x\nmeter 3/4\npart d drums style=rock\nsection A\nchords C\nform A\n", "rock"},
         {"piece x\npart p melody\nsection A\nchords C\nmelody c4 d e | f1\nform A\n", "melody"},
     };
     for (const Case& c : cases) {
