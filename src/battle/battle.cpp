@@ -10,5 +10,6 @@ void 戦闘開始(Game&) {}
 void シナリオ処理2(Game&) {}
 void アニメーション(Game&) {}
 void 待機継続(Game&, int) {}
+void 敵ダメージアニメ(Game&, int) {}
 
 }  // namespace battle

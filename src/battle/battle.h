@@ -10,5 +10,7 @@ void 戦闘開始(Game& g);          // the battle screen opens
 void シナリオ処理2(Game& g);     // the tick of the second scene table
 void アニメーション(Game& g);    // the sprite-motion tick
 void 待機継続(Game& g, int n);   // the step that follows a timed wait
+// The hit picture over enemy slot ダメージ対象 - 1 (6: every standing enemy).
+void 敵ダメージアニメ(Game& g, int ダメージ対象);
 
 }  // namespace battle

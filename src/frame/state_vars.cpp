@@ -61,6 +61,11 @@ const std::vector<IntVar>& int_vars() {
         {"pending_exit", 0, [](Game& g, int) { return &g.field.pending_exit; }},
         {"walk_granularity", 0, [](Game& g, int) { return &g.field.walk_granularity; }},
         {"invisible", 0, [](Game& g, int) { return &g.field.invisible; }},
+        {"dive", 0, [](Game& g, int) { return &g.field.dive; }},
+        {"wall_walk", 0, [](Game& g, int) { return &g.field.wall_walk; }},
+        {"fast_run", 0, [](Game& g, int) { return &g.field.fast_run; }},
+        {"gravity_jump", 0, [](Game& g, int) { return &g.field.gravity_jump; }},
+        {"story_flags3", 8, [](Game& g, int i) { return element(g.field.story_flags3, i); }},
         // battle
         {"boss_id", 0, [](Game& g, int) { return &g.battle.boss_id; }},
         {"sprite_visible", 32, [](Game& g, int i) { return element(g.battle.sprite_visible, i); }},
@@ -79,6 +84,8 @@ const std::vector<IntVar>& int_vars() {
         {"bullet_frame", 0, [](Game& g, int) { return &g.battle.bullet_frame; }},
         {"battle_command", 0, [](Game& g, int) { return &g.battle.battle_command; }},
         {"item_icon", 0, [](Game& g, int) { return &g.battle.item_icon; }},
+        {"anim_party_slot", 0, [](Game& g, int) { return &g.battle.anim_party_slot; }},
+        {"anim_enemy_target", 0, [](Game& g, int) { return &g.battle.anim_enemy_target; }},
         // party
         {"condition", 4, [](Game& g, int i) { return element(g.party.condition, i); }},
         {"command_cursor", 0, [](Game& g, int) { return &g.party.command_cursor; }},
