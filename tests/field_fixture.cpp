@@ -6,6 +6,7 @@
 #include "frame/game.h"
 #include "platform/game_folder.h"
 #include "save/number_code.h"
+#include "sound/music_table.h"
 
 namespace testing_support {
 
@@ -103,9 +104,26 @@ void write_attr(const fs::path& game_dir) {
     platform::GameFolder(game_dir).write_bytes("map\\attr.", text);
 }
 
+void write_music(const fs::path& game_dir) {
+    platform::GameFolder folder(game_dir);
+    // Files the music device cannot play: the field's pieces are found and stay silent.
+    auto write = [&](const char* name) {
+        if (name != nullptr) folder.write_bytes(name, "not a piece");
+    };
+    for (const sound::MapMusic& row : sound::map_music()) {
+        write(row.file);
+        write(row.variant_file);
+    }
+    for (const char* name : {sound::kFastRunMusic, sound::kInvisibleMusic, sound::kWallWalkMusic,
+                             sound::kGravityMusic, "midi\\sleep1"}) {
+        write(name);
+    }
+}
+
 FieldGame::FieldGame(const std::string& tag, int speed)
     : dir(tag),
-      game((write_fixture_game(dir.path()), write_attr(dir.path()), dir.path())),
+      game((write_fixture_game(dir.path()), write_attr(dir.path()), write_music(dir.path()),
+            dir.path())),
       g(game.game) {
     if (!game.start(1234, false)) throw std::runtime_error("the fixture game did not start");
     g.frame.speed_setting = speed;

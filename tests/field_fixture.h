@@ -49,6 +49,8 @@ int legend_value(char c);
 void write_map(const std::filesystem::path& game_dir, const FixtureMap& map);
 // Writes "map\attr." with the attributes of the legend (every other value is ground).
 void write_attr(const std::filesystem::path& game_dir);
+// Writes a stand-in for every piece the field plays (files the music device cannot play).
+void write_music(const std::filesystem::path& game_dir);
 
 // A started headless game on a fixture game folder with the fixture attributes.
 class FieldGame {

@@ -14,6 +14,7 @@ void 戦闘開始(Game&) {}
 void シナリオ処理2(Game&) {}
 void アニメーション(Game&) {}
 void 待機継続(Game&, int) {}
+void 敵ダメージアニメ(Game&, int) {}
 
 void 完全回復(Game& g) {
     party::PartyState& p = g.party;

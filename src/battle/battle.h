@@ -11,5 +11,7 @@ void シナリオ処理2(Game& g);     // the tick of the second scene table
 void アニメーション(Game& g);    // the sprite-motion tick
 void 待機継続(Game& g, int n);   // the step that follows a timed wait
 void 完全回復(Game& g);          // every member present is cured and restored
+// The hit picture over enemy slot ダメージ対象 - 1 (6: every standing enemy).
+void 敵ダメージアニメ(Game& g, int ダメージ対象);
 
 }  // namespace battle

@@ -13,6 +13,7 @@
 #include "gfx/numbers.h"
 #include "gfx/text.h"
 #include "scenes/scenes.h"
+#include "sound/sound.h"
 
 namespace frame {
 
@@ -84,6 +85,13 @@ const std::vector<Procedure>& procedures() {
         {"キャラM方向転換", 1, false,
          [](Game& g, const Args& a) { field::キャラM方向転換(g, a.n[0]); }},
         {"総合", 1, false, [](Game& g, const Args& a) { 総合(g, a.n[0]); }},
+        // Music and sound: "call Midiplay 1 midi\title." plays a piece that loops.
+        {"Midiplay", 1, true, [](Game& g, const Args& a) { sound::Midiplay(g, a.text, a.n[0]); }},
+        {"midistop", 0, false, [](Game& g, const Args&) { sound::midistop(g); }},
+        {"f_bgm", 1, false, [](Game& g, const Args& a) { sound::f_bgm(g, a.n[0]); }},
+        {"Soundpl", 1, false, [](Game& g, const Args& a) { sound::Soundpl(g, a.n[0]); }},
+        {"voicepl", 1, false, [](Game& g, const Args& a) { sound::voicepl(g, a.n[0]); }},
+        {"Soundst", 0, false, [](Game& g, const Args&) { sound::Soundst(g); }},
         // Surfaces of the numbered table: clear one, show or hide a panel.
         {"clear", 1, false,
          [](Game& g, const Args& a) {

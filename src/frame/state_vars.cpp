@@ -110,6 +110,8 @@ const std::vector<IntVar>& int_vars() {
         {"bullet_frame", 0, [](Game& g, int) { return &g.battle.bullet_frame; }},
         {"battle_command", 0, [](Game& g, int) { return &g.battle.battle_command; }},
         {"item_icon", 0, [](Game& g, int) { return &g.battle.item_icon; }},
+        {"anim_party_slot", 0, [](Game& g, int) { return &g.battle.anim_party_slot; }},
+        {"anim_enemy_target", 0, [](Game& g, int) { return &g.battle.anim_enemy_target; }},
         // party
         {"condition", 4, [](Game& g, int i) { return element(g.party.condition, i); }},
         {"hp", 4, [](Game& g, int i) { return element(g.party.hp, i); }},
