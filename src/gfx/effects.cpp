@@ -17,6 +17,8 @@ constexpr double kDiscDone = 450;    // radius past which the opening disc is ov
 
 constexpr int kViewRight = 735;  // the mask covers the 736 x 544 view
 constexpr int kViewBottom = 543;
+constexpr int kComposeWidth = 800;  // the picture block the wipe composes
+constexpr int kComposeHeight = 576;
 
 // Box corners fall on whole pixels, halves to even.
 int px(double v) { return static_cast<int>(std::nearbyint(v)); }
@@ -75,6 +77,8 @@ void 画面エフェクト処理2(Game& g) {
 
     // The mask: over the 736 x 544 view, white inside the shape and black around it. Each row
     // is written once: the same pixels as filling the view black and then drawing the shape.
+    // The picture goes through each mask row while that row is fresh: the same pixels as
+    // copying the whole picture and then combining it with the whole mask.
     platform::Surface& mask = s.efect;
     const bool rect = kind == 1 || kind == 2;
     bool shape = true;
@@ -103,19 +107,19 @@ void 画面エフェクト処理2(Game& g) {
         }
         if (x1 > x2) {
             mask.fill_box(0, y, kViewRight, y, platform::kBlack);
-            continue;
+        } else {
+            if (x1 > 0) mask.fill_box(0, y, x1 - 1, y, platform::kBlack);
+            mask.fill_box(x1, y, x2, y, platform::kWhite);
+            if (x2 < kViewRight) mask.fill_box(x2 + 1, y, kViewRight, y, platform::kBlack);
         }
-        if (x1 > 0) mask.fill_box(0, y, x1 - 1, y, platform::kBlack);
-        mask.fill_box(x1, y, x2, y, platform::kWhite);
-        if (x2 < kViewRight) mask.fill_box(x2 + 1, y, kViewRight, y, platform::kBlack);
+        platform::copy_and(s.Buffer1, s.buffer2, s.efect, kComposeWidth, y, 1);
     }
+    platform::copy_and(s.Buffer1, s.buffer2, s.efect, kComposeWidth, kViewBottom + 1,
+                       kComposeHeight - kViewBottom - 1);
     mask.pen_mode = pen;
     if (kind == 1 && p > kRectFull) g.gfx.effect_kind = 0;
     if (kind == 3 && p > kDiscDone) g.gfx.effect_kind = 0;
     mask.fill_style = platform::FillStyle::Transparent;
-
-    // The picture through the mask.
-    platform::copy_and(s.Buffer1, s.buffer2, s.efect, 800, 576);
     画面描き換え(g);
 }
 

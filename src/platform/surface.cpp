@@ -169,11 +169,12 @@ void copy_rows(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, i
 
 }  // namespace
 
-void copy_and(Surface& dst, const Surface& src, const Surface& mask, int w, int h) {
+void copy_and(Surface& dst, const Surface& src, const Surface& mask, int w, int y0, int h) {
     w = std::min({w, dst.pw_, src.pw_, mask.pw_});
-    h = std::min({h, dst.ph_, src.ph_, mask.ph_});
-    if (w <= 0 || h <= 0) return;
-    for (int y = 0; y < h; ++y) copy_and_row(dst.row(y), src.row(y), mask.row(y), w);
+    const int y1 = std::min({y0 + h, dst.ph_, src.ph_, mask.ph_});
+    y0 = std::max(0, y0);
+    if (w <= 0 || y0 >= y1) return;
+    for (int y = y0; y < y1; ++y) copy_and_row(dst.row(y), src.row(y), mask.row(y), w);
     dst.touched();
 }
 

@@ -116,7 +116,7 @@ public:
 
 private:
     friend void blit(Surface&, int, int, int, int, const Surface&, int, int, Rop);
-    friend void copy_and(Surface&, const Surface&, const Surface&, int, int);
+    friend void copy_and(Surface&, const Surface&, const Surface&, int, int, int);
     void span(int x1, int x2, int y, Colour c);  // one row, pen mode applied, already clipped
 
     std::string name_;
@@ -133,9 +133,9 @@ private:
 // the radius), clipped to 0..max_x; false when the row misses the disc.
 bool disc_span(double cx, double cy, double radius, int y, int max_x, int& x1, int& x2);
 
-// dst = src AND mask over the w x h block at (0, 0) of all three: a copy followed by an AND of
-// the mask, in one pass.
-void copy_and(Surface& dst, const Surface& src, const Surface& mask, int w, int h);
+// dst = src AND mask over the block of w columns and rows y0..y0 + h - 1, from column 0, of all
+// three: a copy followed by an AND of the mask, in one pass.
+void copy_and(Surface& dst, const Surface& src, const Surface& mask, int w, int y0, int h);
 
 // The block copy: a w x h block from (sx, sy) of src to (dx, dy) of dst, combined by op.
 // Whatever lies outside either surface is skipped. src and dst may be the same surface with
