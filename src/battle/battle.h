@@ -10,5 +10,28 @@ void 戦闘開始(Game& g);          // the battle screen opens
 void シナリオ処理2(Game& g);     // the tick of the second scene table
 void アニメーション(Game& g);    // the sprite-motion tick
 void 待機継続(Game& g, int n);   // the step that follows a timed wait
+void 完全回復(Game& g);          // every member present is cured and restored
+
+// The member picker (windows 0 and 1 of the field menus).
+void 誰上(Game& g);
+void 誰下(Game& g);
+void 誰決定(Game& g);
+void 誰取消(Game& g);
+void 誰カーソル(Game& g);  // toggles the highlight of the member under the cursor
+// The battle commands and the target.
+void 戦いアイテム(Game& g);
+void 戦い退却(Game& g);
+void 戦い魔法(Game& g);
+void 戦い攻撃(Game& g);
+void 戦い決定(Game& g);
+void 対象選択左(Game& g);
+void 対象選択右(Game& g);
+void 対象選択決定(Game& g);
+void 対象選択取消(Game& g);
+// The technique list.
+void 魔法上(Game& g);
+void 魔法下(Game& g);
+void 魔法決定(Game& g);
+void 魔法取消(Game& g);
 
 }  // namespace battle

@@ -12,5 +12,8 @@ void mapdisp2(Game&) {}
 void mapdisp3(Game&) {}
 void マップ復帰1(Game&, int) {}
 void ptchr(Game&) {}
+void マップ展開(Game&, int, int, int, int) {}
+void load_map_set(Game&, std::string_view, std::string_view, std::string_view, std::string_view) {}
+void mapdisp1(Game&) {}
 
 }  // namespace field

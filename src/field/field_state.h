@@ -1,4 +1,4 @@
-// Field state: where the hero is and how the view around him is laid out.
+// Field state: where the hero is, how the view around him is laid out, and the story's flags.
 #pragma once
 
 #include <array>
@@ -13,10 +13,20 @@ struct FieldState {
     int walk_frame = 0;
     int pending_exit = 0;
     int walk_granularity = 0;
+    int entry_index = 0;  // the entry point mapdisp1 places the hero at
     int view_cols = 0, view_rows = 0;
     int hero_screen_col = 0, hero_screen_row = 0;
     std::array<std::pair<int, int>, 4> dir_vectors{};  // (column step, row step) by direction
     int invisible = 0;
+    int dive = 0;         // 0 off, 1 ready, 2 under water
+    int wall_walk = 0;    // 0 off, 1 ready, 2 on a wall
+    int lever_timer = 0;  // steps left on a timed lever
+
+    // The story's flags, set by scenes and inspection.
+    std::array<int, 41> story_flags{};
+    std::array<int, 11> story_flags2{};
+    std::array<int, 8> story_flags3{};
+    std::array<int, 1000> map_flags{};
 };
 
 }  // namespace field

@@ -4,13 +4,18 @@
 #include <functional>
 #include <string_view>
 
+#include "battle/battle.h"
+#include "dialogue/dialogue.h"
 #include "dialogue/messages.h"
+#include "dialogue/name_entry.h"
 #include "frame/game.h"
 #include "frame/tick.h"
 #include "gfx/compose.h"
 #include "gfx/effects.h"
 #include "gfx/numbers.h"
 #include "gfx/text.h"
+#include "party/party.h"
+#include "save/save.h"
 #include "scenes/scenes.h"
 
 namespace frame {
@@ -62,6 +67,18 @@ const std::vector<Procedure>& procedures() {
         {"grpl2", 0, true, [](Game& g, const Args& a) { gfx::grpl2(g, a.text); }},
         {"evttr", 1, false, [](Game& g, const Args& a) { scenes::evttr(g, a.n[0]); }},
         {"総合", 1, false, [](Game& g, const Args& a) { 総合(g, a.n[0]); }},
+        {"flllll", 0, false, [](Game& g, const Args&) { scenes::flllll(g); }},
+        {"名前入力前", 0, false, [](Game& g, const Args&) { dialogue::名前入力前(g); }},
+        {"ファイル初期化", 0, false, [](Game& g, const Args&) { save::ファイル初期化(g); }},
+        {"設定前", 0, false, [](Game& g, const Args&) { save::設定前(g); }},
+        {"filesave", 0, true, [](Game& g, const Args& a) { save::filesave(g, a.text); }},
+        {"fileload", 0, true, [](Game& g, const Args& a) { save::fileload(g, a.text); }},
+        {"セーブファイル展開", 0, false, [](Game& g, const Args&) { save::セーブファイル展開(g); }},
+        {"選択肢準備", 3, true, [](Game& g, const Args& a) { dialogue::選択肢準備(g, a.n[0], a.n[1], a.n[2], a.text); }},
+        {"選択肢準備1", 0, false, [](Game& g, const Args&) { dialogue::選択肢準備1(g); }},
+        {"誰にZ", 2, false, [](Game& g, const Args& a) { dialogue::誰にZ(g, a.n[0], a.n[1]); }},
+        {"完全回復", 0, false, [](Game& g, const Args&) { battle::完全回復(g); }},
+        {"アイテム一覧", 0, false, [](Game& g, const Args&) { party::アイテム一覧(g); }},
         // Surfaces of the numbered table: clear one, show or hide a panel.
         {"clear", 1, false, [](Game& g, const Args& a) {
              if (auto* s = table_surface(g, a.n[0])) s->clear();

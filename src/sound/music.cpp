@@ -5,6 +5,7 @@ namespace sound {
 
 // The music and sound procedures are filled in as the sound is built.
 void f_bgm(Game&, int) {}
+void Midiplay(Game&, std::string_view, int) {}
 void midistop(Game&) {}
 void midiw_Timer(Game&) {}
 void Soundpl(Game&, int) {}
