@@ -55,14 +55,6 @@ bool slot_used(const Game& g, int slot) {
     return g.save.slot_map[static_cast<std::size_t>(slot)] < kEmptySlot;
 }
 
-std::string slot_text(const Game& g, int slot) {
-    const auto i = static_cast<std::size_t>(slot);
-    if (!slot_used(g, slot)) return "Newファイル";
-    const int map = g.save.slot_map[i];
-    return "Level" + std::to_string(g.save.slot_level[i]) + " " +
-           g.party.location_name[static_cast<std::size_t>(map - 1)];
-}
-
 void hide_notice(Game& g) { g.gfx.s.Msgbx3.visible = false; }
 
 // Refuses with the buzz and a one-line notice on the top bar; the file screen stays.
@@ -133,6 +125,16 @@ void decide_new_game(Game& g) {
 
 }  // namespace
 
+std::string file_row_text(const Game& g, int row) {
+    if (row == kStartRow) return "スタート";
+    if (row == kBonusRow) return "Ｃ5おまけＣ7 ";
+    if (row < 0 || row > 2) return {};
+    if (!slot_used(g, row)) return "Newファイル";
+    const auto i = static_cast<std::size_t>(row);
+    return "Level" + std::to_string(g.save.slot_level[i]) + " " +
+           g.party.location_name[static_cast<std::size_t>(g.save.slot_map[i] - 1)];
+}
+
 bool セーブ一覧書き込み(Game& g) {
     LineWriter out;
     out.text(kListHeader);
@@ -175,10 +177,10 @@ void ファイル一覧(Game& g) {
     }
     gfx::Fprces(g, 0, 0,
                 std::string(kVerbs[sv.file_list_mode]) + "ファイルを選択してください。", kHeading);
-    for (int slot = 0; slot < 3; ++slot) gfx::Fprces(g, 8, 2, slot_text(g, slot), kFirstRow + slot);
+    for (int slot = 0; slot < 3; ++slot) gfx::Fprces(g, 8, 2, file_row_text(g, slot), kFirstRow + slot);
     if (play) {
-        gfx::Fprces(g, 8, 2, "スタート", kFirstRow + kStartRow);
-        if (sv.bonus_unlocked != 0) gfx::Fprces(g, 8, 2, "Ｃ5おまけＣ7 ", kBonusSurface);
+        gfx::Fprces(g, 8, 2, file_row_text(g, kStartRow), kFirstRow + kStartRow);
+        if (sv.bonus_unlocked != 0) gfx::Fprces(g, 8, 2, file_row_text(g, kBonusRow), kBonusSurface);
     }
     sv.file_cursor = 0;
     sv.file_cursor_prev = 0;

@@ -36,6 +36,8 @@ bool セーブ一覧書き込み(Game& g);
 bool セーブ一覧読み込み(Game& g);
 // Draws the file screen of select_context 5 (play), 6 (load) or 7 (save).
 void ファイル一覧(Game& g);
+// The text of a row: slots 0..2 ("Newファイル" or level and place), 3 "スタート", 4 the bonus.
+std::string file_row_text(const Game& g, int row);
 void ファイル選択カーソル出現(Game& g);
 void ファイル上(Game& g);
 void ファイル下(Game& g);
