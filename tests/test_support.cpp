@@ -3,12 +3,9 @@
 #include <fstream>
 #include <random>
 
-#include "frame/game.h"
 #include "gfx/surfaces.h"
-#include "platform/audio.h"
 #include "platform/game_folder.h"
 #include "platform/image_io.h"
-#include "platform/screen.h"
 #include "platform/text.h"
 
 namespace testing_support {
@@ -47,6 +44,19 @@ void write_fixture_game(const fs::path& dir, const std::string& chars, int cols)
         table += "\r\n";
     }
     folder.write_text("font\\word_t.", table);
+}
+
+bool link_built_game(const fs::path& dir) {
+    const fs::path built = FELMORA_GAME_DIR;
+    std::error_code ec;
+    if (!fs::is_directory(built / "font", ec)) return false;
+    for (const auto& entry : fs::directory_iterator(built, ec)) {
+        if (!entry.is_directory()) continue;  // the player's files are plain files at the top
+        if (entry.path().filename() == "screenshots") continue;
+        fs::create_directory_symlink(entry.path(), dir / entry.path().filename(), ec);
+        if (ec) return false;
+    }
+    return true;
 }
 
 }  // namespace testing_support

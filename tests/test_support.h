@@ -24,4 +24,9 @@ private:
 void write_fixture_game(const std::filesystem::path& dir, const std::string& chars = "あいうえお",
                         int cols = 5);
 
+// Makes dir a game folder that shares the built game folder's pictures, maps, music and sounds
+// (its sub-folders, linked) but none of the player's files. False when the built game folder is
+// missing.
+bool link_built_game(const std::filesystem::path& dir);
+
 }  // namespace testing_support

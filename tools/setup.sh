@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     timgm6mb-soundfont
     fonts-dotgothic16 fonts-ipafont-gothic fonts-ipafont-mincho
-    xvfb xauth
+    xvfb xauth xdotool x11-utils openbox
 )
 
 missing=()

@@ -106,6 +106,7 @@ int run_windowed(const AppOptions& options) {
             if (sleep > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(sleep));
         }
         Form_Unload(game);
+        runner.end_recording();
     } catch (const GameError& e) {
         platform::report_fatal(e.what());
         return 1;

@@ -107,6 +107,14 @@ void Runner::record_to(std::ostream* out, std::uint64_t seed) {
     if (record_ != nullptr) *record_ << "# felmora3 recording\nseed " << seed << '\n';
 }
 
+void Runner::end_recording() {
+    if (record_ == nullptr) return;
+    if (ticks_ > recorded_ticks_) *record_ << "tick " << (ticks_ - recorded_ticks_) << '\n';
+    record_->flush();
+    recorded_ticks_ = ticks_;
+    record_ = nullptr;
+}
+
 void Runner::note(const char* what, int vk) {
     if (record_ == nullptr) return;
     if (ticks_ > recorded_ticks_) {

@@ -51,6 +51,8 @@ public:
 
     // Writes every key event and repaint, with the ticks between them, as a driver script.
     void record_to(std::ostream* out, std::uint64_t seed);
+    // Writes the ticks run since the last event, so the recording ends where the session did.
+    void end_recording();
 
 private:
     void deliver_repeat();

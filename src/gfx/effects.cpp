@@ -1,5 +1,6 @@
 #include "gfx/effects.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frame/game.h"
@@ -13,6 +14,9 @@ namespace {
 constexpr double kRectFull = 271.5;  // half-height that covers the whole view
 constexpr double kDiscFull = 460;    // radius the closing disc starts from
 constexpr double kDiscDone = 450;    // radius past which the opening disc is over
+
+constexpr int kViewRight = 735;  // the mask covers the 736 x 544 view
+constexpr int kViewBottom = 543;
 
 // Box corners fall on whole pixels, halves to even.
 int px(double v) { return static_cast<int>(std::nearbyint(v)); }
@@ -69,31 +73,49 @@ void 画面エフェクト処理2(Game& g) {
             return;
     }
 
+    // The mask: over the 736 x 544 view, white inside the shape and black around it. Each row
+    // is written once: the same pixels as filling the view black and then drawing the shape.
     platform::Surface& mask = s.efect;
-    if (kind == 1 || kind == 2) {
-        mask.fill_box(0, 0, 735, 543, platform::kBlack);
-        if (kind == 2 && p <= 0) {
-            g.gfx.effect_kind = 0;
-        } else {
-            mask.fill_box(px(272 - p), px(272 - p), px(463 + p), px(272 + p),
-                          platform::kWhite);
-        }
-        if (kind == 1 && p > kRectFull) g.gfx.effect_kind = 0;
-    } else {
+    const bool rect = kind == 1 || kind == 2;
+    bool shape = true;
+    if ((kind == 2 || kind == 4) && p <= 0) {
+        g.gfx.effect_kind = 0;  // a closing wipe ends on black
+        shape = false;
+    }
+    if (!rect) {
         mask.fill_colour = platform::kWhite;
         mask.fill_style = platform::FillStyle::Solid;
-        mask.fill_box(0, 0, 735, 543, platform::kBlack);
-        if (kind == 4 && p <= 0) {
-            g.gfx.effect_kind = 0;
-        } else {
-            mask.fill_circle(367, 272, p);
-        }
-        if (kind == 3 && p > kDiscDone) g.gfx.effect_kind = 0;
     }
+    const platform::PenMode pen = mask.pen_mode;
+    mask.pen_mode = platform::PenMode::Copy;
+    const int r_left = px(272 - p), r_top = px(272 - p), r_right = px(463 + p), r_bottom = px(272 + p);
+    for (int y = 0; y <= kViewBottom; ++y) {
+        int x1 = 1, x2 = 0;  // an empty span
+        if (shape) {
+            if (rect) {
+                if (y >= r_top && y <= r_bottom) {
+                    x1 = std::max(0, r_left);
+                    x2 = std::min(kViewRight, r_right);
+                }
+            } else {
+                platform::disc_span(367, 272, p, y, kViewRight, x1, x2);
+            }
+        }
+        if (x1 > x2) {
+            mask.fill_box(0, y, kViewRight, y, platform::kBlack);
+            continue;
+        }
+        if (x1 > 0) mask.fill_box(0, y, x1 - 1, y, platform::kBlack);
+        mask.fill_box(x1, y, x2, y, platform::kWhite);
+        if (x2 < kViewRight) mask.fill_box(x2 + 1, y, kViewRight, y, platform::kBlack);
+    }
+    mask.pen_mode = pen;
+    if (kind == 1 && p > kRectFull) g.gfx.effect_kind = 0;
+    if (kind == 3 && p > kDiscDone) g.gfx.effect_kind = 0;
     mask.fill_style = platform::FillStyle::Transparent;
 
-    blit(s.Buffer1, 0, 0, 800, 576, s.buffer2, 0, 0, platform::Rop::SrcCopy);
-    blit(s.Buffer1, 0, 0, 800, 576, s.efect, 0, 0, platform::Rop::SrcAnd);
+    // The picture through the mask.
+    platform::copy_and(s.Buffer1, s.buffer2, s.efect, 800, 576);
     画面描き換え(g);
 }
 

@@ -93,7 +93,7 @@ bool parse_font_table(std::string_view text, Game& g, std::string& error) {
     g.gfx.font_index.clear();
     for (int k = 0; k < rows * cols; ++k) {
         const std::string& ch = g.gfx.font_chars[static_cast<std::size_t>(k)];
-        if (!ch.empty()) g.gfx.font_index.emplace(ch, k);  // the first cell wins
+        if (!ch.empty()) g.gfx.font_index.emplace(platform::utf8_decode(ch), k);  // the first cell wins
     }
     return true;
 }

@@ -21,7 +21,7 @@ struct GfxState {
     // Text.
     std::array<platform::Colour, 8> text_colours{};
     std::vector<std::string> font_chars = std::vector<std::string>(10001);  // one character a cell
-    std::unordered_map<std::string, int> font_index;  // each character's first cell
+    std::unordered_map<char32_t, int> font_index;  // each character's first cell
     std::unique_ptr<SystemFonts> system_fonts;         // opened when a system font is chosen
     int font_rows = 0;
     int font_cols = 0;

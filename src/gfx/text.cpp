@@ -40,7 +40,7 @@ int leading_number(std::string_view chars) {
 }
 
 int font_cell(const Game& g, std::string_view ch) {
-    const auto it = g.gfx.font_index.find(std::string(ch));
+    const auto it = g.gfx.font_index.find(platform::utf8_decode(ch));
     return it == g.gfx.font_index.end() ? -1 : it->second;
 }
 

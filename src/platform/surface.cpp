@@ -67,21 +67,50 @@ void Surface::clear() {
     touched();
 }
 
+namespace {
+
+// The row loops of the drawing operations. They are the hottest code of the game: built with
+// full vectorisation and in two versions, one for processors with AVX2, chosen when the game starts.
+#define FELMORA_HOT __attribute__((target_clones("avx2", "default")))
+
+FELMORA_HOT void fill_row(std::uint32_t* __restrict d, int w, std::uint32_t c) {
+    for (int x = 0; x < w; ++x) d[x] = c;
+}
+FELMORA_HOT void and_const_row(std::uint32_t* __restrict d, int w, std::uint32_t c) {
+    for (int x = 0; x < w; ++x) d[x] &= c;
+}
+FELMORA_HOT void xor_const_row(std::uint32_t* __restrict d, int w, std::uint32_t c) {
+    for (int x = 0; x < w; ++x) d[x] ^= c;
+}
+FELMORA_HOT void and_row(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int w) {
+    for (int x = 0; x < w; ++x) d[x] &= s[x];
+}
+FELMORA_HOT void xor_row(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int w) {
+    for (int x = 0; x < w; ++x) d[x] ^= s[x];
+}
+FELMORA_HOT void copy_and_row(std::uint32_t* __restrict d, const std::uint32_t* __restrict a,
+                              const std::uint32_t* __restrict m, int w) {
+    for (int x = 0; x < w; ++x) d[x] = a[x] & m[x];
+}
+
+}  // namespace
+
 void Surface::span(int x1, int x2, int y, Colour c) {
-    std::uint32_t* p = row(y);
+    std::uint32_t* p = row(y) + x1;
+    const int w = x2 - x1 + 1;
     c &= kColourMask;
     switch (pen_mode) {
         case PenMode::Copy:
-            std::fill(p + x1, p + x2 + 1, c);
+            fill_row(p, w, c);
             break;
         case PenMode::Mask:
-            for (int x = x1; x <= x2; ++x) p[x] &= c;
+            and_const_row(p, w, c);
             break;
         case PenMode::Xor:
-            for (int x = x1; x <= x2; ++x) p[x] ^= c;
+            xor_const_row(p, w, c);
             break;
         case PenMode::Invert:
-            for (int x = x1; x <= x2; ++x) p[x] ^= kColourMask;
+            xor_const_row(p, w, kColourMask);
             break;
     }
 }
@@ -100,42 +129,29 @@ void Surface::fill_box(int x1, int y1, int x2, int y2, Colour c) {
     touched();
 }
 
+bool disc_span(double cx, double cy, double radius, int y, int max_x, int& x1, int& x2) {
+    if (radius < 0) return false;
+    const double dy = y - cy;
+    const double rest = radius * radius - dy * dy;
+    if (rest < 0) return false;
+    const double half = std::sqrt(rest);
+    x1 = std::max(0, static_cast<int>(std::ceil(cx - half)));
+    x2 = std::min(max_x, static_cast<int>(std::floor(cx + half)));
+    return x1 <= x2;
+}
+
 void Surface::fill_circle(double cx, double cy, double radius) {
     if (radius < 0) return;
-    const double r2 = radius * radius;
     const int y_lo = std::max(0, static_cast<int>(std::ceil(cy - radius)));
     const int y_hi = std::min(ph_ - 1, static_cast<int>(std::floor(cy + radius)));
     for (int y = y_lo; y <= y_hi; ++y) {
-        const double dy = y - cy;
-        const double half = std::sqrt(std::max(0.0, r2 - dy * dy));
-        const int x1 = std::max(0, static_cast<int>(std::ceil(cx - half)));
-        const int x2 = std::min(pw_ - 1, static_cast<int>(std::floor(cx + half)));
-        if (x1 <= x2) span(x1, x2, y, fill_colour);
+        int x1 = 0, x2 = 0;
+        if (disc_span(cx, cy, radius, y, pw_ - 1, x1, x2)) span(x1, x2, y, fill_colour);
     }
     touched();
 }
 
 namespace {
-
-// Four pixels at a time (the compiler keeps these in vector registers), then the rest.
-using Pixels4 = std::uint32_t __attribute__((vector_size(16)));
-
-template <typename Op>
-void combine_row(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int w, Op op) {
-    int x = 0;
-    for (; x + 8 <= w; x += 8) {
-        Pixels4 d0, d1, s0, s1;
-        std::memcpy(&d0, d + x, 16);
-        std::memcpy(&d1, d + x + 4, 16);
-        std::memcpy(&s0, s + x, 16);
-        std::memcpy(&s1, s + x + 4, 16);
-        d0 = op(d0, s0);
-        d1 = op(d1, s1);
-        std::memcpy(d + x, &d0, 16);
-        std::memcpy(d + x + 4, &d1, 16);
-    }
-    for (; x < w; ++x) d[x] = op(d[x], s[x]);
-}
 
 void copy_rows(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int w, Rop op) {
     switch (op) {
@@ -143,15 +159,23 @@ void copy_rows(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, i
             std::memcpy(d, s, sizeof(std::uint32_t) * static_cast<std::size_t>(w));
             break;
         case Rop::SrcAnd:
-            combine_row(d, s, w, [](auto a, auto b) { return a & b; });
+            and_row(d, s, w);
             break;
         case Rop::SrcInvert:
-            combine_row(d, s, w, [](auto a, auto b) { return a ^ b; });
+            xor_row(d, s, w);
             break;
     }
 }
 
 }  // namespace
+
+void copy_and(Surface& dst, const Surface& src, const Surface& mask, int w, int h) {
+    w = std::min({w, dst.pw_, src.pw_, mask.pw_});
+    h = std::min({h, dst.ph_, src.ph_, mask.ph_});
+    if (w <= 0 || h <= 0) return;
+    for (int y = 0; y < h; ++y) copy_and_row(dst.row(y), src.row(y), mask.row(y), w);
+    dst.touched();
+}
 
 void blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy, Rop op) {
     // Clip against the source, then against the destination, moving both corners together.

@@ -116,6 +116,7 @@ public:
 
 private:
     friend void blit(Surface&, int, int, int, int, const Surface&, int, int, Rop);
+    friend void copy_and(Surface&, const Surface&, const Surface&, int, int);
     void span(int x1, int x2, int y, Colour c);  // one row, pen mode applied, already clipped
 
     std::string name_;
@@ -127,6 +128,14 @@ private:
     std::uint64_t generation_ = 0;
     SurfaceObserver* observer_ = nullptr;
 };
+
+// The columns x1..x2 that row y of a disc covers (pixels whose distance from the centre is at most
+// the radius), clipped to 0..max_x; false when the row misses the disc.
+bool disc_span(double cx, double cy, double radius, int y, int max_x, int& x1, int& x2);
+
+// dst = src AND mask over the w x h block at (0, 0) of all three: a copy followed by an AND of
+// the mask, in one pass.
+void copy_and(Surface& dst, const Surface& src, const Surface& mask, int w, int h);
 
 // The block copy: a w x h block from (sx, sy) of src to (dx, dy) of dst, combined by op.
 // Whatever lies outside either surface is skipped. src and dst may be the same surface with

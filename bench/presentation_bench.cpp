@@ -1,0 +1,116 @@
+// The presentation's busiest procedures beside memcpy of one 800 x 576 buffer in the same run:
+// the battle compositor with all 31 slots shown, one full 66-character line of text, and one
+// frame of a wipe.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "frame/headless.h"
+#include "gfx/compose.h"
+#include "gfx/effects.h"
+#include "gfx/numbers.h"
+#include "gfx/text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A started game on the built game folder, with a battle's pictures loaded and every slot shown.
+struct Battle {
+    Battle() {
+        dir = fs::temp_directory_path() / "felmora-bench-presentation";
+        fs::create_directories(dir);
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(FELMORA_GAME_DIR)) {
+            if (e.is_directory()) fs::create_directory_symlink(e.path(), dir / e.path().filename(), ec);
+        }
+        game = std::make_unique<frame::HeadlessGame>(dir);
+        game->start(1, false);
+        Game& g = game->game;
+        auto& s = g.gfx.s;
+        gfx::load_picture(g, s.buffer2, "graphic\\bg\\bg1.");
+        const char* effects[] = {"heal", "damage", "bigice", "elecitel", "smoke"};
+        for (int i = 1; i <= 5; ++i) {
+            const std::string n = std::to_string(i);
+            gfx::load_picture(g, s.enemy[i], "charact\\enemy\\enemy" + n + ".");
+            gfx::load_picture(g, s.enemym[i], "charact\\enemy\\enemy" + n + "m.");
+            const std::string e = effects[i - 1];
+            gfx::load_picture(g, s.parac[i], "charact\\magic\\" + e + ".");
+            gfx::load_picture(g, s.paracm[i], "charact\\magic\\" + e + "m.");
+            gfx::load_picture(g, s.magic[i], "charact\\magic\\" + e + ".");
+            gfx::load_picture(g, s.magicm[i], "charact\\magic\\" + e + "m.");
+            g.battle.enemy_size[static_cast<std::size_t>(i - 1)] = 2;
+            gfx::fill_number_piece(g, i, 1234 * i % 9999, 1);
+        }
+        g.battle.effect_picture = 1;
+        g.battle.effect_size = 2;
+        g.battle.bullet_kind = 1;
+        g.battle.battle_command = 2;
+        for (int slot = 1; slot <= 31; ++slot) {
+            g.battle.sprite_visible[static_cast<std::size_t>(slot)] = 1;
+            g.battle.sprite_x[static_cast<std::size_t>(slot)] = 20 * slot;
+            g.battle.sprite_y[static_cast<std::size_t>(slot)] = 10 + 15 * slot;
+        }
+    }
+    ~Battle() {
+        game.reset();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    fs::path dir;
+    std::unique_ptr<frame::HeadlessGame> game;
+};
+
+Battle& battle() {
+    static Battle b;
+    return b;
+}
+
+void BM_MemcpyScreen(benchmark::State& state) {
+    std::vector<std::uint32_t> a(800 * 576, 1), b(a.size(), 2);
+    for (auto _ : state) {
+        std::memcpy(b.data(), a.data(), a.size() * sizeof(std::uint32_t));
+        benchmark::DoNotOptimize(b.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_SpriteAllSlots(benchmark::State& state) {
+    Game& g = battle().game->game;
+    for (auto _ : state) {
+        gfx::スプライト(g);
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_FprcesFullLine(benchmark::State& state) {
+    Game& g = battle().game->game;
+    const std::string line =
+        "Ｃ7オト：ここは音楽の国フェルモーラの大地。三つの行にわたる長い台詞の終わりには、"
+        "いつもこの続きの印がつく。キーを押せば次の台詞へ進む。";
+    for (auto _ : state) {
+        gfx::Fprces(g, 0, 0, line, 0);
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_WipeFrame(benchmark::State& state) {
+    Game& g = battle().game->game;
+    g.frame.speed_setting = 1;
+    for (auto _ : state) {
+        gfx::画面エフェクト初期(g, 3);
+        g.gfx.effect_pos = 200;
+        gfx::画面エフェクト処理2(g);
+        benchmark::ClobberMemory();
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_MemcpyScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpriteAllSlots)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FprcesFullLine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WipeFrame)->Unit(benchmark::kMicrosecond);
