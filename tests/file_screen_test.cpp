@@ -30,7 +30,9 @@ std::string code_lines(std::initializer_list<int> values) {
     return out;
 }
 
-std::string sjis_line(const std::string& utf8) { return *platform::utf8_to_sjis(utf8) + "\r\n"; }
+std::string sjis_line(const std::string& utf8) {
+    return *platform::utf8_to_sjis(utf8) + "\r\n";
+}
 
 std::string system_file(const std::string& speed_line, int bonus = 0, int coins = 0) {
     return sjis_line("Ｆｅｌｍｏｒａ V2.00 システムファイル　閲覧禁止！！") + speed_line + "\r\n" +
@@ -51,12 +53,14 @@ std::string font_settings(const std::string& kind = " 0", const std::string& x =
 // A game folder with every start-up picture, the scenes' pictures and, unless told otherwise,
 // usable settings files.
 class GameFolderTest : public ::testing::Test {
-protected:
+  protected:
     GameFolderTest() {
         testing_support::write_fixture_game(dir_.path());
         platform::Image black{800, 544, std::vector<std::uint32_t>(800 * 544, 0)};
-        for (const char* name : {"author.", "title.", "opening1.", "opening2.", "opening3.", "opening4."}) {
-            folder().write_bytes(std::string("graphic\\event\\") + name, platform::encode_bmp(black));
+        for (const char* name :
+             {"author.", "title.", "opening1.", "opening2.", "opening3.", "opening4."}) {
+            folder().write_bytes(std::string("graphic\\event\\") + name,
+                                 platform::encode_bmp(black));
         }
     }
     platform::GameFolder folder() const { return platform::GameFolder(dir_.path()); }
@@ -79,8 +83,8 @@ protected:
 // ---- First run and start-up ------------------------------------------------------------------
 
 TEST(AcceptedSpeed, TruncatedTowardMinusInfinityThenChecked) {
-    const std::pair<double, int> cases[] = {{0, 0}, {1.7, 1}, {2.99, 2}, {2, 2}, {3, -1},
-                                            {-1, -1}, {-0.5, -1}, {0.2, 0}};
+    const std::pair<double, int> cases[] = {{0, 0},  {1.7, 1}, {2.99, 2},  {2, 2},
+                                            {3, -1}, {-1, -1}, {-0.5, -1}, {0.2, 0}};
     for (const auto& [value, speed] : cases) EXPECT_EQ(save::accepted_speed(value), speed) << value;
 }
 
@@ -118,7 +122,8 @@ TEST_F(GameFolderTest, MissingOrBadFilesOpenTheSettingsScreen) {
          system_file("2.5").substr(0, system_file("2.5").size() - 4), false},
         {"speed not a number", "System.", system_file("fast"), false},
         {"empty system file", "System.", "", false},
-        {"a save list with a map past the last", "Savelist.", save_list(3, 125, 1024, 1024, 1024, 1024), false},
+        {"a save list with a map past the last", "Savelist.",
+         save_list(3, 125, 1024, 1024, 1024, 1024), false},
         {"a save list cut short", "Savelist.", save_list(1, 1, 1, 1, 1, 1).substr(0, 20), false},
         {"a font of kind 3", "fontcfg.txt", font_settings(" 3"), false},
         {"font settings without the drive", "fontcfg.txt", font_settings().substr(0, 59), false},
@@ -183,7 +188,8 @@ TEST_F(GameFolderTest, TheSettingsScreenWritesFreshFilesAndStartsTheNoticeScreen
     const auto cfg = g.folder.read_text("fontcfg.txt");
     ASSERT_TRUE(cfg);
     EXPECT_EQ(cfg->substr(0, cfg->find("\r\n")), "Ｆｅｌｍｏｒａ２文字設定");
-    EXPECT_NE(cfg->find("\r\n 0\r\nオリジナルフォントＸズレ補正 -10～10\r\n 0\r\n"), std::string::npos);
+    EXPECT_NE(cfg->find("\r\n 0\r\nオリジナルフォントＸズレ補正 -10～10\r\n 0\r\n"),
+              std::string::npos);
     EXPECT_NE(cfg->find("ＭＩＤＩ生成ドライブ名\r\nA\r\n\r\n\r\n"), std::string::npos);
     Game& again = start().game;
     EXPECT_EQ(again.frame.scene_id, 1);
@@ -218,7 +224,7 @@ TEST_F(GameFolderTest, TheSettingsScreenKeepsTheSavesThePlayerHas) {
 // ---- The file screen ---------------------------------------------------------------------------
 
 class FileScreenTest : public GameFolderTest {
-protected:
+  protected:
     FileScreenTest() {
         write_settings();
         start();
@@ -402,8 +408,8 @@ std::string continue_file(const std::string& name) {
     std::string out = sjis_line(name);
     for (int m = 0; m < 4; ++m) {
         const int k = 10 * m;
-        out += code_lines({300 + k, 310 + k, 40 + k, 50 + k, 60 + k, 70 + k, 80 + k, 0, 30 + m,
-                           1, 500 + k, 2, 100 + k, 2, 3, 4, 3});
+        out += code_lines({300 + k, 310 + k, 40 + k, 50 + k, 60 + k, 70 + k, 80 + k, 0, 30 + m, 1,
+                           500 + k, 2, 100 + k, 2, 3, 4, 3});
     }
     out += code_lines({3, 4567});  // money 31567
     for (int i = 0; i < 40; ++i) out += code_lines({i % 4 == 0 ? 1 + i : 0});

@@ -21,7 +21,8 @@ TEST(NumberCode, WorkedExamples) {
         int value;
         const char* code;
     };
-    const Case cases[] = {{0, "  "}, {50, " R"}, {97, "! "}, {128, "!?"}, {1234, ",f"}, {8999, "|k"}};
+    const Case cases[] = {{0, "  "},   {50, " R"},   {97, "! "},
+                          {128, "!?"}, {1234, ",f"}, {8999, "|k"}};
     for (const Case& c : cases) {
         EXPECT_EQ(save::数値TOデータ(c.value), c.code) << c.value;
         EXPECT_EQ(save::データTO数値(c.code), c.value) << c.code;
@@ -110,7 +111,7 @@ std::vector<std::string> file_lines(const fs::path& path) {
 }
 
 class SaveFileTest : public ::testing::Test {
-protected:
+  protected:
     testing_support::TempDir dir_{"save"};
 };
 
@@ -137,20 +138,20 @@ TEST_F(SaveFileTest, EveryLineInItsPlace) {
         {10, 数値TOデータ(10)},   // member 0's level
         {18, 数値TOデータ(4)},    // member 0's magic count
         {19, 数値TOデータ(201)},  // member 1's hp
-        {28, " !"},              // member 1's experience 9499: 1 and 499
+        {28, " !"},               // member 1's experience 9499: 1 and 499
         {29, "%."},
-        {70, "  "},               // money 128: 0 and 128
+        {70, "  "},  // money 128: 0 and 128
         {71, "!?"},
-        {72, 数値TOデータ(4)},    // party size
-        {77, 数値TOデータ(41)},   // the map
-        {78, 数値TOデータ(12)},   // the hero's column and row
+        {72, 数値TOデータ(4)},   // party size
+        {77, 数値TOデータ(41)},  // the map
+        {78, 数値TOデータ(12)},  // the hero's column and row
         {79, 数値TOデータ(34)},
-        {80, 数値TOデータ(5)},    // secret stage
-        {81, 数値TOデータ(18)},   // lever timer
-        {82, 数値TOデータ(1)},    // map flag 0
-        {122, 数値TOデータ(2)},   // map flag 40
-        {314, 数値TOデータ(0)},   // item slot 0
-        {315, 数値TOデータ(5)},   // item slot 1
+        {80, 数値TOデータ(5)},   // secret stage
+        {81, 数値TOデータ(18)},  // lever timer
+        {82, 数値TOデータ(1)},   // map flag 0
+        {122, 数値TOデータ(2)},  // map flag 40
+        {314, 数値TOデータ(0)},  // item slot 0
+        {315, 数値TOデータ(5)},  // item slot 1
         {353, 数値TOデータ(195 % 47)},
         {354, 数値TOデータ(6)},   // warp count
         {355, 数値TOデータ(9)},   // chips seen

@@ -15,7 +15,7 @@ namespace {
 namespace vk = platform::vk;
 
 class SelectionTest : public ::testing::Test {
-protected:
+  protected:
     SelectionTest() : game_(dir_.path()), g(game_.game) {
         frame::fill_speed_tables(g.frame);
         // A font table of one row: あ, い, a blank cell, う.
@@ -167,7 +167,7 @@ TEST_F(SelectionTest, TheItemCursorBarEndsAtThe19thCell) {
 // ---- The name entry --------------------------------------------------------------------------
 
 class NameEntryTest : public SelectionTest {
-protected:
+  protected:
     NameEntryTest() { dialogue::名前入力前(g); }
     const std::string& name() const { return g.dialogue.entry_name; }
     // Moves the palette cursor to a column of row 0.
@@ -191,11 +191,11 @@ TEST_F(NameEntryTest, OpensWithTheDefaultName) {
 TEST_F(NameEntryTest, ThePaletteShowsTheTableAndLeavesBlankCellsEmpty) {
     const auto& b = g.gfx.s.Buffer1;
     auto cell = [&](int col) { return b.pixel(16 + 32 * col + 16, 200 + 16); };
-    EXPECT_EQ(cell(0), 0u);          // あ under the cursor, inverted
-    EXPECT_EQ(cell(1), 0xFFFFFFu);   // い
-    EXPECT_EQ(cell(2), 0u);          // ＊
-    EXPECT_EQ(cell(3), 0xFFFFFFu);   // う
-    EXPECT_EQ(cell(4), 0u);          // past the table's end
+    EXPECT_EQ(cell(0), 0u);         // あ under the cursor, inverted
+    EXPECT_EQ(cell(1), 0xFFFFFFu);  // い
+    EXPECT_EQ(cell(2), 0u);         // ＊
+    EXPECT_EQ(cell(3), 0xFFFFFFu);  // う
+    EXPECT_EQ(cell(4), 0u);         // past the table's end
     key(vk::kRight);
     EXPECT_EQ(cell(0), 0xFFFFFFu);
     EXPECT_EQ(cell(1), 0u);

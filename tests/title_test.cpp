@@ -16,11 +16,12 @@ namespace {
 namespace vk = platform::vk;
 
 class TitleTest : public ::testing::Test {
-protected:
+  protected:
     TitleTest() {
         testing_support::write_fixture_game(dir_.path());
         platform::GameFolder folder(dir_.path());
-        platform::Image dusk{800, 544, std::vector<std::uint32_t>(800 * 544, platform::rgb(90, 60, 120))};
+        platform::Image dusk{800, 544,
+                             std::vector<std::uint32_t>(800 * 544, platform::rgb(90, 60, 120))};
         for (const char* name : {"author.", "title.", "opening1.", "opening2.", "opening3.",
                                  "opening4.", "finale1.", "finale2.", "finale3."}) {
             folder.write_bytes(std::string("graphic\\event\\") + name, platform::encode_bmp(dusk));
@@ -30,7 +31,8 @@ protected:
                                          数値TOデータ(1) + "\r\n" + 数値TOデータ(0) + "\r\n" +
                                          数値TOデータ(1) + "\r\n" + 数値TOデータ(3000) + "\r\n");
         folder.write_text("Savelist.", "Ｆｅｌｍｏｒａ\r\n*v\r\n*v\r\n*v\r\n*v\r\n*v\r\n*v\r\n");
-        folder.write_text("fontcfg.txt", "a\r\nb\r\n 0\r\nc\r\n 0\r\nd\r\n 0\r\ne\r\nA\r\n\r\n\r\nf\r\n");
+        folder.write_text("fontcfg.txt",
+                          "a\r\nb\r\n 0\r\nc\r\n 0\r\nd\r\n 0\r\ne\r\nA\r\n\r\n\r\nf\r\n");
         EXPECT_TRUE(game_.start(1, false));
     }
     // Runs ticks until the scene step (or another state) says so.

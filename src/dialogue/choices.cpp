@@ -25,7 +25,9 @@ constexpr int kChoiceRight = 191;  // wider than the window; the bar is clipped 
 constexpr const char* kRecoveryOrTechnique = "回復#秘伝";
 constexpr const char* kBuyOrSell = "買う#売る";
 
-Surface& surface(Game& g, int index) { return *g.gfx.s.surfaces[static_cast<std::size_t>(index)]; }
+Surface& surface(Game& g, int index) {
+    return *g.gfx.s.surfaces[static_cast<std::size_t>(index)];
+}
 
 // The cursor bar: an inverted row; drawing it again removes it.
 void bar(Surface& s, int row, int right) {
@@ -91,18 +93,34 @@ void 選択肢一覧(Game& g) {
     }
 }
 
-void 選択カーソル(Game& g) { bar(surface(g, kChoiceWindow), g.dialogue.choice_row, kChoiceRight); }
-void 選択3カーソル(Game& g) { bar(surface(g, kChoiceWindow), g.dialogue.choice3_row, kChoiceRight); }
+void 選択カーソル(Game& g) {
+    bar(surface(g, kChoiceWindow), g.dialogue.choice_row, kChoiceRight);
+}
+void 選択3カーソル(Game& g) {
+    bar(surface(g, kChoiceWindow), g.dialogue.choice3_row, kChoiceRight);
+}
 void 選択2カーソル(Game& g) {
     bar(surface(g, kMessageWindow), g.dialogue.choice2_row, 32 * g.dialogue.choice_width);
 }
 
-void 選択上(Game& g) { move(g, g.dialogue.choice_row, -1, 1, 選択カーソル); }
-void 選択下(Game& g) { move(g, g.dialogue.choice_row, 1, 1, 選択カーソル); }
-void 選択2上(Game& g) { move(g, g.dialogue.choice2_row, -1, g.dialogue.choice_count - 1, 選択2カーソル); }
-void 選択2下(Game& g) { move(g, g.dialogue.choice2_row, 1, g.dialogue.choice_count - 1, 選択2カーソル); }
-void 選択3上(Game& g) { move(g, g.dialogue.choice3_row, -1, 1, 選択3カーソル); }
-void 選択3下(Game& g) { move(g, g.dialogue.choice3_row, 1, 1, 選択3カーソル); }
+void 選択上(Game& g) {
+    move(g, g.dialogue.choice_row, -1, 1, 選択カーソル);
+}
+void 選択下(Game& g) {
+    move(g, g.dialogue.choice_row, 1, 1, 選択カーソル);
+}
+void 選択2上(Game& g) {
+    move(g, g.dialogue.choice2_row, -1, g.dialogue.choice_count - 1, 選択2カーソル);
+}
+void 選択2下(Game& g) {
+    move(g, g.dialogue.choice2_row, 1, g.dialogue.choice_count - 1, 選択2カーソル);
+}
+void 選択3上(Game& g) {
+    move(g, g.dialogue.choice3_row, -1, 1, 選択3カーソル);
+}
+void 選択3下(Game& g) {
+    move(g, g.dialogue.choice3_row, 1, 1, 選択3カーソル);
+}
 
 void 選択肢準備1(Game& g) {
     g.gfx.s.Choice.visible = true;

@@ -50,7 +50,9 @@ const Texts& texts(const Game& g) {
     return g.dialogue.select_context == kPasswordContext ? kPasswordTexts : kNameTexts;
 }
 
-Surface& buffer(Game& g) { return g.gfx.s.Buffer1; }
+Surface& buffer(Game& g) {
+    return g.gfx.s.Buffer1;
+}
 
 void black_box(Surface& s, int x1, int y1, int x2, int y2) {
     s.pen_mode = PenMode::Copy;
@@ -58,8 +60,12 @@ void black_box(Surface& s, int x1, int y1, int x2, int y2) {
     s.pen_mode = PenMode::Mask;
 }
 
-int cell_x(const Game& g, int col) { return g.dialogue.entry_origin_x + 32 * col; }
-int cell_y(const Game& g, int row) { return g.dialogue.entry_origin_y + 192 + 32 * row; }
+int cell_x(const Game& g, int col) {
+    return g.dialogue.entry_origin_x + 32 * col;
+}
+int cell_y(const Game& g, int row) {
+    return g.dialogue.entry_origin_y + 192 + 32 * row;
+}
 
 // The character of a palette cell, or "" when the cell is past the table's end.
 std::string_view palette_char(const Game& g, int page, int col, int row) {
@@ -69,7 +75,9 @@ std::string_view palette_char(const Game& g, int page, int col, int row) {
     return g.gfx.font_chars[static_cast<std::size_t>(t)];
 }
 
-bool usable(std::string_view ch) { return !ch.empty() && ch != kBlankCell; }
+bool usable(std::string_view ch) {
+    return !ch.empty() && ch != kBlankCell;
+}
 
 void invert_cell(Game& g, int col, int row) {
     Surface& b = buffer(g);
@@ -92,7 +100,9 @@ void move_to(Game& g, int col, int row) {
     名前入力カーソル(g);
 }
 
-int wrap(int v, int last) { return v < 0 ? last : v > last ? 0 : v; }
+int wrap(int v, int last) {
+    return v < 0 ? last : v > last ? 0 : v;
+}
 
 void set_mode(Game& g, int mode) {
     g.dialogue.entry_mode = mode;
@@ -258,7 +268,9 @@ void 名前入力決定(Game& g) {
     }
 }
 
-void 名前入力取消(Game& g) { set_mode(g, g.dialogue.entry_mode == 0 ? 1 : 0); }
+void 名前入力取消(Game& g) {
+    set_mode(g, g.dialogue.entry_mode == 0 ? 1 : 0);
+}
 
 void 名前追加(Game& g) {
     DialogueState& d = g.dialogue;
@@ -284,7 +296,8 @@ void 名前削除(Game& g) {
         return;
     }
     d.entry_length -= 1;
-    d.entry_name = std::string(platform::utf8_prefix(d.entry_name, static_cast<std::size_t>(d.entry_length)));
+    d.entry_name =
+        std::string(platform::utf8_prefix(d.entry_name, static_cast<std::size_t>(d.entry_length)));
     redraw_name(g);
 }
 

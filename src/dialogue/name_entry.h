@@ -7,17 +7,17 @@ class Game;
 
 namespace dialogue {
 
-constexpr int kNameLength = 4;     // characters
+constexpr int kNameLength = 4;  // characters
 constexpr int kPaletteCols = 22;
 constexpr int kPaletteRows = 10;
 constexpr int kPaletteLastPage = 10;
 constexpr const char* kDefaultHeroName = "オト";
 
-void 名前入力前(Game& g);        // opens the name entry
-void 名前入力画面(Game& g);      // draws the whole screen (contexts 16 and 27)
-void 入力モード画面(Game& g);    // the help lines of the current mode
+void 名前入力前(Game& g);          // opens the name entry
+void 名前入力画面(Game& g);        // draws the whole screen (contexts 16 and 27)
+void 入力モード画面(Game& g);      // the help lines of the current mode
 void 名前入力用文字出力(Game& g);  // the palette page and the cursor
-void 名前入力カーソル(Game& g);  // moves the cursor to the new cell
+void 名前入力カーソル(Game& g);    // moves the cursor to the new cell
 
 void 名前入力上(Game& g);
 void 名前入力下(Game& g);

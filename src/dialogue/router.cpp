@@ -37,8 +37,8 @@ constexpr Route kRoutes[] = {
      party::ワープ取消},
     {12, 12, save::設定上, save::設定下, nullptr, nullptr, save::設定決定, nullptr},
     {13, 13, 選択3上, 選択3下, nullptr, nullptr, 選択3決定, 選択3取り消し},
-    {14, 14, shop::売却カーソル上, shop::売却カーソル下, shop::売却ページ後退,
-     shop::売却ページ前進, shop::売却決定, shop::売却取り消し},
+    {14, 14, shop::売却カーソル上, shop::売却カーソル下, shop::売却ページ後退, shop::売却ページ前進,
+     shop::売却決定, shop::売却取り消し},
     {15, 15, battle::戦いアイテム, battle::戦い退却, battle::戦い魔法, battle::戦い攻撃,
      battle::戦い決定, nullptr},
     {16, 16, 名前入力上, 名前入力下, 名前入力左, 名前入力右, 名前入力決定, 名前入力取消},
@@ -50,8 +50,8 @@ constexpr Route kRoutes[] = {
     {23, 23, save::設定上, save::設定下, nullptr, nullptr, save::設定決定, nullptr},
     {24, 24, party::秘伝上, party::秘伝下, nullptr, nullptr, party::秘伝決定,
      party::秘伝キャンセル},
-    {25, 26, extras::Jbox選択上, extras::Jbox選択下, extras::Jboxページ後退,
-     extras::Jboxページ前進, extras::Jbox選択決定, extras::Jbox選択キャンセル},
+    {25, 26, extras::Jbox選択上, extras::Jbox選択下, extras::Jboxページ後退, extras::Jboxページ前進,
+     extras::Jbox選択決定, extras::Jbox選択キャンセル},
     {27, 27, 名前入力上, 名前入力下, 名前入力左, 名前入力右, extras::パスワード入力決定,
      名前入力取消},
     {28, 28, extras::おまけ上, extras::おまけ下, extras::おまけ左, extras::おまけ右,
@@ -67,13 +67,20 @@ const Route* route_of(int context) {
 
 Proc proc_for(const Route& r, int key_code) {
     switch (key_code) {
-        case 2: return r.up;
-        case 4: return r.down;
-        case 7: return r.left;
-        case 8: return r.right;
-        case 5: return r.enter;
-        case 6: return r.shift;
-        default: return nullptr;
+        case 2:
+            return r.up;
+        case 4:
+            return r.down;
+        case 7:
+            return r.left;
+        case 8:
+            return r.right;
+        case 5:
+            return r.enter;
+        case 6:
+            return r.shift;
+        default:
+            return nullptr;
     }
 }
 

@@ -25,14 +25,16 @@ constexpr const char* kListHeader = "Ｆｅｌｍｏｒａ";
 
 constexpr int kPlay = 0, kLoad = 1, kSave = 2;
 constexpr int kStartRow = 3, kBonusRow = 4;
-constexpr int kHeading = 1;    // Msgbx2
-constexpr int kFirstRow = 2;   // Answer1..Answer4 hold rows 0..3
+constexpr int kHeading = 1;   // Msgbx2
+constexpr int kFirstRow = 2;  // Answer1..Answer4 hold rows 0..3
 constexpr int kBonusSurface = 36;
 
 // The heading's verb by list form.
 constexpr const char* kVerbs[3] = {"プレイする", "読み込む", "保存する"};
 
-Surface& surface(Game& g, int index) { return *g.gfx.s.surfaces[static_cast<std::size_t>(index)]; }
+Surface& surface(Game& g, int index) {
+    return *g.gfx.s.surfaces[static_cast<std::size_t>(index)];
+}
 
 Surface& row_surface(Game& g, int row) {
     return surface(g, row == kBonusRow ? kBonusSurface : kFirstRow + row);
@@ -55,7 +57,9 @@ bool slot_used(const Game& g, int slot) {
     return g.save.slot_map[static_cast<std::size_t>(slot)] < kEmptySlot;
 }
 
-void hide_notice(Game& g) { g.gfx.s.Msgbx3.visible = false; }
+void hide_notice(Game& g) {
+    g.gfx.s.Msgbx3.visible = false;
+}
 
 // Refuses with the buzz and a one-line notice on the top bar; the file screen stays.
 void refuse(Game& g, std::string_view notice) {
@@ -175,12 +179,14 @@ void ファイル一覧(Game& g) {
         s.clear();
         s.visible = true;
     }
-    gfx::Fprces(g, 0, 0,
-                std::string(kVerbs[sv.file_list_mode]) + "ファイルを選択してください。", kHeading);
-    for (int slot = 0; slot < 3; ++slot) gfx::Fprces(g, 8, 2, file_row_text(g, slot), kFirstRow + slot);
+    gfx::Fprces(g, 0, 0, std::string(kVerbs[sv.file_list_mode]) + "ファイルを選択してください。",
+                kHeading);
+    for (int slot = 0; slot < 3; ++slot)
+        gfx::Fprces(g, 8, 2, file_row_text(g, slot), kFirstRow + slot);
     if (play) {
         gfx::Fprces(g, 8, 2, file_row_text(g, kStartRow), kFirstRow + kStartRow);
-        if (sv.bonus_unlocked != 0) gfx::Fprces(g, 8, 2, file_row_text(g, kBonusRow), kBonusSurface);
+        if (sv.bonus_unlocked != 0)
+            gfx::Fprces(g, 8, 2, file_row_text(g, kBonusRow), kBonusSurface);
     }
     sv.file_cursor = 0;
     sv.file_cursor_prev = 0;

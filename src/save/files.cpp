@@ -151,7 +151,9 @@ const std::string& ファイル名ID変換(Game& g, int 変換数値) {
     return g.save.id_text;
 }
 
-std::string slot_file_name(Game& g, int slot) { return "Save" + ファイル名ID変換(g, slot + 1); }
+std::string slot_file_name(Game& g, int slot) {
+    return "Save" + ファイル名ID変換(g, slot + 1);
+}
 
 bool filesave(Game& g, std::string_view ファイル名) {
     LineWriter out;

@@ -42,7 +42,9 @@ std::optional<std::string> LineReader::text() {
     return platform::sjis_to_utf8(*line);
 }
 
-void セーブデーター出力(LineWriter& out, int データ出力値) { out.raw(数値TOデータ(データ出力値)); }
+void セーブデーター出力(LineWriter& out, int データ出力値) {
+    out.raw(数値TOデータ(データ出力値));
+}
 
 bool セーブデーター入力(LineReader& in, int& 返り値) {
     const auto line = in.raw();

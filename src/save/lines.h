@@ -12,20 +12,20 @@ namespace save {
 
 // Collects the lines of a file about to be written.
 class LineWriter {
-public:
+  public:
     // A text line (UTF-8 in, Shift-JIS out); false when the text has no Shift-JIS form.
     bool text(std::string_view utf8);
     // A line of plain bytes.
     void raw(std::string_view bytes);
     const std::string& bytes() const { return bytes_; }
 
-private:
+  private:
     std::string bytes_;
 };
 
 // Reads a file's lines in order. A read past the last line fails instead of inventing a value.
 class LineReader {
-public:
+  public:
     explicit LineReader(std::string_view bytes);
     std::size_t lines() const { return lines_.size(); }
     std::size_t position() const { return next_; }
@@ -35,7 +35,7 @@ public:
     // The next line as text (Shift-JIS to UTF-8); nothing when it is not Shift-JIS.
     std::optional<std::string> text();
 
-private:
+  private:
     std::vector<std::string_view> lines_;
     std::size_t next_ = 0;
 };

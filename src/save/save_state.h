@@ -13,9 +13,8 @@ constexpr int kEmptySlot = 1024;  // slot_level and slot_map of a slot never sav
 // record until a new game takes it over.
 struct ContinueParty {
     std::string name;
-    std::array<int, 4> hp{}, max_hp{}, mp{}, max_mp{}, attack{}, defence{}, agility{},
-        condition{}, level{}, experience{}, next_level_exp{}, weapon{}, armour{}, accessory{},
-        magic_count{};
+    std::array<int, 4> hp{}, max_hp{}, mp{}, max_mp{}, attack{}, defence{}, agility{}, condition{},
+        level{}, experience{}, next_level_exp{}, weapon{}, armour{}, accessory{}, magic_count{};
     int money = 0;
     std::array<int, 40> item_box{};
 };

@@ -42,7 +42,8 @@ constexpr const char* kSpeedHelp =
     "ゲームの前の設定を行います。#あなたのマシンのCPUの速度に応じて#↑↓キーで選択肢を選んで#"
     "リターンキーを押してください。";
 constexpr const char* kFontRows = "ゾルテアフォント#システム・ゴシック#システム・明朝体";
-constexpr const char* kFontHelp = "自分のお好みのフォントを↑↓キーで#選択肢を選んでリターンキーを押してください。";
+constexpr const char* kFontHelp =
+    "自分のお好みのフォントを↑↓キーで#選択肢を選んでリターンキーを押してください。";
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -63,7 +64,9 @@ std::optional<double> decimal(std::string_view s) {
 }
 
 // The number as the platform's print writes it: a blank before a non-negative number.
-std::string printed(int v) { return (v >= 0 ? " " : "") + std::to_string(v); }
+std::string printed(int v) {
+    return (v >= 0 ? " " : "") + std::to_string(v);
+}
 
 std::vector<std::string_view> text_lines(std::string_view text) {
     std::vector<std::string_view> lines;
@@ -79,7 +82,9 @@ std::vector<std::string_view> text_lines(std::string_view text) {
     return lines;
 }
 
-platform::Surface& settings_window(Game& g) { return g.gfx.s.ConfigrationS; }
+platform::Surface& settings_window(Game& g) {
+    return g.gfx.s.ConfigrationS;
+}
 
 // Shows a list of three rows in the settings window and its explanation in the message window.
 void show_settings_page(Game& g, std::string_view rows, std::string_view help) {
@@ -213,11 +218,18 @@ bool フォント設定読み込み(Game& g) {
 
 bool フォント設定書き込み(Game& g) {
     const std::string lines[12] = {
-        kFontTitle,   kFontKindLine, printed(g.gfx.font_choice),
-        kOffsetXLine, printed(g.gfx.font_offset_x),
-        kOffsetYLine, printed(g.gfx.font_offset_y),
-        kDriveLine,   g.save.export_drive,
-        "",           "",            kFontNotice,
+        kFontTitle,
+        kFontKindLine,
+        printed(g.gfx.font_choice),
+        kOffsetXLine,
+        printed(g.gfx.font_offset_x),
+        kOffsetYLine,
+        printed(g.gfx.font_offset_y),
+        kDriveLine,
+        g.save.export_drive,
+        "",
+        "",
+        kFontNotice,
     };
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";

@@ -24,7 +24,9 @@ namespace {
 
 constexpr int kNoticeHold = 50;  // scene 1 counts to this twice over: about five seconds
 
-void next(Game& g) { g.frame.scene_step += 1; }
+void next(Game& g) {
+    g.frame.scene_step += 1;
+}
 
 // ---- Scenes written as blocks of pictures and lines ------------------------------------------
 
@@ -40,10 +42,10 @@ enum class Close {
 };
 
 struct Block {
-    const char* picture;     // event picture; nullptr keeps the one on screen
-    bool at_once;            // shown at once instead of fading in
-    const char* music;       // a piece that starts with the block; nullptr keeps the music
-    int repeat;              // 1 when that piece loops
+    const char* picture;        // event picture; nullptr keeps the one on screen
+    bool at_once;               // shown at once instead of fading in
+    const char* music;          // a piece that starts with the block; nullptr keeps the music
+    int repeat;                 // 1 when that piece loops
     int scenario, first, last;  // the lines, each followed by a key wait
     Close close;
 };
@@ -299,7 +301,9 @@ void flllll(Game& g) {
 
 // ---- Scene 3: the opening --------------------------------------------------------------------
 
-void イベント_オープニング(Game& g) { run(g, opening_steps()); }
+void イベント_オープニング(Game& g) {
+    run(g, opening_steps());
+}
 
 // ---- Scene 4: the rest at home ---------------------------------------------------------------
 
@@ -344,9 +348,15 @@ void イベント_前作(Game& g) {
 
 // ---- Scenes 90, 91, 92: the ending choice and the endings ------------------------------------
 
-void イベント_エンディング選択(Game& g) { run(g, ending_choice_steps()); }
-void イベント_復讐エンディング(Game& g) { run(g, revenge_ending_steps()); }
-void イベント_塗り替えエンディング(Game& g) { run(g, repainting_ending_steps()); }
+void イベント_エンディング選択(Game& g) {
+    run(g, ending_choice_steps());
+}
+void イベント_復讐エンディング(Game& g) {
+    run(g, revenge_ending_steps());
+}
+void イベント_塗り替えエンディング(Game& g) {
+    run(g, repainting_ending_steps());
+}
 
 // ---- Scene 1000: the reward ------------------------------------------------------------------
 

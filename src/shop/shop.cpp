@@ -1,6 +1,7 @@
 // The shop's procedures, filled in as the shops are built.
-#include "frame/game.h"
 #include "shop/shop.h"
+
+#include "frame/game.h"
 
 namespace shop {
 

@@ -4,8 +4,8 @@
 // match the rest of the game's art.
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,8 +40,9 @@ void tint(Canvas& c, int x, int y, Colour col, double t) {
 
 // Shafts of light falling from (ox, oy): each beam is a direction (radians, 0 = straight down)
 // and a half-width; the light fades with distance and toward the beam's edges.
-void light_shafts(Canvas& c, double ox, double oy, const std::vector<std::pair<double, double>>& beams,
-                  Colour col, double strength, int bottom = H) {
+void light_shafts(Canvas& c, double ox, double oy,
+                  const std::vector<std::pair<double, double>>& beams, Colour col, double strength,
+                  int bottom = H) {
     for (int y = 0; y < bottom; ++y)
         for (int x = 0; x < c.width(); ++x) {
             const double dx = x + 0.5 - ox, dy = y + 0.5 - oy;
@@ -49,17 +50,23 @@ void light_shafts(Canvas& c, double ox, double oy, const std::vector<std::pair<d
             const double a = std::atan2(dx, dy), dist = std::hypot(dx, dy);
             for (const auto& [dir, half] : beams) {
                 const double off = std::abs(a - dir) / half;
-                if (off < 1) tint(c, x, y, col, strength * (1 - off) * std::max(0.0, 1 - dist / 420));
+                if (off < 1)
+                    tint(c, x, y, col, strength * (1 - off) * std::max(0.0, 1 - dist / 420));
             }
         }
 }
 
 // Soft clouds: a few overlapping discs, lit on top.
 void cloud(Canvas& c, double x, double y, double w, Colour lit, Colour shade) {
-    const double parts[5][3] = {{-0.35, 0.1, 0.28}, {0.0, -0.1, 0.34}, {0.35, 0.05, 0.26},
-                                {-0.1, 0.2, 0.3}, {0.2, 0.22, 0.28}};
-    for (const auto& p : parts) c.ellipse(x + p[0] * w, y + p[1] * w * 0.5 + 2, p[2] * w, p[2] * w * 0.5, shade);
-    for (const auto& p : parts) c.ellipse(x + p[0] * w, y + p[1] * w * 0.5, p[2] * w * 0.92, p[2] * w * 0.42, lit);
+    const double parts[5][3] = {{-0.35, 0.1, 0.28},
+                                {0.0, -0.1, 0.34},
+                                {0.35, 0.05, 0.26},
+                                {-0.1, 0.2, 0.3},
+                                {0.2, 0.22, 0.28}};
+    for (const auto& p : parts)
+        c.ellipse(x + p[0] * w, y + p[1] * w * 0.5 + 2, p[2] * w, p[2] * w * 0.5, shade);
+    for (const auto& p : parts)
+        c.ellipse(x + p[0] * w, y + p[1] * w * 0.5, p[2] * w * 0.92, p[2] * w * 0.42, lit);
 }
 
 // A vertical gradient over rows y0..y1 through the given colours, in dithered steps.
@@ -121,7 +128,8 @@ void stars(Canvas& c, kit::Rng& rng, int count, int bottom, Colour col) {
 void ridge(Canvas& c, int base, double amp, double wave, double phase, Colour col, bool jagged,
            int bottom = H) {
     for (int x = 0; x < c.width(); ++x) {
-        double h = amp * (0.55 * std::sin(x * wave + phase) + 0.3 * std::sin(x * wave * 2.3 + phase * 1.7) +
+        double h = amp * (0.55 * std::sin(x * wave + phase) +
+                          0.3 * std::sin(x * wave * 2.3 + phase * 1.7) +
                           0.15 * std::sin(x * wave * 5.1 + phase * 0.3));
         if (jagged) h += amp * 0.18 * ((x * 7 + static_cast<int>(phase * 10)) % 5) / 4.0;
         for (int y = static_cast<int>(base - h); y < bottom; ++y) c.plot(x, y, col);
@@ -164,7 +172,8 @@ void treeline(Canvas& c, kit::Rng& rng, int base, double h, int step, Colour col
         if (rng.below(3) == 0) {
             c.ellipse(cx, base - th * 0.6, step * 0.7, th * 0.6, col);
         } else {
-            c.polygon({{cx, base - th}, {cx + step * 0.75, static_cast<double>(base)},
+            c.polygon({{cx, base - th},
+                       {cx + step * 0.75, static_cast<double>(base)},
                        {cx - step * 0.75, static_cast<double>(base)}},
                       col);
         }
@@ -185,7 +194,8 @@ void cottage(Canvas& c, double x, double y, double s, bool lit_window) {
     c.rect(static_cast<int>(x + w * 0.7), static_cast<int>(y - h - 30 * s), static_cast<int>(2 * s),
            static_cast<int>(24 * s), stone[3]);
     // Walls: logs with a lit top edge.
-    c.rect(static_cast<int>(x), static_cast<int>(y - h), static_cast<int>(w), static_cast<int>(h), wall[2]);
+    c.rect(static_cast<int>(x), static_cast<int>(y - h), static_cast<int>(w), static_cast<int>(h),
+           wall[2]);
     for (double ly = y - h; ly < y; ly += 5 * s) {
         c.rect(static_cast<int>(x), static_cast<int>(ly), static_cast<int>(w), 1, wall[3]);
         c.rect(static_cast<int>(x), static_cast<int>(ly + 4 * s), static_cast<int>(w), 1, wall[1]);
@@ -199,7 +209,8 @@ void cottage(Canvas& c, double x, double y, double s, bool lit_window) {
               roof[3]);
     for (int i = 1; i < 5; ++i) {
         const double t = i / 5.0;
-        c.line(static_cast<int>(x - 8 * s + (w * 0.5 + 8 * s) * t), static_cast<int>(y - h + 2 - 28 * s * t),
+        c.line(static_cast<int>(x - 8 * s + (w * 0.5 + 8 * s) * t),
+               static_cast<int>(y - h + 2 - 28 * s * t),
                static_cast<int>(x + w + 8 * s - (w * 0.5 + 8 * s) * t),
                static_cast<int>(y - h + 2 - 28 * s * t), roof[1]);
     }
@@ -209,8 +220,8 @@ void cottage(Canvas& c, double x, double y, double s, bool lit_window) {
     const kit::Ramp door = kit::ramp(rgb(112, 64, 40));
     c.rect(static_cast<int>(x + w * 0.42), static_cast<int>(y - 22 * s), static_cast<int>(12 * s),
            static_cast<int>(22 * s), door[1]);
-    c.rect(static_cast<int>(x + w * 0.42 + 1), static_cast<int>(y - 21 * s), static_cast<int>(12 * s) - 2,
-           static_cast<int>(21 * s), door[2]);
+    c.rect(static_cast<int>(x + w * 0.42 + 1), static_cast<int>(y - 21 * s),
+           static_cast<int>(12 * s) - 2, static_cast<int>(21 * s), door[2]);
     c.plot(static_cast<int>(x + w * 0.42 + 9 * s), static_cast<int>(y - 11 * s), rgb(232, 200, 96));
     // Windows.
     const Colour glass = lit_window ? rgb(255, 214, 120) : rgb(72, 96, 136);
@@ -219,8 +230,8 @@ void cottage(Canvas& c, double x, double y, double s, bool lit_window) {
                static_cast<int>(10 * s), door[0]);
         c.rect(static_cast<int>(wx + 1), static_cast<int>(y - 23 * s), static_cast<int>(11 * s) - 2,
                static_cast<int>(10 * s) - 2, glass);
-        c.rect(static_cast<int>(wx + 5.5 * s), static_cast<int>(y - 23 * s), 1, static_cast<int>(10 * s) - 2,
-               door[0]);
+        c.rect(static_cast<int>(wx + 5.5 * s), static_cast<int>(y - 23 * s), 1,
+               static_cast<int>(10 * s) - 2, door[0]);
         if (lit_window) glow(c, wx + 5.5 * s, y - 19 * s, 14 * s, rgb(255, 200, 96), 0.35);
     }
     // Step stones before the door.
@@ -232,14 +243,17 @@ void cottage(Canvas& c, double x, double y, double s, bool lit_window) {
 void smoke(Canvas& c, double x, double y, Colour col) {
     for (int i = 0; i < 6; ++i) {
         const double t = i / 6.0;
-        c.ellipse(x + i * 4 + std::sin(i * 1.3) * 2, y - i * 7, 3 + t * 5, 2.5 + t * 3,
-                  kit::mix(col, c.at(static_cast<int>(x + i * 4), static_cast<int>(y - i * 7)), t * 0.7));
+        c.ellipse(
+            x + i * 4 + std::sin(i * 1.3) * 2, y - i * 7, 3 + t * 5, 2.5 + t * 3,
+            kit::mix(col, c.at(static_cast<int>(x + i * 4), static_cast<int>(y - i * 7)), t * 0.7));
     }
 }
 
 // ---- Figures ---------------------------------------------------------------------------------
 
-std::vector<Member> party_members(const Sources& src) { return load_party(src); }
+std::vector<Member> party_members(const Sources& src) {
+    return load_party(src);
+}
 
 Look look_named(const Sources& src, const std::string& name) {
     for (const Look& l : load_people(src))
@@ -265,7 +279,8 @@ void shadow(Canvas& c, double x, double y, double rx) {
 // faces right, toward the wall he paints, and turns his grin to us.
 void henchman(Canvas& c, const Look& l, double x, double base, double s) {
     const kit::Ramp skin = kit::ramp(l.skin), top = kit::ramp(l.top), bot = kit::ramp(l.bottom),
-                    band = kit::ramp(l.hatc), trim = kit::ramp(l.trim), boot = kit::ramp(rgb(72, 48, 32));
+                    band = kit::ramp(l.hatc), trim = kit::ramp(l.trim),
+                    boot = kit::ramp(rgb(72, 48, 32));
     auto X = [&](double dx) { return x + dx * s; };
     auto Y = [&](double dy) { return base + dy * s; };
     auto line = [&](Canvas& f, double x0, double y0, double x1, double y1, double w, Colour col) {
@@ -295,7 +310,8 @@ void henchman(Canvas& c, const Look& l, double x, double base, double s) {
     poly(f, {{-18, -40}, {-12, -40}, {-15, -12}, {-19, -12}}, pail[1]);
     ell(f, -26, -40, 14, 3.5, pail[1]);
     ell(f, -26, -40, 12, 2.5, rgb(116, 116, 120));
-    for (int k = 0; k < 3; ++k) line(f, -35 + k * 8, -39, -36 + k * 8, -28 + k * 3, 2.2, rgb(124, 124, 128));
+    for (int k = 0; k < 3; ++k)
+        line(f, -35 + k * 8, -39, -36 + k * 8, -28 + k * 3, 2.2, rgb(124, 124, 128));
     line(f, -40, -40, -26, -53, 1.2, pail[0]);
     line(f, -26, -53, -12, -40, 1.2, pail[0]);
     // Body: a shabby tunic with a red sash, spotted with grey.
@@ -325,13 +341,20 @@ void henchman(Canvas& c, const Look& l, double x, double base, double s) {
     f.shaded_ellipse(X(hx), Y(hy), r * s, r * 1.05 * s, skin);
     for (int yy = static_cast<int>(Y(hy + 4)); yy < static_cast<int>(Y(hy + r)); ++yy)
         for (int xx = static_cast<int>(X(hx - r)); xx < static_cast<int>(X(hx + r)); ++xx) {
-            const double nx = (xx + 0.5 - X(hx)) / (r * s), ny = (yy + 0.5 - Y(hy)) / (r * 1.05 * s);
+            const double nx = (xx + 0.5 - X(hx)) / (r * s),
+                         ny = (yy + 0.5 - Y(hy)) / (r * 1.05 * s);
             if (nx * nx + ny * ny <= 0.95 && (xx * 2 + yy) % 4 == 0) f.plot(xx, yy, skin[1]);
         }
-    poly(f, {{hx - r - 1, hy - 4}, {hx - r + 2, hy - 14}, {hx, hy - r - 3}, {hx + r - 1, hy - 13},
-             {hx + r + 1, hy - 7}, {hx + 4, hy - 9}},
+    poly(f,
+         {{hx - r - 1, hy - 4},
+          {hx - r + 2, hy - 14},
+          {hx, hy - r - 3},
+          {hx + r - 1, hy - 13},
+          {hx + r + 1, hy - 7},
+          {hx + 4, hy - 9}},
          band[2]);
-    poly(f, {{hx - r - 1, hy - 4}, {hx - r + 2, hy - 14}, {hx - 6, hy - r - 1}, {hx - 4, hy - 9}}, band[3]);
+    poly(f, {{hx - r - 1, hy - 4}, {hx - r + 2, hy - 14}, {hx - 6, hy - r - 1}, {hx - 4, hy - 9}},
+         band[3]);
     line(f, hx - r, hy - 8, hx - r - 11, hy + 3, 4, band[1]);
     line(f, hx - r, hy - 6, hx - r - 7, hy + 9, 3, band[1]);
     ell(f, hx - r + 1, hy - 7, 3.5, 3, band[2]);
@@ -344,7 +367,8 @@ void henchman(Canvas& c, const Look& l, double x, double base, double s) {
         ell(f, ex - 1.2, hy - 0.6, 1.7, 1.9, kInk);
         f.plot(static_cast<int>(X(ex - 1.8)), static_cast<int>(Y(hy - 1.6)), rgb(255, 255, 255));
         line(f, ex - 4, hy - 2.6, ex + 4, hy - 2.6, 1.1, skin[0]);  // the heavy upper lid
-        line(f, ex - 4.5, hy - 6 + (k == 0 ? 1.5 : -1.5), ex + 4, hy - 6 + (k == 0 ? -1 : 1), 1.8, brow);
+        line(f, ex - 4.5, hy - 6 + (k == 0 ? 1.5 : -1.5), ex + 4, hy - 6 + (k == 0 ? -1 : 1), 1.8,
+             brow);
     }
     // Nose, a thin curled moustache.
     ell(f, hx + 8, hy + 4, 3.2, 2.6, skin[3]);
@@ -354,12 +378,23 @@ void henchman(Canvas& c, const Look& l, double x, double base, double s) {
     line(f, hx - 1, hy + 9.5, hx - 3, hy + 7.5, 1.4, brow);
     line(f, hx + 17, hy + 9.5, hx + 19, hy + 7.5, 1.4, brow);
     // The grin: a crescent with a row of teeth, one of them missing.
-    poly(f, {{hx - 2, hy + 10.5}, {hx + 17, hy + 10.5}, {hx + 14, hy + 15}, {hx + 8, hy + 17}, {hx + 2, hy + 15}},
+    poly(f,
+         {{hx - 2, hy + 10.5},
+          {hx + 17, hy + 10.5},
+          {hx + 14, hy + 15},
+          {hx + 8, hy + 17},
+          {hx + 2, hy + 15}},
          rgb(104, 32, 40));
-    poly(f, {{hx - 1.5, hy + 10.5}, {hx + 16.5, hy + 10.5}, {hx + 15.5, hy + 12.8}, {hx - 0.5, hy + 12.8}},
+    poly(f,
+         {{hx - 1.5, hy + 10.5},
+          {hx + 16.5, hy + 10.5},
+          {hx + 15.5, hy + 12.8},
+          {hx - 0.5, hy + 12.8}},
          rgb(250, 246, 232));
-    for (int k = 1; k < 6; ++k) line(f, hx - 1 + k * 3, hy + 10.6, hx - 1 + k * 3, hy + 12.6, 0.5, rgb(190, 180, 170));
-    poly(f, {{hx + 8, hy + 10.5}, {hx + 11, hy + 10.5}, {hx + 11, hy + 12.8}, {hx + 8, hy + 12.8}}, rgb(104, 32, 40));
+    for (int k = 1; k < 6; ++k)
+        line(f, hx - 1 + k * 3, hy + 10.6, hx - 1 + k * 3, hy + 12.6, 0.5, rgb(190, 180, 170));
+    poly(f, {{hx + 8, hy + 10.5}, {hx + 11, hy + 10.5}, {hx + 11, hy + 12.8}, {hx + 8, hy + 12.8}},
+         rgb(104, 32, 40));
     f.outline(kInk);
     c.paste(f, 0, 0);
 }
@@ -368,11 +403,12 @@ void henchman(Canvas& c, const Look& l, double x, double base, double s) {
 
 // Text in the game's own font at half size (it doubles to the 32-pixel cells of the game),
 // with a dark outline so it reads on any picture. x is the left edge, or the middle if centre.
-void label(Canvas& c, const font::FontFiles& fonts, const std::string& text, int x, int y, Colour col,
-           bool centre, Colour edge = kInk) {
+void label(Canvas& c, const font::FontFiles& fonts, const std::string& text, int x, int y,
+           Colour col, bool centre, Colour edge = kInk) {
     Canvas t(c.width(), 20);
     int cells = 0;
-    for (const auto ch : platform::utf8_chars(text)) cells += platform::utf8_decode(ch) < 0x80 ? 1 : 2;
+    for (const auto ch : platform::utf8_chars(text))
+        cells += platform::utf8_decode(ch) < 0x80 ? 1 : 2;
     const int left = centre ? x - cells * 4 : x;
     draw_text(t, fonts, text, left + 1, 1, 16, col);
     t.outline(edge, true);
@@ -424,7 +460,8 @@ void logo(Canvas& c, const font::FontFiles& fonts, const std::string& text, int 
             const double t = (yy - top) / std::max(1.0, static_cast<double>(bottom - top));
             Colour col = kit::mix(rgb(255, 246, 184), rgb(224, 112, 32), t);
             if (yy - top == 5 || yy - top == 6) col = rgb(255, 255, 236);
-            if (t > 0.55 && kit::bayer(xx, yy, static_cast<int>((t - 0.55) * 30))) col = kit::scale(col, 0.85);
+            if (t > 0.55 && kit::bayer(xx, yy, static_cast<int>((t - 0.55) * 30)))
+                col = kit::scale(col, 0.85);
             big.plot(xx, yy, col);
         }
     big.outline(rgb(110, 40, 24), true);
@@ -475,7 +512,8 @@ Canvas notice_picture(const Sources& src) {
     treeline(c, rng, 230, 30, 12, rgb(58, 40, 76));
     treeline(c, rng, 256, 40, 16, rgb(26, 22, 44));
     for (int i = 0; i < 6; ++i)
-        pine(c, 10 + i * 70 + rng.below(20), 272, 60 + rng.below(20), rgb(30, 40, 58), rgb(30, 22, 30));
+        pine(c, 10 + i * 70 + rng.below(20), 272, 60 + rng.below(20), rgb(30, 40, 58),
+             rgb(30, 22, 30));
     // The fermata, held over the forest like the note before the morning.
     glow(c, CX, 70, 60, rgb(255, 236, 190), 0.35);
     Canvas sign(W, H);
@@ -485,9 +523,12 @@ Canvas notice_picture(const Sources& src) {
     // The words.
     const auto& fonts = src.fonts();
     logo(c, fonts, "Ｆｅｌｍｏｒａ３", static_cast<int>(CX), 104);
-    label(c, fonts, "この物語はフィクションです。", static_cast<int>(CX), 164, rgb(255, 248, 232), true);
-    label(c, fonts, "実在の人物・団体とは関係ありません。", static_cast<int>(CX), 184, rgb(240, 228, 236), true);
-    label(c, fonts, "©　Ｆｅｌｍｏｒａ３制作委員会", static_cast<int>(CX), 242, rgb(255, 232, 176), true);
+    label(c, fonts, "この物語はフィクションです。", static_cast<int>(CX), 164, rgb(255, 248, 232),
+          true);
+    label(c, fonts, "実在の人物・団体とは関係ありません。", static_cast<int>(CX), 184,
+          rgb(240, 228, 236), true);
+    label(c, fonts, "©　Ｆｅｌｍｏｒａ３制作委員会", static_cast<int>(CX), 242, rgb(255, 232, 176),
+          true);
     return c;
 }
 
@@ -508,9 +549,12 @@ Canvas title_picture(const Sources& src) {
     mist(c, 188, 6, rgb(255, 170, 130), 0.45, rng);
     treeline(c, rng, 214, 10, 6, rgb(64, 40, 80));
     // The river down the valley, holding the sky's last light.
-    c.polygon({{176, 206}, {190, 206}, {214, 236}, {222, 272}, {150, 272}, {166, 236}}, rgb(232, 140, 96));
-    c.polygon({{180, 206}, {186, 206}, {200, 236}, {196, 272}, {176, 272}, {176, 236}}, rgb(255, 200, 136));
-    for (int y = 212; y < 272; y += 6) c.line(170 + (y % 12), y, 184 + (y % 12), y, rgb(255, 232, 184));
+    c.polygon({{176, 206}, {190, 206}, {214, 236}, {222, 272}, {150, 272}, {166, 236}},
+              rgb(232, 140, 96));
+    c.polygon({{180, 206}, {186, 206}, {200, 236}, {196, 272}, {176, 272}, {176, 236}},
+              rgb(255, 200, 136));
+    for (int y = 212; y < 272; y += 6)
+        c.line(170 + (y % 12), y, 184 + (y % 12), y, rgb(255, 232, 184));
     // The tower: a slender stone column with a belfry and its six frames.
     const kit::Ramp stone = kit::ramp(rgb(120, 100, 140));
     const double tx = CX;
@@ -571,53 +615,58 @@ Canvas title_picture(const Sources& src) {
     for (int x = 240; x < 400; x += 3)
         c.line(x, 272, x + rng.below(3) - 1, 260 - rng.below(8), rgb(40, 28, 48));
     logo(c, src.fonts(), "Ｆｅｌｍｏｒａ３", static_cast<int>(CX), 8);
-    label(c, src.fonts(), "― 消えた音楽と六つの絵 ―", static_cast<int>(CX), 46, rgb(255, 236, 200), true);
+    label(c, src.fonts(), "― 消えた音楽と六つの絵 ―", static_cast<int>(CX), 46, rgb(255, 236, 200),
+          true);
     return c;
 }
 
-// Opening 1: the forest house at dawn.
+// Opening 1: the forest house at dawn. What matters stays above the message window (y < 195).
 Canvas forest_house_picture(const Sources&) {
     Canvas c(W, H);
     kit::Rng rng(0x0901);
-    gradient(c, 0, 150, {rgb(88, 96, 168), rgb(200, 150, 190), rgb(255, 200, 160), rgb(255, 236, 190)}, 6);
-    cloud(c, 70, 40, 60, rgb(240, 196, 208), rgb(176, 136, 184));
-    cloud(c, 270, 28, 46, rgb(248, 208, 200), rgb(184, 144, 184));
-    glow(c, 300, 140, 110, rgb(255, 240, 200), 0.6);
-    c.ellipse(300, 140, 14, 14, rgb(255, 248, 224));
-    ridge(c, 142, 10, 0.025, 0.8, rgb(150, 140, 190), false);
-    mist(c, 140, 5, rgb(255, 230, 220), 0.5, rng);
-    treeline(c, rng, 156, 26, 10, rgb(96, 112, 150));
-    mist(c, 156, 6, rgb(240, 220, 220), 0.4, rng);
+    gradient(c, 0, 126,
+             {rgb(88, 96, 168), rgb(200, 150, 190), rgb(255, 200, 160), rgb(255, 236, 190)}, 6);
+    cloud(c, 70, 34, 60, rgb(240, 196, 208), rgb(176, 136, 184));
+    cloud(c, 270, 22, 46, rgb(248, 208, 200), rgb(184, 144, 184));
+    glow(c, 300, 118, 110, rgb(255, 240, 200), 0.6);
+    c.ellipse(300, 118, 14, 14, rgb(255, 248, 224));
+    ridge(c, 120, 10, 0.025, 0.8, rgb(150, 140, 190), false);
+    mist(c, 118, 5, rgb(255, 230, 220), 0.5, rng);
+    treeline(c, rng, 132, 26, 10, rgb(96, 112, 150));
+    mist(c, 132, 6, rgb(240, 220, 220), 0.4, rng);
     // The clearing.
-    gradient(c, 160, H - 1, {rgb(120, 168, 96), rgb(96, 152, 72), rgb(72, 128, 56)}, 5);
-    for (int i = 0; i < 700; ++i) {
-        const int x = rng.below(W), y = 162 + rng.below(110);
+    gradient(c, 136, H - 1, {rgb(120, 168, 96), rgb(96, 152, 72), rgb(72, 128, 56)}, 5);
+    for (int i = 0; i < 800; ++i) {
+        const int x = rng.below(W), y = 138 + rng.below(134);
         c.plot(x, y, kit::scale(c.at(x, y), 0.82));
         if (i % 5 == 0) c.plot(x, y - 1, kit::scale(c.at(x, y), 1.15));
     }
     // Back trees beside the house.
-    for (int i = 0; i < 4; ++i) pine(c, 24 + i * 30, 172, 64 + rng.below(16), rgb(56, 104, 80), rgb(80, 56, 40));
-    for (int i = 0; i < 3; ++i) pine(c, 268 + i * 30, 170, 60 + rng.below(16), rgb(56, 104, 80), rgb(80, 56, 40));
+    for (int i = 0; i < 4; ++i)
+        pine(c, 24 + i * 30, 150, 64 + rng.below(16), rgb(56, 104, 80), rgb(80, 56, 40));
+    for (int i = 0; i < 3; ++i)
+        pine(c, 268 + i * 30, 148, 60 + rng.below(16), rgb(56, 104, 80), rgb(80, 56, 40));
     // The path from the door.
-    c.polygon({{176, 200}, {194, 200}, {248, 272}, {168, 272}}, rgb(196, 164, 112));
-    c.polygon({{176, 200}, {182, 200}, {194, 272}, {168, 272}}, rgb(216, 188, 136));
-    cottage(c, 138, 200, 1.3, true);
-    smoke(c, 208, 122, rgb(236, 230, 236));
+    c.polygon({{176, 178}, {194, 178}, {256, 272}, {160, 272}}, rgb(196, 164, 112));
+    c.polygon({{176, 178}, {182, 178}, {192, 272}, {160, 272}}, rgb(216, 188, 136));
+    cottage(c, 138, 178, 1.3, true);
+    smoke(c, 208, 100, rgb(236, 230, 236));
     for (int i = 0; i < 20; ++i) {
-        const int x = 132 + rng.below(100), y = 203 + rng.below(8);
+        const int x = 132 + rng.below(100), y = 181 + rng.below(8);
         if (x > 176 && x < 196) continue;
         c.plot(x, y, i % 2 ? rgb(248, 224, 96) : rgb(248, 136, 176));
         c.plot(x, y + 1, rgb(56, 112, 48));
     }
-    for (const auto& [bx, by] : {std::pair{96, 70}, {110, 62}, {126, 74}}) {
+    for (const auto& [bx, by] : {std::pair{96, 62}, {110, 54}, {126, 66}}) {
         c.line(bx - 3, by - 2, bx, by, rgb(60, 48, 80));
         c.line(bx, by, bx + 3, by - 2, rgb(60, 48, 80));
     }
     // Near trees framing the picture, in shade.
-    round_tree(c, 18, 272, 34, rgb(48, 96, 64), rgb(72, 48, 36));
-    round_tree(c, 352, 272, 36, rgb(44, 88, 60), rgb(72, 48, 36));
+    round_tree(c, 18, 250, 34, rgb(48, 96, 64), rgb(72, 48, 36));
+    round_tree(c, 350, 250, 36, rgb(44, 88, 60), rgb(72, 48, 36));
     // The first light falls from the low sun across the clearing.
-    light_shafts(c, 300, 140, {{-1.25, 0.035}, {-1.05, 0.05}, {-0.82, 0.03}}, rgb(255, 244, 210), 0.35);
+    light_shafts(c, 300, 118, {{-1.25, 0.035}, {-1.05, 0.05}, {-0.82, 0.03}}, rgb(255, 244, 210),
+                 0.35);
     return c;
 }
 
@@ -644,8 +693,8 @@ Canvas newspaper_picture(const Sources& src) {
     // Steam.
     for (int k = 0; k < 3; ++k)
         for (int y = 150; y < 192; ++y)
-            tint(c, static_cast<int>(320 + k * 8 + 3 * std::sin(y * 0.25 + k)), y, rgb(255, 255, 255),
-                 0.5 * (y - 150) / 42.0);
+            tint(c, static_cast<int>(320 + k * 8 + 3 * std::sin(y * 0.25 + k)), y,
+                 rgb(255, 255, 255), 0.5 * (y - 150) / 42.0);
     // The paper, slightly turned, with its shadow.
     const std::vector<kit::Point> sheet = {{22, 24}, {282, 12}, {294, 262}, {32, 268}};
     std::vector<kit::Point> shade = sheet;
@@ -740,7 +789,8 @@ Canvas henchman_picture(const Sources& src) {
     c.rect(63, 42, 3, 56, frame[1]);
     c.rect(30, 66, 68, 3, frame[1]);
     // The grey paint: broad strokes over the right of the wall, drips running down.
-    const Colour grey = rgb(132, 132, 136), grey_d = rgb(120, 120, 124), grey_l = rgb(146, 146, 150);
+    const Colour grey = rgb(132, 132, 136), grey_d = rgb(120, 120, 124),
+                 grey_l = rgb(146, 146, 150);
     c.polygon({{196, 0}, {400, 0}, {400, 212}, {230, 218}, {214, 150}, {204, 60}}, grey);
     for (int i = 0; i < 10; ++i) {
         const double y = 12 + i * 20 + rng.below(6);
@@ -759,7 +809,8 @@ Canvas henchman_picture(const Sources& src) {
     }
     // The ground under the wall, grass splattered grey.
     gradient(c, 236, H - 1, {rgb(104, 160, 72), rgb(72, 128, 56)}, 4);
-    for (int i = 0; i < 30; ++i) c.ellipse(150 + rng.below(220), 242 + rng.below(28), 3 + rng.below(5), 1.5, grey);
+    for (int i = 0; i < 30; ++i)
+        c.ellipse(150 + rng.below(220), 242 + rng.below(28), 3 + rng.below(5), 1.5, grey);
     // Notes of the house's music, fading as the paint swallows them.
     for (int k = 0; k < 3; ++k) {
         const double nx = 250 + k * 36, ny = 64 + k * 26;
@@ -769,43 +820,56 @@ Canvas henchman_picture(const Sources& src) {
         c.thick_line(nx + 3, ny - 14, nx + 9, ny - 10, 1.2, col);
     }
     // The henchman, large at the left, brush to the wall, grinning at us.
-    shadow(c, 140, 264, 40);
-    henchman(c, look_named(src, "thief"), 140, 268, 1.25);
+    shadow(c, 140, 246, 38);
+    henchman(c, look_named(src, "thief"), 140, 250, 1.2);
     return c;
 }
 
-// Opening 4: the four set out along the forest path.
+// Opening 4: the four set out along the forest path, above where the message window opens.
 Canvas forest_path_picture(const Sources& src) {
     Canvas c(W, H);
     kit::Rng rng(0x0904);
-    gradient(c, 0, 120, {rgb(104, 168, 232), rgb(176, 216, 240), rgb(232, 244, 224)}, 6);
-    cloud(c, 70, 30, 56, rgb(255, 255, 255), rgb(200, 216, 236));
-    cloud(c, 250, 46, 70, rgb(255, 255, 255), rgb(200, 216, 236));
+    gradient(c, 0, 96, {rgb(104, 168, 232), rgb(176, 216, 240), rgb(232, 244, 224)}, 6);
+    cloud(c, 70, 24, 56, rgb(255, 255, 255), rgb(200, 216, 236));
+    cloud(c, 250, 36, 70, rgb(255, 255, 255), rgb(200, 216, 236));
     // Forest depth: rows of trees, lighter and bluer with distance.
-    treeline(c, rng, 118, 34, 12, rgb(120, 168, 168));
-    mist(c, 118, 6, rgb(230, 244, 230), 0.4, rng);
+    treeline(c, rng, 94, 30, 12, rgb(120, 168, 168));
+    mist(c, 94, 6, rgb(230, 244, 230), 0.4, rng);
     for (int i = 0; i < 9; ++i)
-        pine(c, 4 + i * 44 + rng.below(16), 150, 62 + rng.below(20), rgb(72, 136, 104), rgb(90, 66, 48));
-    gradient(c, 150, H - 1, {rgb(112, 176, 80), rgb(88, 152, 64), rgb(64, 120, 52)}, 5);
-    for (int i = 0; i < 700; ++i) {
-        const int x = rng.below(W), y = 152 + rng.below(120);
+        pine(c, 4 + i * 44 + rng.below(16), 122, 56 + rng.below(18), rgb(72, 136, 104),
+             rgb(90, 66, 48));
+    gradient(c, 122, H - 1, {rgb(112, 176, 80), rgb(88, 152, 64), rgb(64, 120, 52)}, 5);
+    for (int i = 0; i < 800; ++i) {
+        const int x = rng.below(W), y = 124 + rng.below(148);
         c.plot(x, y, kit::scale(c.at(x, y), i % 4 ? 0.84 : 1.16));
     }
     // The path winding away to the right and into the trees.
     const Colour path = rgb(200, 168, 112);
-    c.polygon({{0, 212}, {120, 196}, {230, 170}, {300, 152}, {322, 152}, {270, 176}, {150, 216},
-               {30, 250}, {0, 256}},
+    c.polygon({{0, 170},
+               {120, 158},
+               {230, 138},
+               {300, 124},
+               {322, 124},
+               {270, 146},
+               {150, 178},
+               {30, 206},
+               {0, 212}},
               path);
-    c.polygon({{0, 212}, {120, 196}, {230, 170}, {300, 152}, {306, 154}, {232, 176}, {120, 204},
-               {0, 222}},
+    c.polygon({{0, 170},
+               {120, 158},
+               {230, 138},
+               {300, 124},
+               {306, 126},
+               {232, 146},
+               {120, 166},
+               {0, 180}},
               rgb(220, 192, 138));
     for (int i = 0; i < 60; ++i) {
-        const int x = rng.below(300), y = 160 + rng.below(96);
+        const int x = rng.below(300), y = 126 + rng.below(90);
         if (c.at(x, y) == path) c.plot(x, y, rgb(168, 136, 92));
     }
-    // Flowers along the way.
-    for (int i = 0; i < 40; ++i) {
-        const int x = rng.below(360), y = 160 + rng.below(110);
+    for (int i = 0; i < 50; ++i) {
+        const int x = rng.below(360), y = 128 + rng.below(140);
         if (c.at(x, y) == path) continue;
         c.plot(x, y, i % 3 ? rgb(248, 232, 120) : rgb(248, 160, 200));
     }
@@ -813,16 +877,18 @@ Canvas forest_path_picture(const Sources& src) {
     const auto party = party_members(src);
     const struct {
         int member, x, base, frame;
-    } walkers[4] = {{1, 178, 200, 2}, {0, 146, 212, 0}, {3, 116, 220, 0}, {2, 84, 230, 0}};
+    } walkers[4] = {{1, 182, 158, 2}, {0, 150, 166, 0}, {3, 120, 174, 0}, {2, 90, 182, 0}};
     for (const auto& w : walkers) {
         shadow(c, w.x, w.base - 1, 9);
-        stand_figure(c, pose_figure(party[static_cast<std::size_t>(w.member)], w.frame), w.x, w.base);
+        stand_figure(c, pose_figure(party[static_cast<std::size_t>(w.member)], w.frame), w.x,
+                     w.base);
     }
     // Near trees framing the scene; sunlight through the leaves.
-    round_tree(c, 340, 272, 40, rgb(48, 104, 64), rgb(80, 56, 40));
-    round_tree(c, 12, 196, 30, rgb(56, 112, 72), rgb(80, 56, 40));
-    light_shafts(c, 330, -60, {{-0.62, 0.05}, {-0.42, 0.035}, {-0.25, 0.03}}, rgb(255, 252, 220), 0.3, 250);
-    for (const auto& [bx, by] : {std::pair{216, 140}, {236, 126}}) {
+    round_tree(c, 340, 230, 40, rgb(48, 104, 64), rgb(80, 56, 40));
+    round_tree(c, 12, 170, 30, rgb(56, 112, 72), rgb(80, 56, 40));
+    light_shafts(c, 330, -60, {{-0.62, 0.05}, {-0.42, 0.035}, {-0.25, 0.03}}, rgb(255, 252, 220),
+                 0.3, 230);
+    for (const auto& [bx, by] : {std::pair{226, 112}, {244, 100}}) {
         c.plot(bx - 1, by, rgb(255, 240, 120));
         c.plot(bx + 1, by, rgb(255, 240, 120));
         c.plot(bx, by + 1, rgb(120, 80, 40));
@@ -834,7 +900,7 @@ Canvas forest_path_picture(const Sources& src) {
 
 void draw_events(const Sources& src, Output& out) {
     const std::pair<const char*, std::function<Canvas(const Sources&)>> pictures[] = {
-        {"author.", notice_picture},        {"title.", title_picture},
+        {"author.", notice_picture},         {"title.", title_picture},
         {"opening1.", forest_house_picture}, {"opening2.", newspaper_picture},
         {"opening3.", henchman_picture},     {"opening4.", forest_path_picture},
     };
