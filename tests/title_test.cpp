@@ -121,6 +121,7 @@ TEST_F(TitleTest, RestingAtHomeRestoresTheParty) {
     scenes::evttr(g, 4);
     run_until([&] { return g.frame.scene_step == 3; });
     EXPECT_TRUE(g.gfx.s.msgbx.visible);
+    EXPECT_NE(g.dialogue.message_line.find("ミカＣ7：わが家のベッドで"), std::string::npos);
     game_.tick(20);
     EXPECT_EQ(g.frame.scene_step, 3);  // waits for a key
     game_.tap(vk::kEnter);
