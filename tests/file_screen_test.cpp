@@ -23,6 +23,9 @@ namespace {
 namespace fs = std::filesystem;
 namespace vk = platform::vk;
 using save::数値TOデータ;
+using Sounds = std::vector<std::string>;
+const std::string kAccept = "wave se/Decision.wav", kMove = "wave se/select.wav",
+                  kRefuse = "wave se/Buzzer.wav";
 
 std::string code_lines(std::initializer_list<int> values) {
     std::string out;
@@ -76,6 +79,7 @@ class GameFolderTest : public ::testing::Test {
         return *game_;
     }
     void key(int vk) { game_->tap(vk); }
+    Sounds heard() { return testing_support::sounds_heard(game_->audio); }
     testing_support::TempDir dir_{"files"};
     std::unique_ptr<frame::HeadlessGame> game_;
 };
@@ -256,7 +260,11 @@ TEST_F(FileScreenTest, TheTitleOffersFourRowsOrFiveWithTheBonus) {
         EXPECT_EQ(s.mode_e.visible, bonus == 1);
         for (int i = 0; i < 6; ++i) key(vk::kDown);
         EXPECT_EQ(g().save.file_cursor, 3 + bonus);
+        heard();
+        key(vk::kDown);  // the last row: refused
+        EXPECT_EQ(heard(), Sounds{kRefuse});
         key(vk::kUp);
+        EXPECT_EQ(heard(), Sounds{kMove});
         EXPECT_EQ(g().save.file_cursor, 2 + bonus);
         for (int i = 0; i < 6; ++i) key(vk::kUp);
         EXPECT_EQ(g().save.file_cursor, 0);
@@ -278,7 +286,9 @@ TEST_F(FileScreenTest, TheHighlightFollowsTheCursor) {
 
 TEST_F(FileScreenTest, AnEmptyOrUnreadableSlotIsRefused) {
     open(5);
+    heard();
     key(vk::kEnter);  // slot 0 was never saved
+    EXPECT_EQ(heard(), Sounds{kRefuse});
     EXPECT_EQ(g().frame.game_mode, 3);
     EXPECT_EQ(g().dialogue.select_context, 5);
     EXPECT_FALSE(g().gfx.s.Msgbx3.visible);
@@ -287,7 +297,9 @@ TEST_F(FileScreenTest, AnEmptyOrUnreadableSlotIsRefused) {
     g().save.slot_level[1] = 5;
     open(5);
     key(vk::kDown);
+    heard();
     key(vk::kEnter);
+    EXPECT_EQ(heard(), Sounds{kRefuse});
     EXPECT_EQ(g().frame.game_mode, 3);
     EXPECT_EQ(g().dialogue.select_context, 5);
     EXPECT_TRUE(g().gfx.s.Msgbx3.visible);  // the notice
@@ -305,7 +317,9 @@ TEST_F(FileScreenTest, SavingWritesTheSlotAndTheListThenReturnsToTheField) {
     open(7);
     EXPECT_FALSE(game.gfx.s.Answer4.visible);  // no start row when saving
     key(vk::kDown);
+    heard();
     key(vk::kEnter);
+    EXPECT_EQ(heard(), Sounds{kAccept});
     EXPECT_EQ(game.frame.game_mode, 5);
     EXPECT_FALSE(game.gfx.s.Answer1.visible);
     EXPECT_EQ(game.save.slot_level[1], 9);
@@ -325,7 +339,9 @@ TEST_F(FileScreenTest, AFailedSaveKeepsTheOldSlotAndTheScreen) {
     fs::create_directory(dir_.path() / "Save1.tmp");
     game.field.current_map = 13;
     open(7);
+    heard();
     key(vk::kEnter);
+    EXPECT_EQ(heard(), Sounds{kRefuse});
     EXPECT_EQ(game.frame.game_mode, 3);
     EXPECT_EQ(game.dialogue.select_context, 7);
     EXPECT_TRUE(game.gfx.s.Msgbx3.visible);

@@ -13,6 +13,9 @@
 namespace {
 
 namespace vk = platform::vk;
+using Sounds = std::vector<std::string>;
+const std::string kAccept = "wave se/Decision.wav", kMove = "wave se/select.wav",
+                  kRefuse = "wave se/Buzzer.wav";
 
 class SelectionTest : public ::testing::Test {
   protected:
@@ -27,6 +30,7 @@ class SelectionTest : public ::testing::Test {
         for (std::size_t m = 0; m < 4; ++m) g.party.member_name[m] = "メンバー";
     }
     void key(int vk) { game_.tap(vk); }
+    Sounds heard() { return testing_support::sounds_heard(game_.audio); }
     testing_support::TempDir dir_{"select"};
     frame::HeadlessGame game_;
     Game& g;
@@ -79,10 +83,14 @@ TEST_F(SelectionTest, TheSceneChoiceStopsAtItsEndsAndStartsTheChosenEnding) {
     const auto& w = g.gfx.s.msgbx;
     EXPECT_EQ(w.pixel(32 * 17 - 1, 31), 0xFFFFFFu);
     EXPECT_EQ(w.pixel(32 * 17 + 1, 31), 0u);
-    key(vk::kUp);
+    heard();
+    key(vk::kUp);  // the first row: nothing, not even a sound
+    EXPECT_EQ(heard(), Sounds{});
     EXPECT_EQ(g.dialogue.choice2_row, 0);
     key(vk::kDown);
+    EXPECT_EQ(heard(), Sounds{kMove});
     key(vk::kDown);
+    EXPECT_EQ(heard(), Sounds{});
     EXPECT_EQ(g.dialogue.choice2_row, 1);
     EXPECT_EQ(w.pixel(32 * 17 - 1, 31), 0u);
     EXPECT_EQ(w.pixel(32 * 17 - 1, 63), 0xFFFFFFu);
@@ -202,17 +210,23 @@ TEST_F(NameEntryTest, ThePaletteShowsTheTableAndLeavesBlankCellsEmpty) {
 }
 
 TEST_F(NameEntryTest, AFifthCharacterIsRefused) {
+    heard();
     key(vk::kEnter);  // あ
+    EXPECT_EQ(heard(), Sounds{kAccept});
     to_column(1);
     key(vk::kEnter);  // い
     EXPECT_EQ(name(), "オトあい");
     to_column(3);
+    heard();
     key(vk::kEnter);
+    EXPECT_EQ(heard(), Sounds{kRefuse});
     EXPECT_EQ(name(), "オトあい");
     EXPECT_EQ(g.dialogue.entry_length, 4);
     // A space at four characters is refused as well.
     mode(1);
+    heard();
     key(vk::kRight);
+    EXPECT_EQ(heard(), (Sounds{kMove, kRefuse}));
     EXPECT_EQ(name(), "オトあい");
 }
 
@@ -220,13 +234,17 @@ TEST_F(NameEntryTest, BlankCellsAndCellsPastTheTableCannotBeAdded) {
     mode(1);
     key(vk::kLeft);
     key(vk::kLeft);
+    heard();
     key(vk::kLeft);  // deleting from an empty name is refused
+    EXPECT_EQ(heard(), Sounds{kRefuse});
     EXPECT_EQ(name(), "");
     EXPECT_EQ(g.dialogue.entry_length, 0);
     mode(0);
     for (const int col : {2, 4, 21}) {
         to_column(col);
+        heard();
         key(vk::kEnter);
+        EXPECT_EQ(heard(), Sounds{kRefuse}) << "column " << col;
         EXPECT_EQ(name(), "") << "column " << col;
     }
     to_column(3);
@@ -261,7 +279,9 @@ TEST_F(NameEntryTest, ANameOfSpacesIsNotAccepted) {
     EXPECT_EQ(name(), "  ");
     key(vk::kEnter);
     EXPECT_EQ(g.dialogue.entry_mode, 2);
+    heard();
     key(vk::kEnter);
+    EXPECT_EQ(heard(), Sounds{kRefuse});
     EXPECT_EQ(g.dialogue.entry_mode, 2);
     EXPECT_EQ(g.frame.game_mode, 3);
     // An empty name neither.
@@ -282,7 +302,9 @@ TEST_F(NameEntryTest, ConfirmingANameStartsTheNewGame) {
     key(vk::kUp);  // nothing but the cursor sound in this mode
     key(vk::kLeft);
     EXPECT_EQ(name(), "オト ");
+    heard();
     key(vk::kEnter);
+    EXPECT_EQ(heard(), Sounds{kAccept});
     EXPECT_EQ(g.party.member_name[0], "オト ");
     EXPECT_EQ(g.gfx.text_names[0], "オト ");
     EXPECT_EQ(g.party.money, 128);

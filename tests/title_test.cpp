@@ -26,6 +26,10 @@ class TitleTest : public ::testing::Test {
                                  "opening4.", "finale1.", "finale2.", "finale3."}) {
             folder.write_bytes(std::string("graphic\\event\\") + name, platform::encode_bmp(dusk));
         }
+        // The pieces the scenes play; not playable, so the scenes run silent.
+        for (const char* piece : {"title.", "wakeup.", "anger.", "walk.", "sleep1", "finish1."}) {
+            folder.write_bytes(std::string("midi\\") + piece, "not a piece");
+        }
         using save::数値TOデータ;
         folder.write_text("System.", "Ｆｅｌｍｏｒａ V2.00 システムファイル　閲覧禁止！！\r\n" +
                                          数値TOデータ(1) + "\r\n" + 数値TOデータ(0) + "\r\n" +
@@ -65,9 +69,13 @@ TEST_F(TitleTest, TheNoticeHoldsAboutFiveSecondsThenTheTitleFollows) {
 TEST_F(TitleTest, AKeyCutsTheNoticeShortAndAHeldKeyPassesTheTitle) {
     run_until([&] { return g.frame.scene_step == 4; });
     game_.tick(10);
+    testing_support::sounds_heard(game_.audio);
     game_.press(vk::kEnter);  // held
     game_.tick();
     EXPECT_GE(g.frame.scene_step, 6);
+    // The jingle is cut and the accept sound plays.
+    EXPECT_EQ(testing_support::sounds_heard(game_.audio),
+              (std::vector<std::string>{"wave stop", "wave se/Decision.wav"}));
     EXPECT_EQ(g.frame.key_code, 5);  // left for the title
     run_until([&] { return g.frame.scene_id == 2 && g.frame.scene_step >= 5; });
     game_.release(vk::kEnter);

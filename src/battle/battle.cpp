@@ -11,6 +11,7 @@ void 戦闘開始(Game&) {}
 void シナリオ処理2(Game&) {}
 void アニメーション(Game&) {}
 void 待機継続(Game&, int) {}
+void 敵ダメージアニメ(Game&, int) {}
 void 誰上(Game&) {}
 void 誰下(Game&) {}
 void 誰決定(Game&) {}

@@ -41,6 +41,9 @@ struct BattleState {
     std::array<int, 5> bounce_x{}, bounce_y{}, bounce_top{}, bounce_floor{}, bounce_phase{};
     int bounce_end_count = 0;
     int anim_kind = 0;
+    // The member whose sprite moves to strike, and the enemy slot it strikes.
+    int anim_party_slot = 0;
+    int anim_enemy_target = 0;
 };
 
 }  // namespace battle

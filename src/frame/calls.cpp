@@ -17,6 +17,7 @@
 #include "party/party.h"
 #include "save/save.h"
 #include "scenes/scenes.h"
+#include "sound/sound.h"
 
 namespace frame {
 
@@ -79,6 +80,13 @@ const std::vector<Procedure>& procedures() {
         {"誰にZ", 2, false, [](Game& g, const Args& a) { dialogue::誰にZ(g, a.n[0], a.n[1]); }},
         {"完全回復", 0, false, [](Game& g, const Args&) { battle::完全回復(g); }},
         {"アイテム一覧", 0, false, [](Game& g, const Args&) { party::アイテム一覧(g); }},
+        // Music and sound: "call Midiplay 1 midi\title." plays a piece that loops.
+        {"Midiplay", 1, true, [](Game& g, const Args& a) { sound::Midiplay(g, a.text, a.n[0]); }},
+        {"midistop", 0, false, [](Game& g, const Args&) { sound::midistop(g); }},
+        {"f_bgm", 1, false, [](Game& g, const Args& a) { sound::f_bgm(g, a.n[0]); }},
+        {"Soundpl", 1, false, [](Game& g, const Args& a) { sound::Soundpl(g, a.n[0]); }},
+        {"voicepl", 1, false, [](Game& g, const Args& a) { sound::voicepl(g, a.n[0]); }},
+        {"Soundst", 0, false, [](Game& g, const Args&) { sound::Soundst(g); }},
         // Surfaces of the numbered table: clear one, show or hide a panel.
         {"clear", 1, false, [](Game& g, const Args& a) {
              if (auto* s = table_surface(g, a.n[0])) s->clear();

@@ -91,6 +91,8 @@ const std::vector<IntVar>& int_vars() {
         {"story_flags2", 11, [](Game& g, int i) { return element(g.field.story_flags2, i); }},
         {"story_flags3", 8, [](Game& g, int i) { return element(g.field.story_flags3, i); }},
         {"map_flags", 1000, [](Game& g, int i) { return element(g.field.map_flags, i); }},
+        {"fast_run", 0, [](Game& g, int) { return &g.field.fast_run; }},
+        {"gravity_jump", 0, [](Game& g, int) { return &g.field.gravity_jump; }},
         // battle
         {"boss_id", 0, [](Game& g, int) { return &g.battle.boss_id; }},
         {"who_window", 0, [](Game& g, int) { return &g.battle.who_window; }},
@@ -111,6 +113,8 @@ const std::vector<IntVar>& int_vars() {
         {"bullet_frame", 0, [](Game& g, int) { return &g.battle.bullet_frame; }},
         {"battle_command", 0, [](Game& g, int) { return &g.battle.battle_command; }},
         {"item_icon", 0, [](Game& g, int) { return &g.battle.item_icon; }},
+        {"anim_party_slot", 0, [](Game& g, int) { return &g.battle.anim_party_slot; }},
+        {"anim_enemy_target", 0, [](Game& g, int) { return &g.battle.anim_enemy_target; }},
         // party
         {"condition", 4, [](Game& g, int i) { return element(g.party.condition, i); }},
         {"hp", 4, [](Game& g, int i) { return element(g.party.hp, i); }},

@@ -1,0 +1,153 @@
+#include "build.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "music/composer.h"
+#include "sound/music_table.h"
+#include "synth/effects.h"
+
+namespace soundbuild {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string read_file(const fs::path& p, bool* ok = nullptr) {
+    std::ifstream in(p, std::ios::binary);
+    if (ok != nullptr) *ok = static_cast<bool>(in);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+std::string game_path(const std::string& game_name) {
+    std::string p = game_name;
+    std::replace(p.begin(), p.end(), '\\', '/');
+    if (!p.empty() && p.back() == '.') p.pop_back();
+    return p;
+}
+
+const std::vector<NamedPiece>& scene_pieces() {
+    static const std::vector<NamedPiece> table = {
+        {"midi\\title.", true, false},    {"midi\\wakeup.", true, false},
+        {"midi\\anger.", true, false},    {"midi\\walk.", true, false},
+        {"midi\\sleep1", false, false},   {"midi\\fanfale", false, false},
+        {"midi\\gameover", false, false}, {"midi\\battle.", true, false},
+        {"midi\\boss1.", true, false},    {"midi\\boss2.", true, false},
+        {"midi\\boss3.", true, false},    {"midi\\boss4.", true, false},
+        {"midi\\final.", true, false},    {"midi\\finish1.", true, false},
+        {"midi\\ending1.", true, false},  {"midi\\Piano_c1.mid", false, false},
+        {"midi\\quiz18.", false, false},  {"midi\\arrange.", false, false},
+        {"midi\\applaus.", true, true},   {"midi\\extra.", true, false},
+    };
+    return table;
+}
+
+std::vector<std::string> named_piece_files() {
+    std::set<std::string> names = {sound::kFastRunMusic, sound::kInvisibleMusic,
+                                   sound::kWallWalkMusic, sound::kGravityMusic};
+    for (const sound::MapMusic& row : sound::map_music()) {
+        names.insert(row.file);
+        if (row.variant_file != nullptr) names.insert(row.variant_file);
+    }
+    for (const NamedPiece& p : scene_pieces()) names.insert(p.file);
+    return {names.begin(), names.end()};
+}
+
+bool compose_all(const fs::path& dir, std::vector<Piece>& out, std::string& error) {
+    std::map<std::string, std::string> sources;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        if (entry.path().extension() != ".txt") continue;
+        sources[entry.path().stem().string()] = read_file(entry.path());
+    }
+    if (ec) {
+        error = "cannot read " + dir.string() + ": " + ec.message();
+        return false;
+    }
+    for (const auto& [name, text] : sources) {
+        Piece p;
+        if (!music::parse_piece(text, p.spec, error, &sources)) {
+            error = (dir / (name + ".txt")).string() + ": " + error;
+            return false;
+        }
+        if (p.spec.name.empty()) p.spec.name = name;
+        if (p.spec.file.empty()) {
+            error = name + ".txt: no file statement";
+            return false;
+        }
+        if (!music::compose(p.spec, p.song, error)) {
+            error = name + ".txt: " + error;
+            return false;
+        }
+        p.midi = music::write_midi(p.song);
+        out.push_back(std::move(p));
+    }
+    return true;
+}
+
+bool check_pieces(const std::vector<Piece>& pieces, std::string& error) {
+    std::map<std::string, const Piece*> by_file;
+    for (const Piece& p : pieces) {
+        if (by_file.count(p.spec.file)) {
+            error = "two pieces write " + p.spec.file;
+            return false;
+        }
+        by_file[p.spec.file] = &p;
+    }
+    for (const std::string& f : named_piece_files()) {
+        if (!by_file.count(f)) {
+            error = "no piece writes " + f + ", which the game plays";
+            return false;
+        }
+    }
+    std::set<std::string> once;
+    for (const NamedPiece& n : scene_pieces()) {
+        if (!n.loops && !n.either) once.insert(n.file);
+    }
+    for (const auto& [file, piece] : by_file) {
+        const bool should_loop = !once.count(file);
+        if (piece->spec.loops != should_loop) {
+            error = file + (should_loop ? " must loop" : " must play once");
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<OutFile> wave_files() {
+    std::vector<OutFile> out;
+    for (const std::string& name : synth::wave_names()) {
+        out.push_back({name, synth::encode_wav(synth::make_wave(name))});
+    }
+    return out;
+}
+
+WriteResult write_files(const fs::path& root, const std::vector<OutFile>& files) {
+    WriteResult r;
+    for (const OutFile& f : files) {
+        const fs::path target = root / game_path(f.name);
+        bool ok = false;
+        if (read_file(target, &ok) == f.bytes && ok) {
+            ++r.unchanged;
+            continue;
+        }
+        fs::create_directories(target.parent_path());
+        const fs::path tmp = target.string() + ".soundbuild-tmp";
+        {
+            std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+            out.write(f.bytes.data(), static_cast<std::streamsize>(f.bytes.size()));
+            if (!out) throw std::runtime_error("cannot write " + tmp.string());
+        }
+        fs::rename(tmp, target);
+        ++r.written;
+    }
+    return r;
+}
+
+}  // namespace soundbuild

@@ -1,0 +1,54 @@
+// The sound builder's driver: composes every piece of content/music into midi\, synthesises
+// every effect and voice into se\ and voice\, and writes only the files whose bytes change.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "music/piece.h"
+#include "music/song.h"
+
+namespace soundbuild {
+
+struct OutFile {
+    std::string name;  // game name: "midi\title.", "se\Decision.wav"
+    std::string bytes;
+};
+
+// "midi\title." -> "midi/title"; "se\Decision.wav" -> "se/Decision.wav".
+std::string game_path(const std::string& game_name);
+
+// The pieces the game plays outside the map table, and whether each loops.
+struct NamedPiece {
+    const char* file;
+    bool loops;
+    bool either;  // played both ways
+};
+const std::vector<NamedPiece>& scene_pieces();
+// Every piece file the game names: the map table's, the movement modes', the scenes'.
+std::vector<std::string> named_piece_files();
+
+struct Piece {
+    music::PieceSpec spec;
+    music::Song song;
+    std::string midi;
+};
+
+// Reads and composes every *.txt of dir. False with the reason in error.
+bool compose_all(const std::filesystem::path& dir, std::vector<Piece>& out, std::string& error);
+// Checks that the pieces are the ones the game names, each looping or ending as it is played.
+bool check_pieces(const std::vector<Piece>& pieces, std::string& error);
+
+std::vector<OutFile> wave_files();
+
+struct WriteResult {
+    int written = 0;
+    int unchanged = 0;
+};
+// Writes files under root, replacing one only when its bytes differ and only once the new one is
+// whole. Never deletes anything.
+WriteResult write_files(const std::filesystem::path& root, const std::vector<OutFile>& files);
+
+}  // namespace soundbuild

@@ -1,0 +1,142 @@
+// soundbuild: composes the game's music and synthesises its sound effects and voices into the
+// game folder.
+//
+//   soundbuild build --content DIR --out GAMEDIR   write midi\, se\ and voice\ (changed files only)
+//   soundbuild list  --content DIR                 every piece and wave with its length
+//   soundbuild roll  --content DIR --out DIR [--only NAME]   piano rolls of the pieces (PNG)
+//   soundbuild midi  --content DIR --out DIR [--only NAME]   the pieces as NAME.mid, to listen to
+//   soundbuild waves --content DIR --out DIR                 the waves, to listen to
+//   soundbuild dump  --content DIR [--only NAME]             the notes of each part, as text
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <map>
+
+#include "build.h"
+#include "music/roll.h"
+#include "platform/image_io.h"
+#include "synth/effects.h"
+
+namespace {
+
+int usage() {
+    std::cerr << "usage: soundbuild build --content DIR --out GAMEDIR\n"
+                 "       soundbuild list --content DIR\n"
+                 "       soundbuild roll|midi --content DIR --out DIR [--only NAME]\n"
+                 "       soundbuild waves --content DIR --out DIR\n"
+                 "       soundbuild dump --content DIR [--only NAME]\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return usage();
+    const std::string cmd = argv[1];
+    std::map<std::string, std::string> opt;
+    for (int i = 2; i + 1 < argc; i += 2) {
+        const std::string key = argv[i];
+        if (key.rfind("--", 0) != 0) return usage();
+        opt[key.substr(2)] = argv[i + 1];
+    }
+    if (!opt.count("content")) return usage();
+    const auto t0 = std::chrono::steady_clock::now();
+
+    std::vector<soundbuild::Piece> pieces;
+    std::string error;
+    if (!soundbuild::compose_all(opt["content"], pieces, error)) {
+        std::cerr << "soundbuild: " << error << '\n';
+        return 1;
+    }
+    if (!soundbuild::check_pieces(pieces, error)) {
+        // The game folder must hold every piece; a look at some of them need not.
+        std::cerr << "soundbuild: " << error << '\n';
+        if (cmd == "build") return 1;
+    }
+
+    if (cmd == "build") {
+        if (!opt.count("out")) return usage();
+        std::vector<soundbuild::OutFile> files;
+        for (const soundbuild::Piece& p : pieces) files.push_back({p.spec.file, p.midi});
+        for (soundbuild::OutFile& w : soundbuild::wave_files()) files.push_back(std::move(w));
+        try {
+            const auto r = soundbuild::write_files(opt["out"], files);
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                std::chrono::steady_clock::now() - t0)
+                                .count();
+            std::cout << "soundbuild: " << pieces.size() << " pieces and "
+                      << files.size() - pieces.size() << " waves: " << r.written << " written, "
+                      << r.unchanged << " unchanged (" << ms << " ms)\n";
+        } catch (const std::exception& e) {
+            std::cerr << "soundbuild: " << e.what() << '\n';
+            return 1;
+        }
+        return 0;
+    }
+    if (cmd == "list") {
+        double total = 0;
+        for (const soundbuild::Piece& p : pieces) {
+            const double s = p.song.seconds();
+            total += s;
+            std::printf("%-22s %6.1f s %4lld bars %s %6zu bytes  %s\n", p.spec.file.c_str(), s,
+                        static_cast<long long>(p.song.length / p.song.bar_ticks()),
+                        p.spec.loops ? "loop" : "once", p.midi.size(), p.spec.title.c_str());
+        }
+        std::printf("%zu pieces, %.0f s of music\n", pieces.size(), total);
+        std::size_t bytes = 0;
+        for (const std::string& name : soundbuild::synth::wave_names()) {
+            const auto s = soundbuild::synth::make_wave(name);
+            const std::size_t size = 44 + s.size() * 2;
+            bytes += size;
+            std::printf("%-22s %5.2f s %7zu bytes\n", name.c_str(),
+                        static_cast<double>(s.size()) / soundbuild::synth::kRate, size);
+        }
+        std::printf("%zu waves, %zu bytes\n", soundbuild::synth::wave_names().size(), bytes);
+        return 0;
+    }
+    if (cmd == "midi" || cmd == "waves") {
+        // For listening: every piece as NAME.mid, or every wave, in a plain folder.
+        if (!opt.count("out")) return usage();
+        const std::filesystem::path out = opt["out"];
+        std::filesystem::create_directories(out);
+        std::vector<soundbuild::OutFile> files;
+        if (cmd == "midi") {
+            for (const soundbuild::Piece& p : pieces) {
+                if (opt.count("only") && opt["only"] != p.spec.name) continue;
+                files.push_back({p.spec.name + ".mid", p.midi});
+            }
+        } else {
+            for (soundbuild::OutFile& w : soundbuild::wave_files()) files.push_back(std::move(w));
+        }
+        soundbuild::write_files(out, files);
+        return 0;
+    }
+    if (cmd == "dump") {
+        for (const soundbuild::Piece& p : pieces) {
+            if (opt.count("only") && opt["only"] != p.spec.name) continue;
+            for (const auto& t : p.song.tracks) {
+                std::printf("%s (channel %d, program %d):", t.name.c_str(), t.channel, t.program);
+                for (const auto& n : t.notes) {
+                    std::printf(" %lld:%d/%lld", static_cast<long long>(n.start), n.pitch,
+                                static_cast<long long>(n.length));
+                }
+                std::printf("\n");
+            }
+        }
+        return 0;
+    }
+    if (cmd == "roll") {
+        if (!opt.count("out")) return usage();
+        std::filesystem::create_directories(opt["out"]);
+        for (const soundbuild::Piece& p : pieces) {
+            if (opt.count("only") && opt["only"] != p.spec.name) continue;
+            const auto path = std::filesystem::path(opt["out"]) / (p.spec.name + ".png");
+            if (!platform::write_png(path, soundbuild::music::piano_roll(p.song))) {
+                std::cerr << "soundbuild: cannot write " << path << '\n';
+                return 1;
+            }
+        }
+        return 0;
+    }
+    return usage();
+}
