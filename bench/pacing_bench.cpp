@@ -8,10 +8,12 @@
 #include <set>
 #include <thread>
 
+#include "field_setup.h"
 #include "frame/headless.h"
 #include "frame/pacer.h"
 #include "frame/tick.h"
 #include "gfx/effects.h"
+#include "platform/keys.h"
 
 namespace {
 
@@ -111,8 +113,36 @@ void SceneSteps(benchmark::State& state) {
     }
 }
 
+// One walking step at speed class 1: from the tick that takes the step to the next tick, the
+// slide's 33 pictures spread over the step's game time. Target 120-200 ms and at least 6
+// distinct pictures on a 60 Hz screen.
+void WalkingStep(benchmark::State& state) {
+    Fixture f;
+    Game& g = f.game.game;
+    bench_support::set_up_field(g);
+    frame::総合(g, 5);
+    int shown = 0;
+    for (auto _ : state) {
+        g.field.hero_x = 60;
+        frame::Form_KeyDown(g, platform::vk::kRight, 0);
+        const auto before = f.game.runner.ticks();
+        const std::int64_t t0 = f.game.runner.now();
+        f.game.screen.clear_trace();
+        const auto ms = run_until(f.pacer, [&] { return f.game.runner.ticks() >= before + 2; });
+        frame::Form_KeyUp(g, platform::vk::kRight, 0);
+        shown = distinct_on_screen(f.game.screen, t0, t0 + 165);
+        state.SetIterationTime(static_cast<double>(ms) / 1000.0);
+    }
+    state.counters["pictures_seen"] = shown;
+}
+
 }  // namespace
 
+BENCHMARK(WalkingStep)
+    ->Name("Pacing_WalkingStep")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(Wipe)->Name("Pacing_RectWipeOpen")->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Wipe)->Name("Pacing_RectWipeClose")->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Wipe)->Name("Pacing_DiscWipeOpen")->Arg(3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dialogue/dialogue.h"
+#include "field_fixture.h"
 #include "frame/headless.h"
 #include "frame/tick.h"
 #include "party/party.h"
@@ -59,6 +60,8 @@ class GameFolderTest : public ::testing::Test {
   protected:
     GameFolderTest() {
         testing_support::write_fixture_game(dir_.path());
+        testing_support::write_attr(dir_.path());
+        testing_support::write_music(dir_.path());
         platform::Image black{800, 544, std::vector<std::uint32_t>(800 * 544, 0)};
         for (const char* name :
              {"author.", "title.", "opening1.", "opening2.", "opening3.", "opening4."}) {
@@ -354,6 +357,11 @@ TEST_F(FileScreenTest, AFailedSaveKeepsTheOldSlotAndTheScreen) {
 }
 
 TEST_F(FileScreenTest, LoadingFromTheFieldWipesThenSetsUpTheSlot) {
+    testing_support::FixtureMap map;
+    map.number = 41;
+    map.rows = std::vector<std::string>(12, std::string(12, '.'));
+    map.entries = {{2, 2}};
+    testing_support::write_map(dir_.path(), map);
     Game& game = g();
     game.party.member_name[0] = "ユウ";
     game.party.level = {20, 3, 3, 3};
@@ -370,7 +378,8 @@ TEST_F(FileScreenTest, LoadingFromTheFieldWipesThenSetsUpTheSlot) {
     key(vk::kEnter);
     EXPECT_EQ(game.frame.game_mode, 1);
     EXPECT_EQ(game.frame.after_effect_action, 7);
-    for (int i = 0; i < 50 && game.frame.after_effect_action == 7; ++i) game_->tick();
+    for (int i = 0; i < 400 && game.frame.game_mode != 5; ++i) game_->tick();
+    EXPECT_EQ(game.frame.game_mode, 5);  // back on the field, on the loaded map
     EXPECT_EQ(game.field.current_map, 41);
     EXPECT_EQ(game.field.hero_x, 5);
     EXPECT_EQ(game.party.member_name[0], "ユウ");

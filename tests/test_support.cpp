@@ -45,6 +45,8 @@ void write_fixture_game(const fs::path& dir, const std::string& chars, int cols)
         table += "\r\n";
     }
     folder.write_text("font\\word_t.", table);
+    // The walking attributes: an empty table (every cell value is ground).
+    folder.write_bytes("map\\attr.", "  \n");
 }
 
 bool link_built_game(const fs::path& dir) {

@@ -2,6 +2,8 @@
 // at home, the ending choice and the reward.
 #include <gtest/gtest.h>
 
+#include "field/field.h"
+#include "field_fixture.h"
 #include "frame/headless.h"
 #include "frame/tick.h"
 #include "platform/image_io.h"
@@ -19,6 +21,13 @@ class TitleTest : public ::testing::Test {
   protected:
     TitleTest() {
         testing_support::write_fixture_game(dir_.path());
+        testing_support::write_attr(dir_.path());
+        testing_support::write_music(dir_.path());
+        testing_support::FixtureMap home;  // map 1: the forest house's door is entry point 0
+        home.number = 1;
+        home.rows = std::vector<std::string>(14, std::string(14, '.'));
+        home.entries = {{6, 7}, {2, 2}};
+        testing_support::write_map(dir_.path(), home);
         platform::GameFolder folder(dir_.path());
         platform::Image dusk{800, 544,
                              std::vector<std::uint32_t>(800 * 544, platform::rgb(90, 60, 120))};
@@ -27,7 +36,7 @@ class TitleTest : public ::testing::Test {
             folder.write_bytes(std::string("graphic\\event\\") + name, platform::encode_bmp(dusk));
         }
         // The pieces the scenes play; not playable, so the scenes run silent.
-        for (const char* piece : {"title.", "wakeup.", "anger.", "walk.", "sleep1", "finish1."}) {
+        for (const char* piece : {"title.", "wakeup.", "anger.", "walk.", "finish1."}) {
             folder.write_bytes(std::string("midi\\") + piece, "not a piece");
         }
         using save::数値TOデータ;
@@ -111,6 +120,12 @@ TEST_F(TitleTest, TheOpeningShowsItsLinesAndEndsOnMapOne) {
         }
     }
     ASSERT_EQ(lines.size(), 26u);
+    // Onto map 1 at entry point 0, through the opening wipe into the field.
+    for (int guard = 0; guard < 400 && g.frame.game_mode != 5; ++guard) game_.tick();
+    EXPECT_EQ(g.frame.game_mode, 5);
+    EXPECT_EQ(g.field.current_map, 1);
+    EXPECT_EQ(g.field.hero_x, 6);
+    EXPECT_EQ(g.field.hero_y, 7);
     EXPECT_NE(lines[0].find("フェルモーラ"), std::string::npos);
     EXPECT_NE(lines[1].find("ミカたち"), std::string::npos);  // the hero's name in place
     EXPECT_NE(lines[20].find("ここから先は"), std::string::npos);
@@ -125,7 +140,8 @@ TEST_F(TitleTest, RestingAtHomeRestoresTheParty) {
     g.party.hp = {1, 2, 3, 4};
     g.party.mp = {0, 0, 0, 0};
     g.party.condition = {1, 4, 0, 0};
-    g.field.entry_index = 3;
+    field::マップ展開(g, 1, 1, 0, 0);
+    g.field.entry_index = 1;
     scenes::evttr(g, 4);
     run_until([&] { return g.frame.scene_step == 3; });
     EXPECT_TRUE(g.gfx.s.msgbx.visible);
@@ -138,6 +154,10 @@ TEST_F(TitleTest, RestingAtHomeRestoresTheParty) {
     EXPECT_EQ(g.party.mp, g.party.max_mp);
     EXPECT_EQ(g.party.condition, (std::array<int, 4>{0, 0, 0, 0}));
     EXPECT_EQ(g.field.entry_index, 0);
+    // The party wakes at the door of the same map.
+    for (int guard = 0; guard < 400 && g.frame.game_mode != 5; ++guard) game_.tick();
+    EXPECT_EQ(g.field.hero_x, 6);
+    EXPECT_EQ(g.field.hero_y, 7);
 }
 
 TEST_F(TitleTest, TheEndingChoiceEndsOnItsTwoOptions) {

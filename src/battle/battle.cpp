@@ -1,12 +1,16 @@
 // The battle's procedures, filled in as battles are built.
 #include "battle/battle.h"
 
+#include "field/field.h"
 #include "frame/game.h"
 #include "party/party_state.h"
 
 namespace battle {
 
-void 敵遭遇(Game&, int) {}
+// Until battles exist an encounter, random or scripted, hands straight back to the field.
+void 敵遭遇(Game& g, int) {
+    field::mapdisp3(g);
+}
 void 戦闘開始(Game&) {}
 void シナリオ処理2(Game&) {}
 void アニメーション(Game&) {}

@@ -1,25 +1,75 @@
-// The field: map files, drawing, walking, inspection and exits.
+// The field: map files and map set-up, drawing and the step slide, walking, inspection and the
+// cell patches, and the exits between maps.
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "field/conditions.h"
 
 class Game;
 
 namespace field {
 
-void マップ属性read(Game& g);  // reads the walking attribute of every cell value
-void マップ処理(Game& g);      // the field tick
-void マップ変更(Game& g);      // takes the pending exit to its destination
-void mapdisp2(Game& g);        // rebuilds the whole field view
-void mapdisp3(Game& g);        // shows the field behind an opening wipe
-void マップ復帰1(Game& g, int 復帰モード);  // back to walking
-void ptchr(Game& g);           // draws the hero onto the field picture
-// Sets up map マップID: entry point (-1 keeps entry_index), music (-1 keeps, 0 the map's own),
-// invisibility (0 ends it, -1 keeps it).
+// ---- Map files and map set-up (map_files.cpp) ----
+
+// Sets up map マップID: reads its four files, applies its cell patches, and chooses the music
+// (音楽ID -1 keep, 0 the map's own, >= 1 that music) and the invisibility (透明固定 0 ends it,
+// -1 keeps it). 主人公出現位置 -1 keeps entry_index. The hero is placed by mapdisp1 afterwards.
 void マップ展開(Game& g, int マップID, int 主人公出現位置, int 音楽ID, int 透明固定);
-// Reads the map, event, entry-point and character-set files of a map, in that order.
+// Reads the map, event, entry-point and character-set files of a map, in that order (names
+// relative to "map\data\"; the character-set file is opened only when the map has characters).
 void load_map_set(Game& g, std::string_view map_file, std::string_view event_file,
                   std::string_view entry_file, std::string_view character_file);
-void mapdisp1(Game& g);  // places the hero at entry_index and shows the map with a fade
+void マップデータ読み込み(Game& g, std::string_view マップファイル名);
+void マップイベント発生位置読み込み(Game& g, std::string_view マップイベント発生プレイス名);
+void スタート読み込み(Game& g, std::string_view fln3);     // then fin_prces
+void load_map_characters(Game& g, std::string_view file);  // then fin_prces
+void キャラ出現設定M(Game& g);                             // has_npcs for current_map
+void キャラM除去(Game& g);                        // removes map character 0 where the story says
+void マップ属性read(Game& g);                     // reads the walking attribute of every cell value
+void マップ復帰1(Game& g, int マップ自動更新SW);  // back to walking
+
+// ---- Drawing (map_view.cpp) ----
+
+void マップデーター描(Game& g);  // the 25 x 19 cells around the hero and the people, into mapfd
+void ptchr(Game& g);             // draws the hero onto the field picture, flips walk_frame
+void mapdisp1(Game& g);          // the hero at entry point entry_index, then mapdisp3
+void mapdisp2(Game& g);          // rebuilds the whole field view (and buffer2)
+void mapdisp3(Game& g);          // shows the field behind an opening wipe, then walking
+// The step slide of the last step (step_dx, step_dy) and the picture at the new cell.
+void step_slide(Game& g);
+// The offset of slide frame n of a step in direction d (-1, 0 or 1) at the given granularity:
+// d * n * 31 / granularity, rounded to the nearest whole pixel, halves to even.
+int slide_offset(int d, int n, int granularity);
+
+// ---- Walking (walking.cpp) ----
+
+void マップ処理(Game& g);  // the field tick
+void evtprc(Game& g);      // checks one step and applies its effects
+void 歩数カウント(Game& g);
+void 味方ダメージ3(Game& g, int 割合);               // poison on the field
+void 味方ダメージ4(Game& g, int 数値);               // damage floor
+void mpNg(Game& g);                                  // refuses the step
+bool 座標判定(const Game& g, int 判定X, int 判定Y);  // the hero stands on (判定X, 判定Y)
+void 移コマンド(Game& g);                            // opens the field command window
+
+// ---- Inspection and cell patches (inspection.cpp) ----
+
+void signread(Game& g);                              // inspects the cell in front of the hero
+bool 物体確認(const Game& g, int 判定X, int 判定Y);  // (判定X, 判定Y) is the cell looked at
+void キャラM方向転換(Game& g, int キャラMID);        // a person turns to face the hero
+void マップイベント更新(Game& g);                    // patches, people and the field redrawn
+void fin_prces(Game& g);                             // the cell patches of the current map
+
+// ---- Exits (exits.cpp) ----
+
+void マップ変更(Game& g);  // takes pending_exit to its destination
+// The exit check of a checked step: the detection rows of the current map, later rows winning.
+void check_exits(Game& g);
+
+// ---- Conditions of the world tables (conditions.cpp) ----
+
+bool holds(const Game& g, const Condition& c);
 
 }  // namespace field

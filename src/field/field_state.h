@@ -1,39 +1,94 @@
-// Field state: where the hero is, how the view around him is laid out, and the story's flags.
+// Field state: the current map and its cells, the hero and his movement states, the view around
+// him, inspection, exits, and the story's progress flags that the map reads and patches.
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace field {
 
+inline constexpr int kGridSize = 301;    // map cells 0..300 in each direction
+inline constexpr int kAttrCount = 1001;  // tile_attr: cell values 0..1000
+inline constexpr int kEventCount = 101;  // event positions 0..100
+inline constexpr int kStartCount = 33;   // entry points 0..32
+inline constexpr int kNpcCount = 31;     // map characters 0..30
+
 struct FieldState {
-    int current_map = 0;
+    // ---- The map (its four files and the shared attribute table) ----
+    int current_map = 0;  // 1..124, also the map's music number
+    int map_header0 = 0;  // first value of the map file's header, kept but never read
+    int map_width = 0, map_height = 0;
+    // map_cells[row * 301 + column]: 0 empty (black), n >= 1 tile n - 1 of the tile sheet.
+    std::vector<std::int32_t> map_cells = std::vector<std::int32_t>(kGridSize * kGridSize);
+    std::array<int, kAttrCount> tile_attr{};  // walking attribute of each cell value
+    std::array<int, kEventCount> event_x{}, event_y{};
+    int event_count = 0;
+    std::array<int, kStartCount> start_x{}, start_y{};
+    int start_count = 0;
+    int entry_index = 0;  // the entry point mapdisp1 places the hero at
+
+    // Map characters (people and standing objects).
+    int has_npcs = 0;
+    int npc_count = 0;
+    std::array<int, kNpcCount> npc_visible{}, npc_row{}, npc_dir{}, npc_x{}, npc_y{};
+
+    // ---- The hero ----
     int hero_x = 0, hero_y = 0;
+    int prev_x = 0;
+    std::int16_t prev_y = 0;
     int facing = 0;  // 0 up, 1 right, 2 down, 3 left
     int walk_frame = 0;
-    int pending_exit = 0;
+    int step_dx = 0, step_dy = 0;  // the cell change of the last step after its checks
+    int blocked = 0;
+    int pending_exit = 0;  // exit to take at the end of the tick, 0 none
+    int lever_timer = 0;   // step budget of a timed lever (saved)
     int walk_granularity = 0;
-    int entry_index = 0;  // the entry point mapdisp1 places the hero at
+
+    // Movement states of the secret techniques.
+    int dive = 0;       // 0 off, 1 ready, 2 under water
+    int wall_walk = 0;  // 0 off, 1 ready, 2 on a wall
+    int invisible = 0;
+    int fast_run = 0;
+    int gravity_jump = 0;
+
+    // ---- The view ----
     int view_cols = 0, view_rows = 0;
     int hero_screen_col = 0, hero_screen_row = 0;
     std::array<std::pair<int, int>, 4> dir_vectors{};  // (column step, row step) by direction
 
-    // Movement modes of the secret techniques; the field tick honours them and the map music
-    // follows them.
-    int dive = 0;          // 0 off, 1 ready (the next water cell may be entered), 2 under water
-    int wall_walk = 0;     // 0 off, 1 ready (the next wall cell may be entered), 2 on a wall
-    int invisible = 0;     // 0/1
-    int fast_run = 0;      // 0/1
-    int gravity_jump = 0;  // 0/1: jump pads work; every map set-up ends it
+    // ---- Inspection ----
+    int look_x = 0, look_y = 0, look_cell = 0;
+    std::string inspect_text;
+    std::string invisible_message = "Ｐ00：元の姿に戻らないと、幽霊が出たと思われる。";
 
-    int lever_timer = 0;   // steps left on a timed lever
+    // ---- Exits ----
+    int current_floor = 0;  // the lift's floor, 0..4
+    int return_door = 0;    // 0..3: where scene 6 puts the party back
 
-    // The story's flags, set by scenes and inspection; story_flags3[7] is set once the tower gate
-    // has opened.
-    std::array<int, 41> story_flags{};
+    // ---- Story progress (saved): set by scenes and inspection, read by the cell patches ----
+    std::array<int, 41> story_flags{};  // [5] is the flashback chapter counter
     std::array<int, 11> story_flags2{};
-    std::array<int, 8> story_flags3{};
-    std::array<int, 1000> map_flags{};
+    std::array<int, 8> story_flags3{};  // [1..6] the six seals, [7] the tower gate
+    std::array<int, 1000> map_flags{};  // switches, levers, doors and walls of the maps
+
+    // The cell value at (x, y); 0 outside the 301 x 301 grid.
+    int cell(int x, int y) const {
+        if (x < 0 || y < 0 || x >= kGridSize || y >= kGridSize) return 0;
+        return map_cells[static_cast<std::size_t>(y * kGridSize + x)];
+    }
+    // Writes a cell; a place outside the grid is left alone.
+    void set_cell(int x, int y, int v) {
+        if (x < 0 || y < 0 || x >= kGridSize || y >= kGridSize) return;
+        map_cells[static_cast<std::size_t>(y * kGridSize + x)] = v;
+    }
+    // The walking attribute of a cell value; values outside the table read as a wall.
+    int attr_of(int v) const {
+        if (v < 0 || v >= kAttrCount) return 1;
+        return tile_attr[static_cast<std::size_t>(v)];
+    }
 };
 
 }  // namespace field

@@ -8,6 +8,7 @@
 #include "dialogue/dialogue.h"
 #include "dialogue/messages.h"
 #include "dialogue/name_entry.h"
+#include "field/field.h"
 #include "frame/game.h"
 #include "frame/tick.h"
 #include "gfx/compose.h"
@@ -45,13 +46,18 @@ platform::Surface* table_surface(Game& g, int index) {
 const std::vector<Procedure>& procedures() {
     static const std::vector<Procedure> table = {
         {"Message", 2, false, [](Game& g, const Args& a) { dialogue::Message(g, a.n[0], a.n[1]); }},
-        {"Message2", 2, false, [](Game& g, const Args& a) { dialogue::Message2(g, a.n[0], a.n[1]); }},
-        {"メッセージウインドゥ出現", 0, false, [](Game& g, const Args&) { dialogue::メッセージウインドゥ出現(g); }},
-        {"メッセージウインドゥ消去", 0, false, [](Game& g, const Args&) { dialogue::メッセージウインドゥ消去(g); }},
+        {"Message2", 2, false,
+         [](Game& g, const Args& a) { dialogue::Message2(g, a.n[0], a.n[1]); }},
+        {"メッセージウインドゥ出現", 0, false,
+         [](Game& g, const Args&) { dialogue::メッセージウインドゥ出現(g); }},
+        {"メッセージウインドゥ消去", 0, false,
+         [](Game& g, const Args&) { dialogue::メッセージウインドゥ消去(g); }},
         {"Meser", 0, false, [](Game& g, const Args&) { dialogue::Meser(g); }},
         {"文章表示上2", 0, true, [](Game& g, const Args& a) { dialogue::文章表示上2(g, a.text); }},
-        {"Fprces", 3, true, [](Game& g, const Args& a) { gfx::Fprces(g, a.n[0], a.n[1], a.text, a.n[2]); }},
-        {"画面エフェクト初期", 1, false, [](Game& g, const Args& a) { gfx::画面エフェクト初期(g, a.n[0]); }},
+        {"Fprces", 3, true,
+         [](Game& g, const Args& a) { gfx::Fprces(g, a.n[0], a.n[1], a.text, a.n[2]); }},
+        {"画面エフェクト初期", 1, false,
+         [](Game& g, const Args& a) { gfx::画面エフェクト初期(g, a.n[0]); }},
         {"画面エフェクト処理", 0, false, [](Game& g, const Args&) { gfx::画面エフェクト処理(g); }},
         {"nummk", 2, false, [](Game& g, const Args& a) { gfx::nummk(g, a.n[0], a.n[1]); }},
         {"nummk2", 2, false, [](Game& g, const Args& a) { gfx::nummk2(g, a.n[0], a.n[1]); }},
@@ -59,7 +65,8 @@ const std::vector<Procedure>& procedures() {
         {"nummk4", 2, false, [](Game& g, const Args& a) { gfx::nummk4(g, a.n[0], a.n[1]); }},
         {"nummk5", 2, false, [](Game& g, const Args& a) { gfx::nummk5(g, a.n[0], a.n[1]); }},
         {"nummk6", 2, false, [](Game& g, const Args& a) { gfx::nummk6(g, a.n[0], a.n[1]); }},
-        {"数値出現", 5, false, [](Game& g, const Args& a) { gfx::数値出現(g, a.n[0], a.n[1], a.n[2], a.n[3], a.n[4]); }},
+        {"数値出現", 5, false,
+         [](Game& g, const Args& a) { gfx::数値出現(g, a.n[0], a.n[1], a.n[2], a.n[3], a.n[4]); }},
         {"数値消去", 0, false, [](Game& g, const Args&) { gfx::数値消去(g); }},
         {"スプライト", 0, false, [](Game& g, const Args&) { gfx::スプライト(g); }},
         {"背景転送", 0, false, [](Game& g, const Args&) { gfx::背景転送(g); }},
@@ -67,6 +74,21 @@ const std::vector<Procedure>& procedures() {
         {"grpl", 0, true, [](Game& g, const Args& a) { gfx::grpl(g, a.text); }},
         {"grpl2", 0, true, [](Game& g, const Args& a) { gfx::grpl2(g, a.text); }},
         {"evttr", 1, false, [](Game& g, const Args& a) { scenes::evttr(g, a.n[0]); }},
+        {"evttr2", 1, false, [](Game& g, const Args& a) { scenes::evttr2(g, a.n[0]); }},
+        // The field: "call マップ展開 1 0 0 0" then "call mapdisp1" puts the party on map 1.
+        {"マップ展開", 4, false,
+         [](Game& g, const Args& a) { field::マップ展開(g, a.n[0], a.n[1], a.n[2], a.n[3]); }},
+        {"mapdisp1", 0, false, [](Game& g, const Args&) { field::mapdisp1(g); }},
+        {"mapdisp2", 0, false, [](Game& g, const Args&) { field::mapdisp2(g); }},
+        {"mapdisp3", 0, false, [](Game& g, const Args&) { field::mapdisp3(g); }},
+        {"マップ復帰1", 1, false, [](Game& g, const Args& a) { field::マップ復帰1(g, a.n[0]); }},
+        {"マップイベント更新", 0, false,
+         [](Game& g, const Args&) { field::マップイベント更新(g); }},
+        {"fin_prces", 0, false, [](Game& g, const Args&) { field::fin_prces(g); }},
+        {"signread", 0, false, [](Game& g, const Args&) { field::signread(g); }},
+        {"マップ変更", 0, false, [](Game& g, const Args&) { field::マップ変更(g); }},
+        {"キャラM方向転換", 1, false,
+         [](Game& g, const Args& a) { field::キャラM方向転換(g, a.n[0]); }},
         {"総合", 1, false, [](Game& g, const Args& a) { 総合(g, a.n[0]); }},
         {"flllll", 0, false, [](Game& g, const Args&) { scenes::flllll(g); }},
         {"名前入力前", 0, false, [](Game& g, const Args&) { dialogue::名前入力前(g); }},
@@ -88,13 +110,16 @@ const std::vector<Procedure>& procedures() {
         {"voicepl", 1, false, [](Game& g, const Args& a) { sound::voicepl(g, a.n[0]); }},
         {"Soundst", 0, false, [](Game& g, const Args&) { sound::Soundst(g); }},
         // Surfaces of the numbered table: clear one, show or hide a panel.
-        {"clear", 1, false, [](Game& g, const Args& a) {
+        {"clear", 1, false,
+         [](Game& g, const Args& a) {
              if (auto* s = table_surface(g, a.n[0])) s->clear();
          }},
-        {"show", 1, false, [](Game& g, const Args& a) {
+        {"show", 1, false,
+         [](Game& g, const Args& a) {
              if (auto* s = table_surface(g, a.n[0])) s->visible = true;
          }},
-        {"hide", 1, false, [](Game& g, const Args& a) {
+        {"hide", 1, false,
+         [](Game& g, const Args& a) {
              if (auto* s = table_surface(g, a.n[0])) s->visible = false;
          }},
     };

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "field/pathfind.h"
 #include "frame/calls.h"
 #include "frame/headless.h"
 #include "frame/state_vars.h"
@@ -33,10 +34,10 @@ struct Shape {
 };
 
 constexpr Shape kShapes[] = {
-    {"seed", 1, 1},   {"tick", 0, 1},    {"wait", 1, 1},   {"until", 2, 4},  {"press", 1, 1},
-    {"hold", 1, 1},   {"release", 1, 1}, {"key", 1, 1},    {"keyup", 1, 1},  {"paint", 0, 0},
-    {"shot", 1, 1},   {"print", 1, -1},  {"set", 2, 2},    {"expect", 2, 2}, {"echo", 0, -1}, {"call", 1, -1},
-    {"restart", 0, 0},
+    {"seed", 1, 1},  {"tick", 0, 1},    {"wait", 1, 1}, {"until", 2, 4},  {"press", 1, 1},
+    {"hold", 1, 1},  {"release", 1, 1}, {"key", 1, 1},  {"keyup", 1, 1},  {"paint", 0, 0},
+    {"shot", 1, 1},  {"print", 1, -1},  {"set", 2, 2},  {"expect", 2, 2}, {"echo", 0, -1},
+    {"call", 1, -1}, {"walk", 2, 3}, {"restart", 0, 0},
 };
 
 bool check(const ScriptCommand& c, std::string& why) {
@@ -61,6 +62,19 @@ bool check(const ScriptCommand& c, std::string& why) {
             return false;
         }
     }
+    if (c.op == "walk") {
+        const bool near = a[0] == "near";
+        const std::size_t at = near ? 1 : 0;
+        int dummy = 0;
+        const bool named = a.size() == at + 2 &&
+                           (a[at] == "event" || a[at] == "entry" || a[at] == "npc") &&
+                           number(a[at + 1], dummy);
+        const bool cell = a.size() == at + 2 && number(a[at], dummy) && number(a[at + 1], dummy);
+        if (!named && !cell) {
+            why = "walk takes [near] X Y, [near] event K, entry K or near npc K";
+            return false;
+        }
+    }
     if (c.op == "until" && n > 2 && (n != 4 || a[2] != "max" || !number(a[3], v) || v <= 0)) {
         why = "until takes VAR VALUE [max N]";
         return false;
@@ -73,6 +87,119 @@ bool check(const ScriptCommand& c, std::string& why) {
         }
     }
     return true;
+}
+
+// Where a `walk` goes: a cell, and for `near` the cell to face once beside it.
+struct WalkTarget {
+    int x = 0, y = 0;
+    bool near = false;
+};
+
+std::optional<WalkTarget> walk_target(const Game& g, const std::vector<std::string>& a) {
+    WalkTarget t;
+    t.near = a[0] == "near";
+    const std::size_t at = t.near ? 1 : 0;
+    int k = 0;
+    number(a[at + 1], k);
+    const field::FieldState& f = g.field;
+    if (a[at] == "event") {
+        if (k < 0 || k >= field::kEventCount) return std::nullopt;
+        t.x = f.event_x[static_cast<std::size_t>(k)];
+        t.y = f.event_y[static_cast<std::size_t>(k)];
+    } else if (a[at] == "entry") {
+        if (k < 0 || k >= field::kStartCount) return std::nullopt;
+        t.x = f.start_x[static_cast<std::size_t>(k)];
+        t.y = f.start_y[static_cast<std::size_t>(k)];
+    } else if (a[at] == "npc") {
+        if (k < 0 || k >= field::kNpcCount) return std::nullopt;
+        t.x = f.npc_x[static_cast<std::size_t>(k)];
+        t.y = f.npc_y[static_cast<std::size_t>(k)];
+    } else {
+        number(a[at], t.x);
+        t.y = k;
+    }
+    return t;
+}
+
+constexpr int kArrows[4] = {platform::vk::kUp, platform::vk::kRight, platform::vk::kDown,
+                            platform::vk::kLeft};
+
+// Walks the hero with arrow keys, one step a tick, along the shortest path, waiting out random
+// encounters on the way. The walk ends on the target (or beside it, facing it, for `near`), or
+// when the last step leaves the field (an exit or a scene).
+bool walk(HeadlessGame& game, const std::vector<std::string>& a, std::string& why) {
+    Game& g = game.game;
+    const auto target = walk_target(g, a);
+    if (!target) {
+        why = "no such event, entry point or person";
+        return false;
+    }
+    const field::FieldState& f = g.field;
+    const int map = f.current_map;
+    for (int guard = 0; guard < 4000; ++guard) {
+        if (g.frame.game_mode != 5) {
+            why = "the field is not walking (game_mode " + std::to_string(g.frame.game_mode) + ")";
+            return false;
+        }
+        std::optional<std::vector<int>> path;
+        int face = -1;
+        if (target->near) {
+            for (int d = 0; d < 4; ++d) {  // beside the target: the shortest of its four sides
+                const auto [dx, dy] = f.dir_vectors[static_cast<std::size_t>(d)];
+                const int sx = target->x - dx, sy = target->y - dy;
+                if (sx == f.hero_x && sy == f.hero_y) {
+                    path = std::vector<int>{};
+                    face = d;
+                    break;
+                }
+                if (!field::walkable(g, sx, sy)) continue;
+                auto p = field::path_to(g, sx, sy);
+                if (p && (!path || p->size() < path->size())) {
+                    path = std::move(p);
+                    face = d;
+                }
+            }
+        } else {
+            path = field::path_to(g, target->x, target->y);
+        }
+        if (!path) {
+            why = "no way from (" + std::to_string(f.hero_x) + ", " + std::to_string(f.hero_y) +
+                  ") to (" + std::to_string(target->x) + ", " + std::to_string(target->y) + ")";
+            return false;
+        }
+        if (path->empty()) {
+            if (face >= 0 && f.facing != face) {
+                if (field::walkable(g, target->x, target->y)) {
+                    g.field.facing = face;  // a step would go onto it: turn without one
+                } else {
+                    game.tap(kArrows[face]);  // a refused step turns the hero
+                }
+            }
+            return true;
+        }
+        const int d = path->front();
+        const bool last = path->size() == 1 && !target->near;
+        game.tap(kArrows[d]);
+        // A random encounter on the way: the field comes back, and the walk goes on.
+        for (int i = 0; i < 1000 && g.frame.game_mode == 1 && g.frame.after_effect_action == 3;
+             ++i) {
+            game.tick();
+        }
+        for (int i = 0; i < 1000 && g.frame.game_mode == 1 && g.field.current_map == map &&
+                        g.frame.after_effect_action == 1;
+             ++i) {
+            game.tick();
+        }
+        if (g.frame.game_mode != 5 || f.current_map != map) {
+            if (last) return true;
+            why = "the walk left the field before its end, at (" + std::to_string(f.hero_x) + ", " +
+                  std::to_string(f.hero_y) + ")";
+            return false;
+        }
+        if (f.hero_x == target->x && f.hero_y == target->y && !target->near) return true;
+    }
+    why = "the walk did not arrive";
+    return false;
 }
 
 }  // namespace
@@ -203,6 +330,9 @@ bool run_script(const Script& script, HeadlessGame& first, std::ostream& out,
             if (*v != a[1]) return fail("expected " + a[0] + "=" + a[1] + ", found " + *v);
         } else if (c.op == "echo") {
             out << (a.empty() ? "" : a[0]) << '\n';
+        } else if (c.op == "walk") {
+            std::string why;
+            if (!walk(game, a, why)) return fail(why);
         } else if (c.op == "call") {
             std::string why;
             if (!call_procedure(game.game, a[0], {a.begin() + 1, a.end()}, why)) return fail(why);

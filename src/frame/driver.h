@@ -16,6 +16,8 @@
 //   echo TEXT                 print TEXT
 //   call PROC ARG...          call one of the game's procedures by name (src/frame/calls.cpp)
 //   restart                   shut the game down and start it again on the same game folder
+//   walk [near] X Y | [near] event K | entry K | near npc K
+//                             walk the hero there on foot, one step a tick (docs/driver.md)
 //
 // KEY is Enter, Shift, Left, Up, Right, Down, Space, Escape, a letter or digit, or a key number.
 #pragma once

@@ -1,6 +1,8 @@
 // The party, its items and techniques.
 #pragma once
 
+#include <array>
+
 class Game;
 
 namespace party {
@@ -41,5 +43,13 @@ void 秘伝下(Game& g);
 void 秘伝決定(Game& g);
 void 秘伝キャンセル(Game& g);
 void 秘伝選択画面セット(Game& g);  // opens the secret technique list
+
+// opposite_dir[facing]: the facing that looks back at it (a person turning to the hero).
+inline constexpr std::array<int, 4> kOppositeDir = {2, 3, 0, 1};
+
+// Called from the field; filled in as the party's menus and finds are built.
+void アイテム一覧(Game& g);            // draws the list of the open menu
+void 宝物入手(Game& g, int 宝箱数値);  // takes the find with that treasure id
+void 階数選択準備(Game& g);            // opens the lift's floor select
 
 }  // namespace party

@@ -1,4 +1,6 @@
 list(APPEND FELMORA_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/runner.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/scene_table.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/story_scenes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/title.cpp
 )

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "kit/bmp.h"
+#include "maps/mapbuild.h"
 #include "platform/text.h"
 
 namespace assetbuild {
@@ -162,6 +163,7 @@ int run_build(const Options& o) {
         const std::uint64_t fonts =
             fnv1a(read_bytes(o.fonts.fallback), fnv1a(read_bytes(o.fonts.main), tool));
         const std::uint64_t content = hash_tree(o.content, fonts);
+        const std::uint64_t world = hash_tree(o.content / "world", tool);
         fs::create_directories(o.out);
 
         struct Family {
@@ -170,7 +172,8 @@ int run_build(const Options& o) {
         };
         int written = 0, unchanged = 0;
         std::vector<std::string> skipped;
-        for (const Family& fam : {Family{"font", fonts}, Family{"art", content}}) {
+        for (const Family& fam :
+             {Family{"font", fonts}, Family{"art", content}, Family{"maps", world}}) {
             const std::string key = hex(fam.key);
             if (!o.cache.empty() && cache.keys[fam.name] == key &&
                 outputs_intact(o.out, cache, fam.name)) {
@@ -188,8 +191,10 @@ int run_build(const Options& o) {
                 }
                 if (o.verbose)
                     std::cerr << "assetbuild: font sheet of " << report.glyphs << " glyphs\n";
-            } else {
+            } else if (fam.name == "art") {
                 files = art_files(art::Sources(o.content, o.fonts));
+            } else {
+                files = mapbuild::world_files(o.content / "world");
             }
             const WriteResult r = write_files(o.out, files);
             written += r.written;

@@ -189,8 +189,8 @@ int write_contact_sheets(const fs::path& content, const font::FontFiles& fonts,
             const auto people = art::load_people(src);
             auto tile = [&](const std::string& name) {
                 for (const auto& t : tiles)
-                    if (t.name == name) return art::draw_tile(t);
-                return art::draw_tile(tiles[0]);
+                    if (t.name == name) return art::draw_tile(t, tiles);
+                return art::draw_tile(tiles[0], tiles);
             };
             const int W = 16, H = 10;
             kit::Canvas field(W * 32, H * 32);
@@ -209,13 +209,13 @@ int write_contact_sheets(const fs::path& content, const font::FontFiles& fonts,
                             n = "brick_wall";
                             break;
                         case 'B':
-                            n = "brick_window";
+                            n = "house_window";
                             break;
                         case 'd':
-                            n = "door";
+                            n = "door_wood";
                             break;
                         case 'p':
-                            n = "stone_path";
+                            n = "paving";
                             break;
                         case 'f':
                             n = "grass_flowers";
@@ -224,13 +224,13 @@ int write_contact_sheets(const fs::path& content, const font::FontFiles& fonts,
                             n = "water";
                             break;
                         case 'r':
-                            n = "rock";
+                            n = "boulder";
                             break;
                         case 'c':
-                            n = "chest_closed";
+                            n = "box";
                             break;
                         case 's':
-                            n = "sign";
+                            n = "signpost";
                             break;
                         default:
                             break;

@@ -18,7 +18,8 @@ struct TileDef {
     std::map<std::string, std::string> params;
 };
 std::vector<TileDef> load_tiles(const Sources& src);
-kit::Canvas draw_tile(const TileDef& tile);  // 32 x 32
+// A tile at full size (32 x 32); `all` gives the floors tiles stand on.
+kit::Canvas draw_tile(const TileDef& tile, const std::vector<TileDef>& all);
 
 // How a walking figure looks (one line of content/field/people.def).
 struct Look {

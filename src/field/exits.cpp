@@ -1,0 +1,74 @@
+// Exits: finding the exit a step lands on, and taking a pending exit to its destination.
+#include <algorithm>
+
+#include "field/exit_tables.h"
+#include "field/field.h"
+#include "frame/game.h"
+#include "party/technique_tables.h"
+#include "scenes/scenes.h"
+#include "sound/sound.h"
+
+namespace field {
+
+void check_exits(Game& g) {
+    FieldState& f = g.field;
+    for (const ExitDetection& row : exit_detections()) {
+        if (row.map != f.current_map || row.event >= kEventCount) continue;
+        const auto k = static_cast<std::size_t>(row.event);
+        if (!座標判定(g, f.event_x[k], f.event_y[k])) continue;
+        if (!holds(g, row.when) || !holds(g, row.also)) continue;
+        if (row.exit == kFloorExit) {
+            const int floor = std::clamp(f.current_floor, 0, 4);
+            f.pending_exit = party::kFloorExits[static_cast<std::size_t>(floor)];
+        } else {
+            f.pending_exit = row.exit;
+        }
+        if (row.sound >= 0) sound::Soundpl(g, row.sound);
+    }
+}
+
+void マップ変更(Game& g) {
+    FieldState& f = g.field;
+    g.gfx.view_kind = 0;
+    const auto rows = exit_destinations();
+    const auto it = std::find_if(rows.begin(), rows.end(), [&](const ExitDestination& d) {
+        return d.exit == f.pending_exit;
+    });
+    if (it == rows.end()) {
+        // No destination: the field comes back as it was rather than leaving the game idle.
+        mapdisp3(g);
+        return;
+    }
+    const ExitDestination& d = *it;
+    if (d.facing >= 0) f.facing = d.facing;
+    if (d.end_wall_walk) f.wall_walk = 0;
+    if (d.warp_at_least > 0)
+        g.party.warp_count = std::max<int>(g.party.warp_count, d.warp_at_least);
+    if (d.floor >= 0) f.current_floor = d.floor;
+    if (d.return_door >= 0) f.return_door = d.return_door;
+    if (d.reset_door_switch) f.map_flags[16] = 0;
+    if (d.scene != 0 && holds(g, d.scene_when)) {
+        scenes::evttr(g, d.scene);
+        return;
+    }
+    if (d.map == 0) {
+        mapdisp3(g);
+        return;
+    }
+    int music = -1;
+    switch (d.music) {
+        case DestMusic::keep:
+            music = -1;
+            break;
+        case DestMusic::own:
+            music = 0;
+            break;
+        case DestMusic::own_if_tower_open:
+            music = f.story_flags3[7] != 0 ? 0 : -1;
+            break;
+    }
+    マップ展開(g, d.map, d.entry, music, 0);
+    mapdisp1(g);
+}
+
+}  // namespace field

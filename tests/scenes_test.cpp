@@ -1,0 +1,175 @@
+// The scene runner: the table, the monkey's talk, the plate, the president's door, the lab's
+// return, a boss hand-over, the flashback counter and the scenes still to be written.
+#include "scenes/scenes.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "field/field.h"
+#include "field_fixture.h"
+#include "frame/game.h"
+#include "platform/keys.h"
+#include "scenes/scene_table.h"
+
+namespace {
+
+namespace vk = platform::vk;
+using testing_support::FieldGame;
+using testing_support::FixtureMap;
+
+TEST(SceneTable, HasEveryRowOnceInOrder) {
+    const auto rows = scenes::scene_table();
+    EXPECT_EQ(rows.size(), 109U);
+    std::set<int> ids;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        ids.insert(rows[i].id);
+        if (i > 0) {
+            EXPECT_LT(rows[i - 1].id, rows[i].id);
+        }
+        EXPECT_NE(rows[i].run, nullptr);
+    }
+    EXPECT_EQ(ids.count(25), 0U);
+    for (const int id : {1, 24, 26, 105, 777, 780, 1000}) EXPECT_EQ(ids.count(id), 1U) << id;
+}
+
+class SceneTest : public ::testing::Test {
+  protected:
+    SceneTest() {
+        FixtureMap m;
+        m.rows.assign(5, std::string(8, '.'));
+        m.entries = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}};
+        m.npcs = {{3, 2, 4, 3}};
+        for (const int n : {5, 33, 32}) {
+            m.number = n;
+            fg.add(m);
+        }
+        fg.enter(5);
+    }
+    // Runs scene ticks until the scene waits for a key or leaves mode 4 (at most 50 ticks).
+    void run_scene() {
+        for (int i = 0; i < 50 && g.frame.game_mode == 4; ++i) {
+            const int step = g.frame.scene_step;
+            fg.game.tick();
+            if (g.frame.scene_step == step && g.frame.game_mode == 4) break;  // waiting
+        }
+    }
+    FieldGame fg{"scenes"};
+    Game& g = fg.g;
+};
+
+TEST_F(SceneTest, AnUnknownSceneDoesNothing) {
+    scenes::evttr(g, 25);
+    fg.game.tick(3);
+    EXPECT_EQ(g.frame.game_mode, 4);
+    EXPECT_EQ(g.frame.scene_step, 1);
+}
+
+TEST_F(SceneTest, TheMonkeyWithoutAndWithTheFruit) {
+    g.dialogue.scenario_text[0][2] = "ウキー！";
+    scenes::evttr(g, 7);
+    run_scene();
+    EXPECT_TRUE(g.gfx.s.msgbx.visible);
+    EXPECT_EQ(g.frame.scene_step, 3);
+    EXPECT_EQ(g.dialogue.message_line, "ウキー！Ｃ5↓");
+    fg.tap(vk::kEnter);
+    run_scene();
+    EXPECT_EQ(g.frame.scene_step, 9);
+    EXPECT_EQ(g.frame.after_key_action, 4);
+    fg.tap(vk::kEnter);
+    EXPECT_EQ(g.frame.game_mode, 5);  // the key returned to walking
+    EXPECT_FALSE(g.gfx.s.msgbx.visible);
+    EXPECT_EQ(g.field.story_flags[0], 0);
+
+    g.party.valuable_flags[0] = 1;
+    scenes::evttr(g, 7);
+    run_scene();
+    EXPECT_EQ(g.frame.scene_step, 7);
+    fg.tap(vk::kEnter);
+    run_scene();
+    EXPECT_EQ(g.party.valuable_flags[0], 2);
+    EXPECT_EQ(g.field.story_flags[0], 1);
+    fg.tap(vk::kEnter);
+    EXPECT_EQ(g.frame.game_mode, 5);
+    EXPECT_EQ(g.field.npc_visible[0], 0);  // the monkey has gone
+}
+
+TEST_F(SceneTest, ThePlateSceneRedrawsTheMapAndReturns) {
+    scenes::evttr(g, 83);
+    run_scene();
+    EXPECT_EQ(g.frame.scene_step, 4);
+    fg.tap(vk::kEnter);
+    run_scene();
+    EXPECT_EQ(g.frame.game_mode, 5);
+}
+
+TEST_F(SceneTest, ThePresidentsDoor) {
+    g.field.story_flags[3] = 1;
+    scenes::evttr(g, 101);
+    fg.game.tick();
+    EXPECT_EQ(g.field.current_map, 33);  // straight in
+    EXPECT_EQ(g.frame.game_mode, 1);
+    EXPECT_EQ(g.frame.scene_step, 0);
+    EXPECT_FALSE(g.gfx.s.msgbx.visible);
+    ASSERT_TRUE(fg.run_until_mode(5));
+
+    fg.enter(32);
+    g.field.story_flags[3] = 0;
+    scenes::evttr(g, 101);
+    run_scene();
+    EXPECT_EQ(g.frame.scene_step, 3);
+    EXPECT_TRUE(g.gfx.s.msgbx.visible);
+    fg.tap(vk::kEnter);
+    ASSERT_TRUE(fg.run_until_mode(5));
+    EXPECT_EQ(g.field.current_map, 32);
+    EXPECT_EQ(g.field.hero_x, 2);  // entry point 1 of the same map
+}
+
+TEST_F(SceneTest, TheLabSendsThePartyBackOutOfItsDoor) {
+    struct Case {
+        int door, x, facing;
+    };
+    for (const Case& c : {Case{0, 2, 1}, Case{1, 4, 2}, Case{2, 4, 2}, Case{3, 6, 2}}) {
+        g.field.return_door = c.door;
+        scenes::evttr(g, 6);
+        ASSERT_TRUE(fg.run_until_mode(5));
+        EXPECT_EQ(g.field.hero_x, c.x) << c.door;
+        EXPECT_EQ(g.field.facing, c.facing) << c.door;
+    }
+}
+
+TEST_F(SceneTest, ABossSceneGoesToItsBattleAndTheFieldComesBack) {
+    scenes::evttr(g, 99);
+    fg.game.tick(2);
+    EXPECT_EQ(g.battle.boss_id, 1);
+    EXPECT_EQ(g.frame.after_effect_action, 5);
+    fg.game.tick();
+    EXPECT_EQ(g.frame.game_mode, 1);
+    EXPECT_TRUE(fg.run_until_mode(5));  // no battles yet: straight back
+}
+
+TEST_F(SceneTest, AnUnwrittenSceneHandsBackAndClearsItsExit) {
+    g.field.pending_exit = 3;
+    scenes::evttr(g, 5);
+    fg.game.tick();
+    EXPECT_EQ(g.field.pending_exit, 0);
+    EXPECT_TRUE(fg.run_until_mode(5));
+    fg.game.tick(3);
+    EXPECT_EQ(g.frame.game_mode, 5);  // the exit is not taken again
+}
+
+TEST_F(SceneTest, TheFlashbacksCountTheirChapters) {
+    struct Case {
+        int counter_before, counter_after, chips_after;
+    };
+    const Case cases[] = {{0, 1, 0}, {5, 6, 0}, {36, 100, 1}, {100, 100, 1}};
+    for (const Case& c : cases) {
+        g.field.story_flags[5] = c.counter_before;
+        scenes::evttr(g, 24);
+        ASSERT_TRUE(fg.run_until_mode(5)) << c.counter_before;
+        EXPECT_EQ(g.field.story_flags[5], c.counter_after) << c.counter_before;
+        EXPECT_EQ(g.party.chip_count, c.chips_after) << c.counter_before;
+    }
+}
+
+}  // namespace
