@@ -147,7 +147,8 @@ TEST_F(PlaythroughTest, TheLoadedGameShowsTheFieldAsItWasSaved) {
     const Image loaded = shot("17-loaded");
     int same = 0, all = 0;
     for (int y = 0; y < 544; y += 4)
-        for (int x = 0; x < 731; x += 4, ++all) same += px(walked, x, y) == px(loaded, x, y) ? 1 : 0;
+        for (int x = 0; x < 731; x += 4, ++all)
+            same += px(walked, x, y) == px(loaded, x, y) ? 1 : 0;
     EXPECT_GT(same, all * 97 / 100);
     // The field is not the black of a screen still fading.
     const Image arrived = shot("13-map1");

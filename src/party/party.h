@@ -13,9 +13,6 @@ void set_fixed_member_names(Game& g);  // the full names of members 1 to 3
 void fill_location_names(Game& g);     // the place names of the save list
 void 能力設定(Game& g);  // each member's statistics from the level; hp and mp stay
 
-// The list builder: draws the list or menu of the current select_context.
-void アイテム一覧(Game& g);
-
 // The field command menu.
 void コマンドカーソル上(Game& g);
 void コマンドカーソル下(Game& g);
