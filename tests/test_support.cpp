@@ -4,6 +4,7 @@
 #include <random>
 
 #include "gfx/surfaces.h"
+#include "platform/audio.h"
 #include "platform/game_folder.h"
 #include "platform/image_io.h"
 #include "platform/text.h"
@@ -59,6 +60,13 @@ bool link_built_game(const fs::path& dir) {
         if (ec) return false;
     }
     return true;
+}
+
+std::vector<std::string> sounds_heard(platform::HeadlessAudio& audio) {
+    std::vector<std::string> out;
+    for (const std::string& line : audio.log()) out.push_back(line.substr(line.find(' ') + 1));
+    audio.clear_log();
+    return out;
 }
 
 }  // namespace testing_support

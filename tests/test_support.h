@@ -3,8 +3,17 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
+
+namespace platform {
+class HeadlessAudio;
+}
 
 namespace testing_support {
+
+// What the game asked the audio devices to do since the last call ("wave se/Buzzer.wav",
+// "music play ..."), without the times; the log is cleared.
+std::vector<std::string> sounds_heard(platform::HeadlessAudio& audio);
 
 // A fresh folder under the system's temporary folder, removed when the object goes.
 class TempDir {

@@ -3,6 +3,7 @@
 
 #include "field/field.h"
 #include "frame/game.h"
+#include "party/party_state.h"
 
 namespace battle {
 
@@ -15,6 +16,23 @@ void シナリオ処理2(Game&) {}
 void アニメーション(Game&) {}
 void 待機継続(Game&, int) {}
 void 敵ダメージアニメ(Game&, int) {}
+void 誰上(Game&) {}
+void 誰下(Game&) {}
+void 誰決定(Game&) {}
+void 誰取消(Game&) {}
+void 戦いアイテム(Game&) {}
+void 戦い退却(Game&) {}
+void 戦い魔法(Game&) {}
+void 戦い攻撃(Game&) {}
+void 戦い決定(Game&) {}
+void 対象選択左(Game&) {}
+void 対象選択右(Game&) {}
+void 対象選択決定(Game&) {}
+void 対象選択取消(Game&) {}
+void 魔法上(Game&) {}
+void 魔法下(Game&) {}
+void 魔法決定(Game&) {}
+void 魔法取消(Game&) {}
 
 void 完全回復(Game& g) {
     party::PartyState& p = g.party;
@@ -23,6 +41,14 @@ void 完全回復(Game& g) {
         p.hp[m] = p.max_hp[m];
         p.mp[m] = p.max_mp[m];
     }
+}
+
+void 誰カーソル(Game& g) {
+    platform::Surface* w = g.gfx.s.surfaces[17 + (g.battle.who_window == 1 ? 1 : 0)];
+    const int row = g.battle.who_cursor;
+    w->pen_mode = platform::PenMode::Invert;
+    w->fill_box(0, 32 * row, 159, 32 * row + 31);
+    w->pen_mode = platform::PenMode::Mask;
 }
 
 }  // namespace battle

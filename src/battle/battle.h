@@ -14,4 +14,26 @@ void 完全回復(Game& g);          // every member present is cured and restor
 // The hit picture over enemy slot ダメージ対象 - 1 (6: every standing enemy).
 void 敵ダメージアニメ(Game& g, int ダメージ対象);
 
+// The member picker (windows 0 and 1 of the field menus).
+void 誰上(Game& g);
+void 誰下(Game& g);
+void 誰決定(Game& g);
+void 誰取消(Game& g);
+void 誰カーソル(Game& g);  // toggles the highlight of the member under the cursor
+// The battle commands and the target.
+void 戦いアイテム(Game& g);
+void 戦い退却(Game& g);
+void 戦い魔法(Game& g);
+void 戦い攻撃(Game& g);
+void 戦い決定(Game& g);
+void 対象選択左(Game& g);
+void 対象選択右(Game& g);
+void 対象選択決定(Game& g);
+void 対象選択取消(Game& g);
+// The technique list.
+void 魔法上(Game& g);
+void 魔法下(Game& g);
+void 魔法決定(Game& g);
+void 魔法取消(Game& g);
+
 }  // namespace battle

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <memory>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -131,10 +132,17 @@ int run_headless(const AppOptions& options) {
     std::optional<std::uint64_t> seed = options.seed ? options.seed : script->seed;
     if (!seed) seed = clock_seed();
 
-    HeadlessGame game(options.game_dir);
+    auto game = std::make_unique<HeadlessGame>(options.game_dir);
+    // The script's restart: the old game goes (and frees the folder), a new one starts.
+    const Restarter restart = [&]() -> HeadlessGame& {
+        game.reset();
+        game = std::make_unique<HeadlessGame>(options.game_dir);
+        if (!game->start(seed)) throw GameError("the game folder is in use by another copy");
+        return *game;
+    };
     try {
-        if (!game.start(seed)) return 0;  // another copy runs on this folder
-        if (!run_script(*script, game, std::cout, options.out_dir, error)) {
+        if (!game->start(seed)) return 0;  // another copy runs on this folder
+        if (!run_script(*script, *game, std::cout, options.out_dir, error, restart)) {
             std::cerr << options.script.string() << ':' << error.line << ": " << error.message
                       << '\n';
             return 1;
@@ -143,7 +151,7 @@ int run_headless(const AppOptions& options) {
         std::cerr << "felmora3: " << e.what() << '\n';
         return 1;
     }
-    return game.game.quit_code > 0 ? game.game.quit_code : 0;
+    return game->game.quit_code > 0 ? game->game.quit_code : 0;
 }
 
 }  // namespace frame

@@ -4,7 +4,10 @@
 #include <functional>
 #include <string_view>
 
+#include "battle/battle.h"
+#include "dialogue/dialogue.h"
 #include "dialogue/messages.h"
+#include "dialogue/name_entry.h"
 #include "field/field.h"
 #include "frame/game.h"
 #include "frame/tick.h"
@@ -12,6 +15,8 @@
 #include "gfx/effects.h"
 #include "gfx/numbers.h"
 #include "gfx/text.h"
+#include "party/party.h"
+#include "save/save.h"
 #include "scenes/scenes.h"
 #include "sound/sound.h"
 
@@ -85,6 +90,18 @@ const std::vector<Procedure>& procedures() {
         {"キャラM方向転換", 1, false,
          [](Game& g, const Args& a) { field::キャラM方向転換(g, a.n[0]); }},
         {"総合", 1, false, [](Game& g, const Args& a) { 総合(g, a.n[0]); }},
+        {"flllll", 0, false, [](Game& g, const Args&) { scenes::flllll(g); }},
+        {"名前入力前", 0, false, [](Game& g, const Args&) { dialogue::名前入力前(g); }},
+        {"ファイル初期化", 0, false, [](Game& g, const Args&) { save::ファイル初期化(g); }},
+        {"設定前", 0, false, [](Game& g, const Args&) { save::設定前(g); }},
+        {"filesave", 0, true, [](Game& g, const Args& a) { save::filesave(g, a.text); }},
+        {"fileload", 0, true, [](Game& g, const Args& a) { save::fileload(g, a.text); }},
+        {"セーブファイル展開", 0, false, [](Game& g, const Args&) { save::セーブファイル展開(g); }},
+        {"選択肢準備", 3, true, [](Game& g, const Args& a) { dialogue::選択肢準備(g, a.n[0], a.n[1], a.n[2], a.text); }},
+        {"選択肢準備1", 0, false, [](Game& g, const Args&) { dialogue::選択肢準備1(g); }},
+        {"誰にZ", 2, false, [](Game& g, const Args& a) { dialogue::誰にZ(g, a.n[0], a.n[1]); }},
+        {"完全回復", 0, false, [](Game& g, const Args&) { battle::完全回復(g); }},
+        {"アイテム一覧", 0, false, [](Game& g, const Args&) { party::アイテム一覧(g); }},
         // Music and sound: "call Midiplay 1 midi\title." plays a piece that loops.
         {"Midiplay", 1, true, [](Game& g, const Args& a) { sound::Midiplay(g, a.text, a.n[0]); }},
         {"midistop", 0, false, [](Game& g, const Args&) { sound::midistop(g); }},

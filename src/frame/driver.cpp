@@ -37,7 +37,7 @@ constexpr Shape kShapes[] = {
     {"seed", 1, 1},  {"tick", 0, 1},    {"wait", 1, 1}, {"until", 2, 4},  {"press", 1, 1},
     {"hold", 1, 1},  {"release", 1, 1}, {"key", 1, 1},  {"keyup", 1, 1},  {"paint", 0, 0},
     {"shot", 1, 1},  {"print", 1, -1},  {"set", 2, 2},  {"expect", 2, 2}, {"echo", 0, -1},
-    {"call", 1, -1}, {"walk", 2, 3},
+    {"call", 1, -1}, {"walk", 2, 3}, {"restart", 0, 0},
 };
 
 bool check(const ScriptCommand& c, std::string& why) {
@@ -242,14 +242,24 @@ std::optional<Script> parse_script(std::string_view text, ScriptError& error) {
 
 bool run_script(const Script& script, HeadlessGame& game, std::ostream& out,
                 const std::filesystem::path& out_dir, ScriptError& error) {
+    return run_script(script, game, out, out_dir, error, Restarter{});
+}
+
+bool run_script(const Script& script, HeadlessGame& first, std::ostream& out,
+                const std::filesystem::path& out_dir, ScriptError& error, const Restarter& restart) {
+    HeadlessGame* current = &first;
     for (const ScriptCommand& c : script.commands) {
+        HeadlessGame& game = *current;
         const auto& a = c.args;
         auto fail = [&](std::string why) {
             error = {c.line, std::move(why)};
             return false;
         };
         auto key = [&](std::size_t i) { return *platform::key_from_name(a[i]); };
-        if (c.op == "tick") {
+        if (c.op == "restart") {
+            if (!restart) return fail("restart: this run cannot start the game again");
+            current = &restart();
+        } else if (c.op == "tick") {
             long long n = 1;
             if (!a.empty()) number(a[0], n);
             game.tick(static_cast<int>(n));

@@ -15,6 +15,7 @@
 //   expect VAR VALUE          stop with an error unless VAR reads VALUE
 //   echo TEXT                 print TEXT
 //   call PROC ARG...          call one of the game's procedures by name (src/frame/calls.cpp)
+//   restart                   shut the game down and start it again on the same game folder
 //   walk [near] X Y | [near] event K | entry K | near npc K
 //                             walk the hero there on foot, one step a tick (docs/driver.md)
 //
@@ -23,6 +24,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -55,5 +57,12 @@ std::optional<Script> parse_script(std::string_view text, ScriptError& error);
 // Runs the commands on a started game; PNGs go to out_dir. False on a failed command.
 bool run_script(const Script& script, HeadlessGame& game, std::ostream& out,
                 const std::filesystem::path& out_dir, ScriptError& error);
+
+// Ends the running game and starts a fresh one on the same game folder (the old one is gone
+// before the new one starts); the script goes on with the new one.
+using Restarter = std::function<HeadlessGame&()>;
+// The same, for a run whose script may restart the game.
+bool run_script(const Script& script, HeadlessGame& first, std::ostream& out,
+                const std::filesystem::path& out_dir, ScriptError& error, const Restarter& restart);
 
 }  // namespace frame

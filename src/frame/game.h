@@ -19,6 +19,8 @@
 #include "platform/game_folder.h"
 #include "platform/instance_lock.h"
 #include "platform/screen.h"
+#include "save/save_state.h"
+#include "scenes/scenes_state.h"
 #include "shop/shop_state.h"
 #include "sound/sound_state.h"
 
@@ -66,6 +68,8 @@ public:
     battle::BattleState battle;
     party::PartyState party;
     shop::ShopState shop;
+    save::SaveState save;
+    scenes::ScenesState scenes;
     sound::SoundState sound;
 
     // Pacing: the game time of the running tick and the pictures it has presented so far.

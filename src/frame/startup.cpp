@@ -108,9 +108,11 @@ bool Form_Load(Game& g, const StartupOptions& options) {
     // 15. The system file, the save list and the font settings, all or nothing.
     const bool read_all = save::システムファイル読み込み(g) && save::セーブ一覧読み込み(g) &&
                           save::フォント設定読み込み(g);
-    // 16. The speed class must be 0, 1 or 2.
-    const bool accepted =
-        read_all && g.frame.speed_setting >= 0 && g.frame.speed_setting <= 2;
+    // 16. The speed read, truncated toward minus infinity, must be 0, 1 or 2.
+    const int speed = read_all ? save::accepted_speed(g.save.speed_read) : -1;
+    const bool accepted = speed >= 0;
+    if (accepted) g.frame.speed_setting = speed;
+    // 19. Otherwise the first-run settings screen comes first.
     if (!accepted) save::設定前(g);
     // 17.
     g.field.walk_granularity = g.frame.map_speed_table[g.frame.speed_setting][1];

@@ -5,7 +5,6 @@
 
 namespace party {
 
-void アイテム一覧(Game&) {}
 void 宝物入手(Game&, int) {}
 void 階数選択準備(Game&) {}
 

@@ -5,7 +5,10 @@
 namespace party {
 
 // The master tables are filled in as the party's data is built.
-void メインデータ展開(Game& g) { dialogue::シナリオデータ(g); }
+void メインデータ展開(Game& g) {
+    fill_location_names(g);
+    dialogue::シナリオデータ(g);
+}
 void copy_spell_lists(Game&) {}
 
 }  // namespace party

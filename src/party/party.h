@@ -10,6 +10,36 @@ namespace party {
 void メインデータ展開(Game& g);  // builds the master data
 void copy_spell_lists(Game& g);  // each member's spell list from the master spell table
 void set_fixed_member_names(Game& g);  // the full names of members 1 to 3
+void fill_location_names(Game& g);     // the place names of the save list
+void 能力設定(Game& g);  // each member's statistics from the level; hp and mp stay
+
+// The field command menu.
+void コマンドカーソル上(Game& g);
+void コマンドカーソル下(Game& g);
+void コマンド決定(Game& g);
+void コマンド取消(Game& g);
+// The item lists, field and battle.
+void アイテムカーソル上(Game& g);
+void アイテムカーソル下(Game& g);
+void アイテムページ後退(Game& g);
+void アイテムページ前進(Game& g);
+void アイテム決定(Game& g);
+void アイテム取り消し(Game& g);
+void 選択アイテム表示(Game& g);  // shows the picture of the item under the cursor
+// Warp destinations, the floor select and the secret techniques.
+void ワープ上(Game& g);
+void ワープ下(Game& g);
+void ワープ決定(Game& g);
+void ワープ取消(Game& g);
+void 階数上(Game& g);
+void 階数下(Game& g);
+void 階数決定(Game& g);
+void 階数取消(Game& g);
+void 秘伝上(Game& g);
+void 秘伝下(Game& g);
+void 秘伝決定(Game& g);
+void 秘伝キャンセル(Game& g);
+void 秘伝選択画面セット(Game& g);  // opens the secret technique list
 
 // opposite_dir[facing]: the facing that looks back at it (a person turning to the hero).
 inline constexpr std::array<int, 4> kOppositeDir = {2, 3, 0, 1};

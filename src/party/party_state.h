@@ -38,11 +38,14 @@ struct PartyState {
     std::array<std::string, kPlaces> location_name;  // [map id - 1], the save list's place names
     std::string money_mark;
     std::string face_folder;
-    int command_cursor = 0;  // the field command menu's row
-    int pending_action = 0;  // what the member picker's choice is for
-    int item_last_page = 0;  // last page of the item list
-    int warp_count = 0;      // warp destinations known
-    int sunday_flag = 0;     // 1 when the game was started on a Sunday
+    int command_cursor = 0;    // the field command menu's row
+    int pending_action = 0;    // what the member picker's choice is for
+    int item_last_page = 0;    // last page of the item list
+    int item_list_mode = 0;    // which item list is open: 0 on surface 14, 1 on surface 15
+    int item_row = 0;          // the item list's cursor row
+    int item_list_width = 20;  // the item list's width in cells (its cursor bar)
+    int warp_count = 0;        // warp destinations known
+    int sunday_flag = 0;       // 1 when the game was started on a Sunday
 };
 
 }  // namespace party

@@ -158,4 +158,7 @@ void イベント_ジュークボックス不足(Game& g);    // 779
 void イベント_ジュークボックス不足2(Game& g);   // 780
 void イベント_音符コイン贈呈(Game& g);          // 1000
 
+// Opens the file screen as the title's menu (select context 5).
+void flllll(Game& g);
+
 }  // namespace scenes

@@ -482,15 +482,6 @@ void event_tower_meeting_1(Game& g) {
 void event_tower_meeting_2(Game& g) {
     hand_back_to_field(g);
 }
-void イベント_エンディング選択(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_復讐エンディング(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_塗り替えエンディング(Game& g) {
-    hand_back_to_field(g);
-}
 void イベント_アイテム屋1(Game& g) {
     hand_back_to_field(g);
 }

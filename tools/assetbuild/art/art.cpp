@@ -92,6 +92,7 @@ void draw_all(const Sources& src, Output& out) {
     draw_effects(src, out);
     draw_field(src, out);
     draw_enemies(src, out);
+    draw_events(src, out);
 }
 
 }  // namespace art

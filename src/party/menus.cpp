@@ -1,0 +1,33 @@
+// The field menus' procedures, filled in as the command menu, the items and the secret
+// techniques are built.
+#include "frame/game.h"
+#include "party/party.h"
+
+namespace party {
+
+void コマンドカーソル上(Game&) {}
+void コマンドカーソル下(Game&) {}
+void コマンド決定(Game&) {}
+void コマンド取消(Game&) {}
+void アイテムカーソル上(Game&) {}
+void アイテムカーソル下(Game&) {}
+void アイテムページ後退(Game&) {}
+void アイテムページ前進(Game&) {}
+void アイテム決定(Game&) {}
+void アイテム取り消し(Game&) {}
+void 選択アイテム表示(Game&) {}
+void ワープ上(Game&) {}
+void ワープ下(Game&) {}
+void ワープ決定(Game&) {}
+void ワープ取消(Game&) {}
+void 階数上(Game&) {}
+void 階数下(Game&) {}
+void 階数決定(Game&) {}
+void 階数取消(Game&) {}
+void 秘伝上(Game&) {}
+void 秘伝下(Game&) {}
+void 秘伝決定(Game&) {}
+void 秘伝キャンセル(Game&) {}
+void 秘伝選択画面セット(Game&) {}
+
+}  // namespace party

@@ -1,0 +1,56 @@
+#include "save/lines.h"
+
+#include "platform/text.h"
+#include "save/number_code.h"
+
+namespace save {
+
+bool LineWriter::text(std::string_view utf8) {
+    const auto sjis = platform::utf8_to_sjis(utf8);
+    if (!sjis) return false;
+    raw(*sjis);
+    return true;
+}
+
+void LineWriter::raw(std::string_view bytes) {
+    bytes_ += bytes;
+    bytes_ += "\r\n";
+}
+
+LineReader::LineReader(std::string_view bytes) {
+    // Lines end with LF (a CR before it belongs to the line end). A last line without its end
+    // still counts.
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string_view::npos) end = bytes.size();
+        std::string_view line = bytes.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines_.push_back(line);
+        start = end + 1;
+    }
+}
+
+std::optional<std::string_view> LineReader::raw() {
+    if (at_end()) return std::nullopt;
+    return lines_[next_++];
+}
+
+std::optional<std::string> LineReader::text() {
+    const auto line = raw();
+    if (!line) return std::nullopt;
+    return platform::sjis_to_utf8(*line);
+}
+
+void セーブデーター出力(LineWriter& out, int データ出力値) {
+    out.raw(数値TOデータ(データ出力値));
+}
+
+bool セーブデーター入力(LineReader& in, int& 返り値) {
+    const auto line = in.raw();
+    if (!line || line->size() != 2) return false;
+    返り値 = データTO数値(*line);
+    return true;
+}
+
+}  // namespace save

@@ -1,0 +1,53 @@
+// Persistence state: the save list, the file screen, the system and settings files and the
+// party waiting in the continue file.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace save {
+
+constexpr int kEmptySlot = 1024;  // slot_level and slot_map of a slot never saved
+
+// The party of the previous game, as the continue file gives it; held apart from the party
+// record until a new game takes it over.
+struct ContinueParty {
+    std::string name;
+    std::array<int, 4> hp{}, max_hp{}, mp{}, max_mp{}, attack{}, defence{}, agility{}, condition{},
+        level{}, experience{}, next_level_exp{}, weapon{}, armour{}, accessory{}, magic_count{};
+    int money = 0;
+    std::array<int, 40> item_box{};
+};
+
+struct SaveState {
+    // The save list, as "Savelist." holds it.
+    std::array<int, 3> slot_level{kEmptySlot, kEmptySlot, kEmptySlot};
+    std::array<int, 3> slot_map{kEmptySlot, kEmptySlot, kEmptySlot};
+
+    // The file screen.
+    int file_cursor = 0;        // 0..2 the slots, 3 "スタート", 4 the bonus row
+    int file_cursor_prev = 0;   // the row whose highlight is on screen
+    int file_cursor_fresh = 0;  // 1 right after the list was drawn
+    int file_list_mode = 0;     // 0 play (title), 1 load, 2 save
+
+    // The system file.
+    double speed_read = 0;  // the speed class as read, before it is truncated and checked
+    int bonus_unlocked = 0;
+    int note_coins = 0;
+
+    // The font settings file (the font choice and offsets live with the text renderer).
+    std::string export_drive;
+
+    // The first-run settings screen.
+    int settings_cursor = 0;  // row 0..2
+    int settings_phase = 0;   // 0 the speed, 1 the font
+
+    // The continue file.
+    int continue_mode = 0;  // 1 when "nextgame." was read at start-up
+    ContinueParty continue_party;
+
+    // The decimal text of the last number turned into a file name part.
+    std::string id_text;
+};
+
+}  // namespace save
