@@ -53,20 +53,28 @@ TEST_F(SdlAudioTest, EveryPieceOpensAndPlays) {
 }
 
 TEST_F(SdlAudioTest, APieceThatPlaysOnceEndsOnItsOwn) {
-    std::int64_t now = 0;
-    audio_.set_time(now);
-    sound::Midiplay(g, "midi\\fanfale", 0);
-    ASSERT_EQ(g.sound.music_playing, -1);
-    // The music timer runs after every tick of game time.
-    while (g.sound.music_playing == -1 && now < 20'000) {
-        now += 50;
+    // The level-up fanfare (about five seconds) and the sleep piece of the rest at home (about
+    // nine), each played once.
+    const struct {
+        const char* file;
+        std::int64_t low, high;
+    } pieces[] = {{"midi\\fanfale", 4'000, 7'000}, {"midi\\sleep1", 7'000, 11'000}};
+    for (const auto& p : pieces) {
+        std::int64_t now = 0;
         audio_.set_time(now);
-        sound::midiw_Timer(g);
+        sound::Midiplay(g, p.file, 0);
+        ASSERT_EQ(g.sound.music_playing, -1) << p.file;
+        // The music timer runs after every tick of game time.
+        while (g.sound.music_playing == -1 && now < 20'000) {
+            now += 50;
+            audio_.set_time(now);
+            sound::midiw_Timer(g);
+        }
+        EXPECT_EQ(g.sound.music_playing, 0) << p.file;
+        EXPECT_GT(now, p.low) << p.file;
+        EXPECT_LT(now, p.high) << p.file;
+        EXPECT_FALSE(audio_.music_is_open()) << p.file;
     }
-    EXPECT_EQ(g.sound.music_playing, 0);
-    EXPECT_GT(now, 4'000);  // the fanfare lasts about five seconds
-    EXPECT_LT(now, 7'000);
-    EXPECT_FALSE(audio_.music_is_open());
 }
 
 TEST_F(SdlAudioTest, WavesPlayAndStop) {
