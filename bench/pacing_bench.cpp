@@ -143,9 +143,37 @@ BENCHMARK(WalkingStep)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-BENCHMARK(Wipe)->Name("Pacing_RectWipeOpen")->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Wipe)->Name("Pacing_RectWipeClose")->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Wipe)->Name("Pacing_DiscWipeOpen")->Arg(3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Wipe)->Name("Pacing_DiscWipeClose")->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(TimedWait)->Name("Pacing_TimedWait0.3")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(SceneSteps)->Name("Pacing_SceneStep")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Wipe)
+    ->Name("Pacing_RectWipeOpen")
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(Wipe)
+    ->Name("Pacing_RectWipeClose")
+    ->Arg(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(Wipe)
+    ->Name("Pacing_DiscWipeOpen")
+    ->Arg(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(Wipe)
+    ->Name("Pacing_DiscWipeClose")
+    ->Arg(4)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(TimedWait)
+    ->Name("Pacing_TimedWait0.3")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(SceneSteps)
+    ->Name("Pacing_SceneStep")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);

@@ -25,7 +25,8 @@ struct Battle {
         fs::create_directories(dir);
         std::error_code ec;
         for (const auto& e : fs::directory_iterator(FELMORA_GAME_DIR)) {
-            if (e.is_directory()) fs::create_directory_symlink(e.path(), dir / e.path().filename(), ec);
+            if (e.is_directory())
+                fs::create_directory_symlink(e.path(), dir / e.path().filename(), ec);
         }
         game = std::make_unique<frame::HeadlessGame>(dir);
         game->start(1, false);

@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
             const char* v = value();
             if (v == nullptr) return false;
             if (!parse_number(v, out) || out < lo || out > hi) {
-                std::fprintf(stderr, "felmora3: %s takes a number from %lld to %lld\n",
-                             argv[i - 1], lo, hi);
+                std::fprintf(stderr, "felmora3: %s takes a number from %lld to %lld\n", argv[i - 1],
+                             lo, hi);
                 return false;
             }
             return true;

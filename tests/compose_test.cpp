@@ -1,8 +1,9 @@
+#include "gfx/compose.h"
+
 #include <gtest/gtest.h>
 
 #include "frame/headless.h"
 #include "frame/tick.h"
-#include "gfx/compose.h"
 #include "gfx/effects.h"
 #include "gfx/numbers.h"
 #include "test_support.h"
@@ -28,7 +29,7 @@ Image digits(bool mask) {
 }
 
 class ComposeTest : public ::testing::Test {
-protected:
+  protected:
     ComposeTest() : game_(dir_.path()), g(game_.game) {
         frame::fill_speed_tables(g.frame);
         auto& s = g.gfx.s;
@@ -48,7 +49,8 @@ TEST_F(ComposeTest, NumberPiecesHoldUpToFourDigits) {
         int value;
         std::vector<int> digits;  // expected digits from the left, then blank
     };
-    const Case cases[] = {{0, {0}}, {7, {7}}, {1234, {1, 2, 3, 4}}, {12345, {1, 2, 3, 4}}, {90, {9, 0}}};
+    const Case cases[] = {
+        {0, {0}}, {7, {7}}, {1234, {1, 2, 3, 4}}, {12345, {1, 2, 3, 4}}, {90, {9, 0}}};
     for (const Case& c : cases) {
         gfx::nummk(g, c.value, 1);
         const auto& mask = g.gfx.s.numk[1];
@@ -56,7 +58,8 @@ TEST_F(ComposeTest, NumberPiecesHoldUpToFourDigits) {
         for (int k = 0; k < 4; ++k) {
             const int x = 16 * k + 8;
             if (k < static_cast<int>(c.digits.size())) {
-                EXPECT_EQ(image.pixel(x, 10), rgb(c.digits[k] + 1, 0, 0)) << c.value << " digit " << k;
+                EXPECT_EQ(image.pixel(x, 10), rgb(c.digits[k] + 1, 0, 0))
+                    << c.value << " digit " << k;
                 EXPECT_EQ(mask.pixel(x, 10), 0u);
             } else {
                 EXPECT_EQ(image.pixel(x, 10), 0u) << c.value << " blank " << k;
@@ -93,7 +96,7 @@ TEST_F(ComposeTest, WipesTakeTheirFrameCountsAtEachSpeed) {
     struct Case {
         int kind, speed, frames;
     };
-    const Case cases[] = {{1, 0, 8}, {2, 1, 8},  {1, 2, 55}, {2, 2, 55},
+    const Case cases[] = {{1, 0, 8},  {2, 1, 8},  {1, 2, 55}, {2, 2, 55},
                           {3, 1, 16}, {4, 0, 16}, {3, 2, 46}, {4, 2, 46}};
     for (const Case& c : cases) {
         g.frame.speed_setting = c.speed;
@@ -135,13 +138,14 @@ TEST_F(ComposeTest, EffectWithNoWipeRunningMovesTheSceneOn) {
 }
 
 class SpriteTest : public ComposeTest {
-protected:
+  protected:
     SpriteTest() {
         auto& s = g.gfx.s;
         // Party sheet 1: column c coloured (c, 1, row); mask black everywhere.
         Image sheet = plain(896, 192, 0);
         for (int y = 0; y < 192; ++y) {
-            for (int x = 0; x < 896; ++x) sheet.pixels[static_cast<std::size_t>(y) * 896 + x] = rgb(x / 64, 1, y / 64);
+            for (int x = 0; x < 896; ++x)
+                sheet.pixels[static_cast<std::size_t>(y) * 896 + x] = rgb(x / 64, 1, y / 64);
         }
         s.good[1].load_picture(sheet);
         s.goodm[1].load_picture(plain(896, 64, 0));
@@ -159,9 +163,9 @@ TEST_F(SpriteTest, PartyColumnFollowsPoseAndCondition) {
         std::uint32_t colour;
     };
     const Case cases[] = {
-        {0, 0, 0, rgb(0, 1, 0)},    {-1, 0, 0, rgb(1, 1, 0)},  {1, 0, 3, rgb(4, 1, 0)},
-        {1, 0, 11, rgb(6, 1, 0)},   {2, 1, 0, rgb(7, 1, 1)},   {4, 2, 0, rgb(9, 1, 2)},
-        {0, 3, 0, rgb(10, 1, 0)},   {0, 5, 0, rgb(11, 1, 0)},  {0, 6, 0, rgb(13, 1, 0)},
+        {0, 0, 0, rgb(0, 1, 0)},  {-1, 0, 0, rgb(1, 1, 0)}, {1, 0, 3, rgb(4, 1, 0)},
+        {1, 0, 11, rgb(6, 1, 0)}, {2, 1, 0, rgb(7, 1, 1)},  {4, 2, 0, rgb(9, 1, 2)},
+        {0, 3, 0, rgb(10, 1, 0)}, {0, 5, 0, rgb(11, 1, 0)}, {0, 6, 0, rgb(13, 1, 0)},
     };
     g.battle.sprite_visible[1] = 1;
     for (const Case& c : cases) {

@@ -17,7 +17,7 @@ using frame::Form_KeyUp;
 
 // A game object with its tables filled, as start-up leaves them, on an empty folder.
 class FrameTest : public ::testing::Test {
-protected:
+  protected:
     FrameTest() : game_(dir_.path()), g(game_.game) {
         frame::fill_speed_tables(g.frame);
         g.frame.after_key_action = 1;
@@ -33,7 +33,7 @@ TEST_F(FrameTest, KeyDownRecordsTheGameKeyAndDirection) {
     };
     const Case cases[] = {
         {vk::kEnter, 5, 0}, {vk::kShift, 6, 0}, {vk::kLeft, 7, 4}, {vk::kUp, 2, 1},
-        {vk::kRight, 8, 2}, {vk::kDown, 4, 3},  {'A', 20, 0},     {vk::kSpace, 20, 0},
+        {vk::kRight, 8, 2}, {vk::kDown, 4, 3},  {'A', 20, 0},      {vk::kSpace, 20, 0},
     };
     for (const Case& c : cases) {
         g.frame.key_code = 0;
@@ -120,8 +120,8 @@ TEST_F(FrameTest, EnteringAModeSetsItsIntervalAndView) {
         int mode, speed, interval, view;  // view -1: left as it was
     };
     const Case cases[] = {
-        {0, 0, 50, -1}, {1, 0, 1, 0},  {1, 2, 10, 0}, {2, 1, 50, -1}, {3, 0, 50, -1},
-        {4, 2, 50, -1}, {5, 0, 10, 1}, {5, 2, 70, 1}, {6, 0, 50, -1}, {7, 1, 10, 0},
+        {0, 0, 50, -1}, {1, 0, 1, 0},   {1, 2, 10, 0}, {2, 1, 50, -1}, {3, 0, 50, -1},
+        {4, 2, 50, -1}, {5, 0, 10, 1},  {5, 2, 70, 1}, {6, 0, 50, -1}, {7, 1, 10, 0},
         {7, 2, 47, 0},  {8, 0, 50, -1}, {9, 1, 1, 0},  {9, 2, 10, 0},
     };
     for (const Case& c : cases) {

@@ -47,7 +47,7 @@ TEST(GameFolder, WritesTextAsShiftJisAndReadsItBack) {
     ASSERT_TRUE(f.write_text("sub\\file.", text));
     const auto bytes = f.read_bytes("sub\\file.");
     ASSERT_TRUE(bytes.has_value());
-    EXPECT_EQ(bytes->substr(0, 2), "\x87\x40");  // ① in CP932
+    EXPECT_EQ(bytes->substr(0, 2), "\x87\x40");       // ① in CP932
     EXPECT_NE(bytes->find('\\'), std::string::npos);  // 0x5C stays a backslash
     EXPECT_EQ(f.read_text("sub\\file."), text);
     EXPECT_FALSE(f.exists("sub\\file.tmp"));  // the temporary copy is gone
@@ -57,7 +57,7 @@ TEST(GameFolder, MissingFilesAndBadTextAreReportedNotThrown) {
     testing_support::TempDir dir("folder");
     const GameFolder f(dir.path());
     EXPECT_FALSE(f.read_text("nothing.").has_value());
-    EXPECT_TRUE(f.remove("nothing."));  // a missing file is not a failure
+    EXPECT_TRUE(f.remove("nothing."));           // a missing file is not a failure
     ASSERT_TRUE(f.write_bytes("bad.", "\x81"));  // a lead byte with nothing after it
     EXPECT_FALSE(f.read_text("bad.").has_value());
     EXPECT_FALSE(f.write_text("emoji.", "\xF0\x9F\x98\x80"));  // not in Shift-JIS
@@ -102,9 +102,9 @@ std::string midi(int division, const std::string& events) {
 TEST(Midi, LengthFollowsTheTempoMapToTheEndOfTheTrack) {
     // 480 ticks a quarter. Tempo 500000 (120 bpm): a note of 960 ticks, then tempo 1000000
     // and 480 more ticks to the end of the track: 1000 ms + 1000 ms.
-    const std::string ev = std::string("\x00\x90\x3C\x64", 4) + std::string("\x87\x40\x80\x3C\x00", 5) +
-                           std::string("\x00\xFF\x51\x03\x0F\x42\x40", 7) +
-                           std::string("\x83\x60\xFF\x2F\x00", 5);
+    const std::string ev =
+        std::string("\x00\x90\x3C\x64", 4) + std::string("\x87\x40\x80\x3C\x00", 5) +
+        std::string("\x00\xFF\x51\x03\x0F\x42\x40", 7) + std::string("\x83\x60\xFF\x2F\x00", 5);
     EXPECT_EQ(platform::midi_length_ms(midi(480, ev)), 2000);
 }
 

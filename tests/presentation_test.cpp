@@ -31,7 +31,7 @@ bool cell_has(const Image& img, int x, int y, std::uint32_t c) {
 }
 
 class PresentationTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         dir_ = std::make_unique<testing_support::TempDir>("presentation");
         ASSERT_TRUE(testing_support::link_built_game(dir_->path())) << "no built game folder";
@@ -81,9 +81,9 @@ TEST_F(PresentationTest, TextShowsEveryColourAMissingCharacterAndThreeFonts) {
     const struct {
         int cell;
         std::uint32_t colour;
-    } colours[] = {{0, rgb(64, 64, 64)},   {2, rgb(0, 0, 255)},   {3, rgb(255, 0, 0)},
-                   {4, rgb(255, 0, 255)},  {5, rgb(0, 255, 0)},   {6, rgb(0, 255, 255)},
-                   {8, rgb(255, 255, 0)},  {10, platform::kWhite}};
+    } colours[] = {{0, rgb(64, 64, 64)},  {2, rgb(0, 0, 255)},   {3, rgb(255, 0, 0)},
+                   {4, rgb(255, 0, 255)}, {5, rgb(0, 255, 0)},   {6, rgb(0, 255, 255)},
+                   {8, rgb(255, 255, 0)}, {10, platform::kWhite}};
     for (const auto& c : colours) {
         EXPECT_TRUE(cell_has(img, 16 + 32 * c.cell, 16, c.colour)) << "cell " << c.cell;
     }
@@ -113,14 +113,16 @@ TEST_F(PresentationTest, BattleNumbersShowAMissAndFourDigits) {
         }
         return n;
     };
-    EXPECT_GT(differs(120, 300, 64), 100);               // MISS
+    EXPECT_GT(differs(120, 300, 64), 100);                                           // MISS
     for (int d = 0; d < 4; ++d) EXPECT_GT(differs(280 + 16 * d, 300, 16), 20) << d;  // 1234
-    EXPECT_GT(differs(440, 300, 32), 40);                // 56
-    EXPECT_EQ(differs(472, 300, 32), 0);                 // nothing after two digits
+    EXPECT_GT(differs(440, 300, 32), 40);                                            // 56
+    EXPECT_EQ(differs(472, 300, 32), 0);  // nothing after two digits
 }
 
 TEST_F(PresentationTest, WipesShowTheirShapeHalfway) {
-    auto shows = [&](const Image& img, int x, int y) { return px(img, x, y) == px(background_, x, y); };
+    auto shows = [&](const Image& img, int x, int y) {
+        return px(img, x, y) == px(background_, x, y);
+    };
     // Rectangle, 4 of 8 frames at 35 pixels: half-height 140 (opening) / 131.5 (closing).
     const Image w1 = shot("wipe1");
     EXPECT_TRUE(shows(w1, 367, 272));

@@ -1,3 +1,5 @@
+#include "frame/runner.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -5,7 +7,6 @@
 
 #include "frame/driver.h"
 #include "frame/headless.h"
-#include "frame/runner.h"
 #include "frame/tick.h"
 #include "gfx/effects.h"
 #include "platform/image_io.h"
@@ -17,7 +18,7 @@ namespace {
 namespace vk = platform::vk;
 
 class RunnerTest : public ::testing::Test {
-protected:
+  protected:
     RunnerTest() : game_(dir_.path()), g(game_.game) { frame::fill_speed_tables(g.frame); }
     int count(const std::string& text, const std::string& word) {
         int n = 0;

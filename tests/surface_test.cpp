@@ -70,12 +70,9 @@ TEST(Blit, ClipsAtTheEdgesOfBothSurfaces) {
 
 // One surface as source and destination: the source must be read as it was before the copy.
 const BlitCase kOverlapCases[] = {
-    {"scroll up one pixel", 0, 0, 16, 15, 0, 1},
-    {"scroll down one pixel", 0, 1, 16, 15, 0, 0},
-    {"scroll left one pixel", 0, 0, 15, 16, 1, 0},
-    {"scroll right one pixel", 1, 0, 15, 16, 0, 0},
-    {"diagonal down-right", 3, 2, 10, 10, 1, 1},
-    {"diagonal up-left", 1, 1, 10, 10, 3, 2},
+    {"scroll up one pixel", 0, 0, 16, 15, 0, 1},   {"scroll down one pixel", 0, 1, 16, 15, 0, 0},
+    {"scroll left one pixel", 0, 0, 15, 16, 1, 0}, {"scroll right one pixel", 1, 0, 15, 16, 0, 0},
+    {"diagonal down-right", 3, 2, 10, 10, 1, 1},   {"diagonal up-left", 1, 1, 10, 10, 3, 2},
     {"onto itself", 0, 0, 16, 16, 0, 0},
 };
 

@@ -1,10 +1,11 @@
+#include "gfx/text.h"
+
 #include <gtest/gtest.h>
 
 #include "dialogue/messages.h"
 #include "frame/headless.h"
 #include "frame/tick.h"
 #include "gfx/font.h"
-#include "gfx/text.h"
 #include "test_support.h"
 
 namespace {
@@ -14,7 +15,7 @@ using platform::rgb;
 // A game with a tiny bitmap font: every glyph is a white cell with a one-pixel black frame, so
 // a drawn cell shows its colour inside and black at its edge.
 class TextTest : public ::testing::Test {
-protected:
+  protected:
     TextTest() : game_(dir_.path()), g(game_.game) {
         gfx::fill_text_colours(g);
         std::string error;
@@ -110,9 +111,10 @@ TEST_F(TextTest, NameCodesInsertTheHerosName) {
 }
 
 TEST_F(TextTest, MessageShowsTheLineWithTheContinueMark) {
-    g.dialogue.scenario_text[5][3] = "あいうえおあいうえおあいうえおあいうえおあい"
-                                     "あいうえおあいうえおあいうえおあいうえおあい"
-                                     "あいうえおあいうえおあいうえおあいうえおあい";
+    g.dialogue.scenario_text[5][3] =
+        "あいうえおあいうえおあいうえおあいうえおあい"
+        "あいうえおあいうえおあいうえおあいうえおあい"
+        "あいうえおあいうえおあいうえおあいうえおあい";
     g.frame.scene_step = 1;
     dialogue::メッセージウインドゥ出現(g);
     dialogue::Message(g, 3, 5);

@@ -27,9 +27,9 @@ struct BattleState {
     std::array<int, 5> enemy_size{};         // in 32-pixel units
     std::array<int, 5> enemy_frame{};
     std::array<int, 5> enemy_condition{};
-    int effect_picture = 0;     // the picture on the effect sprites 15..19 (1..11)
-    int effect_size = 1;        // its size in 32-pixel units (pictures 1..9)
-    int spell_effect_kind = 0;  // what the sprites 20..24 show
+    int effect_picture = 0;           // the picture on the effect sprites 15..19 (1..11)
+    int effect_size = 1;              // its size in 32-pixel units (pictures 1..9)
+    int spell_effect_kind = 0;        // what the sprites 20..24 show
     std::array<int, 5> item_frame{};  // per sprite 20..24: the frame of a thrown thing
     int bullet_kind = 0;
     int bullet_frame = 0;

@@ -42,13 +42,15 @@ void シナリオデータ(Game& g) {
     for (auto& row : g.dialogue.scenario_text) row.fill(std::string());
     for (std::size_t i = 0; i < kStoryLineCount; ++i) {
         const ScenarioLine& l = kStoryLines[i];
-        if (l.scenario < 0 || l.scenario >= kScenarioCount || l.line < 0 || l.line >= kScenarioLines) {
+        if (l.scenario < 0 || l.scenario >= kScenarioCount || l.line < 0 ||
+            l.line >= kScenarioLines) {
             continue;
         }
         std::string text = l.text;
         put_together(text, "{money_mark}", g.party.money_mark);
         put_together(text, "{quote_close}", g.gfx.quote_close);
-        g.dialogue.scenario_text[static_cast<std::size_t>(l.line)][static_cast<std::size_t>(l.scenario)] =
+        g.dialogue
+            .scenario_text[static_cast<std::size_t>(l.line)][static_cast<std::size_t>(l.scenario)] =
             std::move(text);
     }
 }

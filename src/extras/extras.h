@@ -5,7 +5,7 @@ class Game;
 
 namespace extras {
 
-void スタッフ表示中(Game& g);  // the staff roll's tick
+void スタッフ表示中(Game& g);    // the staff roll's tick
 void staff_roll_begin(Game& g);  // starts the staff roll
 void おまけモード開始(Game& g);  // opens the bonus mode
 

@@ -11,13 +11,13 @@ namespace frame {
 struct AppOptions {
     std::filesystem::path game_dir = ".";
     bool headless = false;
-    std::filesystem::path script;      // headless: the script to run
+    std::filesystem::path script;         // headless: the script to run
     std::filesystem::path out_dir = ".";  // headless: where shot writes its pictures
     std::optional<std::uint64_t> seed;
-    std::filesystem::path record;      // windowed: write the session as a script
-    int scale = 0;                     // 0: the largest that fits
+    std::filesystem::path record;  // windowed: write the session as a script
+    int scale = 0;                 // 0: the largest that fits
     bool fullscreen = false;
-    std::int64_t exit_after_ms = 0;    // windowed: close after this long (0: never)
+    std::int64_t exit_after_ms = 0;  // windowed: close after this long (0: never)
 };
 
 int run_windowed(const AppOptions& options);

@@ -33,8 +33,8 @@ struct Args {
 
 struct Procedure {
     std::string_view name;
-    int ints;        // number of integer arguments
-    bool text;       // a text argument follows them
+    int ints;   // number of integer arguments
+    bool text;  // a text argument follows them
     std::function<void(Game&, const Args&)> run;
 };
 
@@ -97,7 +97,8 @@ const std::vector<Procedure>& procedures() {
         {"filesave", 0, true, [](Game& g, const Args& a) { save::filesave(g, a.text); }},
         {"fileload", 0, true, [](Game& g, const Args& a) { save::fileload(g, a.text); }},
         {"セーブファイル展開", 0, false, [](Game& g, const Args&) { save::セーブファイル展開(g); }},
-        {"選択肢準備", 3, true, [](Game& g, const Args& a) { dialogue::選択肢準備(g, a.n[0], a.n[1], a.n[2], a.text); }},
+        {"選択肢準備", 3, true,
+         [](Game& g, const Args& a) { dialogue::選択肢準備(g, a.n[0], a.n[1], a.n[2], a.text); }},
         {"選択肢準備1", 0, false, [](Game& g, const Args&) { dialogue::選択肢準備1(g); }},
         {"誰にZ", 2, false, [](Game& g, const Args& a) { dialogue::誰にZ(g, a.n[0], a.n[1]); }},
         {"完全回復", 0, false, [](Game& g, const Args&) { battle::完全回復(g); }},
@@ -133,7 +134,8 @@ bool call_procedure(Game& g, const std::string& name, const std::vector<std::str
     for (const Procedure& p : procedures()) {
         if (p.name != name) continue;
         const auto need = static_cast<std::size_t>(p.ints);
-        if (args.size() < need || (!p.text && args.size() > need) || (p.text && args.size() == need)) {
+        if (args.size() < need || (!p.text && args.size() > need) ||
+            (p.text && args.size() == need)) {
             error = std::string(name) + " takes " + std::to_string(p.ints) + " number" +
                     (p.ints == 1 ? "" : "s") + (p.text ? " and a text" : "");
             return false;

@@ -34,10 +34,10 @@ struct Shape {
 };
 
 constexpr Shape kShapes[] = {
-    {"seed", 1, 1},  {"tick", 0, 1},    {"wait", 1, 1}, {"until", 2, 4},  {"press", 1, 1},
-    {"hold", 1, 1},  {"release", 1, 1}, {"key", 1, 1},  {"keyup", 1, 1},  {"paint", 0, 0},
-    {"shot", 1, 1},  {"print", 1, -1},  {"set", 2, 2},  {"expect", 2, 2}, {"echo", 0, -1},
-    {"call", 1, -1}, {"walk", 2, 3}, {"restart", 0, 0},
+    {"seed", 1, 1},  {"tick", 0, 1},    {"wait", 1, 1},    {"until", 2, 4},  {"press", 1, 1},
+    {"hold", 1, 1},  {"release", 1, 1}, {"key", 1, 1},     {"keyup", 1, 1},  {"paint", 0, 0},
+    {"shot", 1, 1},  {"print", 1, -1},  {"set", 2, 2},     {"expect", 2, 2}, {"echo", 0, -1},
+    {"call", 1, -1}, {"walk", 2, 3},    {"restart", 0, 0},
 };
 
 bool check(const ScriptCommand& c, std::string& why) {
@@ -246,7 +246,8 @@ bool run_script(const Script& script, HeadlessGame& game, std::ostream& out,
 }
 
 bool run_script(const Script& script, HeadlessGame& first, std::ostream& out,
-                const std::filesystem::path& out_dir, ScriptError& error, const Restarter& restart) {
+                const std::filesystem::path& out_dir, ScriptError& error,
+                const Restarter& restart) {
     HeadlessGame* current = &first;
     for (const ScriptCommand& c : script.commands) {
         HeadlessGame& game = *current;

@@ -10,8 +10,8 @@ struct FrameState {
     int scene_step = 0;
     int scene_id = 0;
     int scene2_id = 0;
-    int key_code = 0;  // 0 none, 2 up, 4 down, 7 left, 8 right, 5 Enter, 6 Shift, 20 other
-    int key_dir = 0;   // 0 none, 1 up, 2 right, 3 down, 4 left
+    int key_code = 0;    // 0 none, 2 up, 4 down, 7 left, 8 right, 5 Enter, 6 Shift, 20 other
+    int key_dir = 0;     // 0 none, 1 up, 2 right, 3 down, 4 left
     int input_lock = 0;  // -1 while the keyboard is ignored
     int after_key_action = 0;
     int dismiss_key = 0;  // 1 Enter, 2 Shift: what ended the last key wait

@@ -27,25 +27,25 @@
 // A failure the game cannot go on from (a missing picture, map or font table). The message names
 // the file and what is wrong with it.
 class GameError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // The game's one random generator: uniform numbers in [0, 1), the same sequence for the same seed
 // on every machine.
 class Random {
-public:
+  public:
     void seed(std::uint64_t s) { engine_.seed(s); }
     double next() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
     // Int(next() * n): 0 .. n - 1.
     int below(int n) { return static_cast<int>(next() * n); }
 
-private:
+  private:
     std::mt19937_64 engine_{1};
 };
 
 class Game final : public platform::SurfaceObserver {
-public:
+  public:
     // The time one picture takes to reach the window. Drawing is instant here, so this is what
     // paces a tick that presents many pictures (the walking slide).
     static constexpr std::int64_t kPresentCostMs = 5;
@@ -89,6 +89,6 @@ public:
     // The window was drawn into: that picture is presented.
     void surface_drawn(const platform::Surface& surface) override;
 
-private:
+  private:
     std::optional<platform::InstanceLock> lock_;
 };

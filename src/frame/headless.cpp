@@ -16,7 +16,8 @@ std::uint64_t fingerprint(const platform::Frame& f) {
 }  // namespace
 
 void HeadlessScreen::present(const platform::Surface& window,
-                             std::span<const platform::Surface* const> panels, std::int64_t due_ms) {
+                             std::span<const platform::Surface* const> panels,
+                             std::int64_t due_ms) {
     ++presents_;
     if (!tracing_) return;
     platform::compose(window, panels, scratch_);

@@ -18,7 +18,7 @@ namespace frame {
 // A screen that shows nothing. It counts the pictures presented and, when asked, keeps a
 // fingerprint of each with its due time, so a test can tell what a player would have seen.
 class HeadlessScreen final : public platform::Screen {
-public:
+  public:
     struct Shown {
         std::int64_t due_ms;
         std::uint64_t fingerprint;
@@ -32,7 +32,7 @@ public:
     const std::vector<Shown>& trace() const { return trace_; }
     void clear_trace() { trace_.clear(); }
 
-private:
+  private:
     std::uint64_t presents_ = 0;
     bool tracing_ = false;
     std::vector<Shown> trace_;
@@ -41,7 +41,7 @@ private:
 
 // A whole game running headless on a game folder: the in-process face of the driver.
 class HeadlessGame {
-public:
+  public:
     explicit HeadlessGame(const std::filesystem::path& game_dir);
 
     // Runs start-up; false when the game folder is already in use. GameError on a fatal fault.

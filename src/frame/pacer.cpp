@@ -31,7 +31,8 @@ void Pacer::set_fast(bool on, std::int64_t wall_now) {
     speed_ = on ? kFastForward : 1;
 }
 
-std::int64_t Pacer::sleep_ms(std::int64_t wall_now, std::optional<std::int64_t> next_picture) const {
+std::int64_t Pacer::sleep_ms(std::int64_t wall_now,
+                             std::optional<std::int64_t> next_picture) const {
     std::int64_t next = runner_.now();
     if (next_picture) next = std::min(next, *next_picture);
     return std::clamp<std::int64_t>((next - game_time(wall_now)) / speed_, 0, 10);

@@ -11,7 +11,7 @@ namespace frame {
 class Runner;
 
 class Pacer {
-public:
+  public:
     static constexpr std::int64_t kFastForward = 8;
     static constexpr std::int64_t kMaxLagMs = 250;
 
@@ -25,7 +25,7 @@ public:
     // How long the loop may sleep before the next tick or the next picture is due.
     std::int64_t sleep_ms(std::int64_t wall_now, std::optional<std::int64_t> next_picture) const;
 
-private:
+  private:
     Runner& runner_;
     std::int64_t wall0_;
     std::int64_t game0_;

@@ -63,7 +63,7 @@ void Runner::deliver_repeat() {
     if (held_ == 0 || now_ms_ < next_repeat_ms_) return;
     key_down_event(held_);
     const bool walking = g_.frame.game_mode == 5 && is_arrow(held_);
-    const std::int64_t rate = walking            ? RepeatPolicy::kWalkDelayMs
+    const std::int64_t rate = walking           ? RepeatPolicy::kWalkDelayMs
                               : is_arrow(held_) ? RepeatPolicy::kMenuRateMs
                                                 : RepeatPolicy::kOtherRateMs;
     next_repeat_ms_ = now_ms_ + rate;
@@ -73,7 +73,7 @@ void Runner::press(int vk) {
     key_down_event(vk);
     held_ = vk;
     const bool walking = g_.frame.game_mode == 5 && is_arrow(vk);
-    const std::int64_t delay = walking         ? RepeatPolicy::kWalkDelayMs
+    const std::int64_t delay = walking        ? RepeatPolicy::kWalkDelayMs
                                : is_arrow(vk) ? RepeatPolicy::kMenuDelayMs
                                               : RepeatPolicy::kOtherDelayMs;
     next_repeat_ms_ = now_ms_ + delay;

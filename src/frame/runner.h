@@ -21,15 +21,15 @@ std::int64_t real_interval_ms(int nominal);
 // Key repeat, in game time. On the field a held arrow walks on as soon as one step's slide has
 // been shown; elsewhere keys repeat after a pause, so that menus do not race past their rows.
 struct RepeatPolicy {
-    static constexpr std::int64_t kWalkDelayMs = 160;  // field, arrows: first repeat and after
-    static constexpr std::int64_t kMenuDelayMs = 350;  // arrows elsewhere: first repeat
-    static constexpr std::int64_t kMenuRateMs = 100;   // arrows elsewhere: then every
-    static constexpr std::int64_t kOtherDelayMs = 500; // Enter, Shift, other keys
+    static constexpr std::int64_t kWalkDelayMs = 160;   // field, arrows: first repeat and after
+    static constexpr std::int64_t kMenuDelayMs = 350;   // arrows elsewhere: first repeat
+    static constexpr std::int64_t kMenuRateMs = 100;    // arrows elsewhere: then every
+    static constexpr std::int64_t kOtherDelayMs = 500;  // Enter, Shift, other keys
     static constexpr std::int64_t kOtherRateMs = 150;
 };
 
 class Runner {
-public:
+  public:
     explicit Runner(Game& g);
 
     std::int64_t now() const { return now_ms_; }  // game time at which the next tick runs
@@ -54,7 +54,7 @@ public:
     // Writes the ticks run since the last event, so the recording ends where the session did.
     void end_recording();
 
-private:
+  private:
     void deliver_repeat();
     void note(const char* what, int vk);
 

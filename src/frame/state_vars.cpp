@@ -24,8 +24,9 @@ struct TextVar {
 
 template <typename A>
 auto element(A& array, int i) -> decltype(&array[0]) {
-    return i >= 0 && static_cast<std::size_t>(i) < array.size() ? &array[static_cast<std::size_t>(i)]
-                                                                  : nullptr;
+    return i >= 0 && static_cast<std::size_t>(i) < array.size()
+               ? &array[static_cast<std::size_t>(i)]
+               : nullptr;
 }
 
 const std::vector<IntVar>& int_vars() {

@@ -36,16 +36,16 @@ void effect_tick(Game& g) {
 
 using Handler = void (*)(Game&);
 constexpr Handler kModeHandlers[10] = {
-    nullptr,                // 0 idle
-    effect_tick,            // 1 screen wipe, then the after-effect action
-    kwtt,                   // 2 key wait
-    dialogue::選択中,       // 3 menu router
-    scenes::シナリオ処理,   // 4 first scene table
-    field::マップ処理,      // 5 field
-    battle::シナリオ処理2,  // 6 second scene table
-    extras::スタッフ表示中, // 7 staff roll
-    タイマー待機,           // 8 timed wait
-    battle::アニメーション, // 9 sprite motion
+    nullptr,                 // 0 idle
+    effect_tick,             // 1 screen wipe, then the after-effect action
+    kwtt,                    // 2 key wait
+    dialogue::選択中,        // 3 menu router
+    scenes::シナリオ処理,    // 4 first scene table
+    field::マップ処理,       // 5 field
+    battle::シナリオ処理2,   // 6 second scene table
+    extras::スタッフ表示中,  // 7 staff roll
+    タイマー待機,            // 8 timed wait
+    battle::アニメーション,  // 9 sprite motion
 };
 
 }  // namespace

@@ -8,12 +8,12 @@ class Game;
 
 namespace frame {
 
-void total_Timer(Game& g);   // the tick
+void total_Timer(Game& g);    // the tick
 void 総合(Game& g, int sss);  // enters a mode, with its tick interval
 void kwtt(Game& g);           // the key wait
 void 効果処理後(Game& g);     // what follows a finished screen wipe
 void タイマー待機初期(Game& g, double 待機タイム, int 未来タイマー);  // starts a timed wait
-void タイマー待機(Game& g);   // the timed wait's tick
+void タイマー待機(Game& g);                                           // the timed wait's tick
 void Form_KeyDown(Game& g, int KeyCode, int Shift);
 void Form_KeyUp(Game& g, int KeyCode, int Shift);
 void begin_map_change(Game& g);  // leaves the map through a wipe when an exit is pending

@@ -39,7 +39,6 @@ void grpl2(Game& g, std::string_view a) {
     g.frame.scene_step += 1;
 }
 
-
 namespace {
 
 // A masked sprite: AND of the mask, then XOR of the image, both to (x, y) of Buffer1.
@@ -52,7 +51,9 @@ void masked(Game& g, int slot, int w, int h, const platform::Surface& mask, int 
     blit(b, x, y, w, h, image, ix, iy, Rop::SrcInvert);
 }
 
-bool shown(const Game& g, int slot) { return g.battle.sprite_visible[static_cast<std::size_t>(slot)] != 0; }
+bool shown(const Game& g, int slot) {
+    return g.battle.sprite_visible[static_cast<std::size_t>(slot)] != 0;
+}
 
 // The attack frame's column of a member's sheet, by member and weapon.
 int attack_column(int member, int w) {
@@ -75,8 +76,8 @@ void draw_enemies(Game& g) {
         if (!shown(g, slot)) continue;
         const auto e = static_cast<std::size_t>(n - 1);
         const int size = 32 * b.enemy_size[e];
-        masked(g, slot, size, size, s.enemym[static_cast<std::size_t>(n)], size * b.enemy_frame[e], 0,
-               s.enemy[static_cast<std::size_t>(n)], size * b.enemy_frame[e], 0);
+        masked(g, slot, size, size, s.enemym[static_cast<std::size_t>(n)], size * b.enemy_frame[e],
+               0, s.enemy[static_cast<std::size_t>(n)], size * b.enemy_frame[e], 0);
         if (b.enemy_condition[e] == 4) masked(g, slot, 64, 64, s.sleepm, 0, 0, s.sleep, 0, 0);
     }
 }
@@ -95,24 +96,52 @@ void draw_party(Game& g) {
         int y = 0;
         if (c >= 0 && c <= 2) {
             switch (p + 1) {
-                case 0: x = 64; break;
-                case 1: x = 0; break;
-                case 2: x = attack_column(m, w); break;
-                case 3: x = 448; break;
-                case 4: x = 512; break;
-                case 5: x = 576; break;
-                default: break;
+                case 0:
+                    x = 64;
+                    break;
+                case 1:
+                    x = 0;
+                    break;
+                case 2:
+                    x = attack_column(m, w);
+                    break;
+                case 3:
+                    x = 448;
+                    break;
+                case 4:
+                    x = 512;
+                    break;
+                case 5:
+                    x = 576;
+                    break;
+                default:
+                    break;
             }
         }
         switch (c) {
-            case 0: y = 0; break;
-            case 1: y = 64; break;
-            case 2: y = 128; break;
-            case 3: x = 640; break;
-            case 4: x = 768; break;
-            case 5: x = 704; break;
-            case 6: x = 832; break;
-            default: break;
+            case 0:
+                y = 0;
+                break;
+            case 1:
+                y = 64;
+                break;
+            case 2:
+                y = 128;
+                break;
+            case 3:
+                x = 640;
+                break;
+            case 4:
+                x = 768;
+                break;
+            case 5:
+                x = 704;
+                break;
+            case 6:
+                x = 832;
+                break;
+            default:
+                break;
         }
         const auto n = static_cast<std::size_t>(m + 1);
         if (m == 0 || m == 3 || (p + 1 >= 0 && p + 1 <= 5)) {
@@ -166,13 +195,27 @@ void draw_projectile(Game& g) {
     const int f = 32 * b.bullet_frame;
     const int k = b.bullet_kind;
     switch (k) {
-        case 1: masked(g, 31, 32, 32, s.bltm1, f, 0, s.blt1, f, 0); break;
-        case 2: masked(g, 31, 32, 32, s.bltm2, f, 0, s.blt2, f, 0); break;
-        case 3: masked(g, 31, 32, 32, s.bltm3, 0, 0, s.blt3, 0, 0); break;
-        case 4: masked(g, 31, 32, 32, s.bltm4, 0, 0, s.blt4, 0, 0); break;
-        case 5: masked(g, 31, 32, 32, s.soundwt, 0, 0, s.soundw, 0, 0); break;
-        case 6: masked(g, 31, 32, 32, s.soundw2t, 0, 0, s.soundw2, 0, 0); break;
-        case 15: masked(g, 31, 32, 32, s.bltm1, f, 0, s.blt5, f, 0); break;
+        case 1:
+            masked(g, 31, 32, 32, s.bltm1, f, 0, s.blt1, f, 0);
+            break;
+        case 2:
+            masked(g, 31, 32, 32, s.bltm2, f, 0, s.blt2, f, 0);
+            break;
+        case 3:
+            masked(g, 31, 32, 32, s.bltm3, 0, 0, s.blt3, 0, 0);
+            break;
+        case 4:
+            masked(g, 31, 32, 32, s.bltm4, 0, 0, s.blt4, 0, 0);
+            break;
+        case 5:
+            masked(g, 31, 32, 32, s.soundwt, 0, 0, s.soundw, 0, 0);
+            break;
+        case 6:
+            masked(g, 31, 32, 32, s.soundw2t, 0, 0, s.soundw2, 0, 0);
+            break;
+        case 15:
+            masked(g, 31, 32, 32, s.bltm1, f, 0, s.blt5, f, 0);
+            break;
         default:
             if (k >= 7 && k <= 14) {
                 masked(g, 31, 32, 32, s.thingst, 32 * (k - 7), 0, s.things, 32 * (k - 7), 0);
@@ -189,11 +232,13 @@ void draw_commands(Game& g) {
         const int slot = 26 + n;
         if (!shown(g, slot)) continue;
         const auto i = static_cast<std::size_t>(slot);
-        blit(s.Buffer1, b.sprite_x[i], b.sprite_y[i], 64, 32, s.buttons, kButtonX[n], 0, Rop::SrcCopy);
+        blit(s.Buffer1, b.sprite_x[i], b.sprite_y[i], 64, 32, s.buttons, kButtonX[n], 0,
+             Rop::SrcCopy);
         if (b.battle_command == n + 1) {
             s.Buffer1.pen_mode = platform::PenMode::Xor;
             s.Buffer1.pen_colour = platform::kWhite;
-            s.Buffer1.fill_box(b.sprite_x[i], b.sprite_y[i], b.sprite_x[i] + 64, b.sprite_y[i] + 32);
+            s.Buffer1.fill_box(b.sprite_x[i], b.sprite_y[i], b.sprite_x[i] + 64,
+                               b.sprite_y[i] + 32);
             s.Buffer1.pen_mode = platform::PenMode::Copy;
         }
     }

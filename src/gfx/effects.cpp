@@ -21,7 +21,9 @@ constexpr int kComposeWidth = 800;  // the picture block the wipe composes
 constexpr int kComposeHeight = 576;
 
 // Box corners fall on whole pixels, halves to even.
-int px(double v) { return static_cast<int>(std::nearbyint(v)); }
+int px(double v) {
+    return static_cast<int>(std::nearbyint(v));
+}
 
 }  // namespace
 
@@ -92,7 +94,8 @@ void 画面エフェクト処理2(Game& g) {
     }
     const platform::PenMode pen = mask.pen_mode;
     mask.pen_mode = platform::PenMode::Copy;
-    const int r_left = px(272 - p), r_top = px(272 - p), r_right = px(463 + p), r_bottom = px(272 + p);
+    const int r_left = px(272 - p), r_top = px(272 - p), r_right = px(463 + p),
+              r_bottom = px(272 + p);
     for (int y = 0; y <= kViewBottom; ++y) {
         int x1 = 1, x2 = 0;  // an empty span
         if (shape) {

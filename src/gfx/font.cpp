@@ -34,8 +34,8 @@ bool read_numbers(const std::vector<std::string_view>& lines, int count, std::ve
     while (static_cast<int>(out.size()) < count && line < lines.size()) {
         std::string_view rest = lines[line];
         while (static_cast<int>(out.size()) < count) {
-            while (!rest.empty() && (rest.front() == ' ' || rest.front() == ',' ||
-                                     rest.front() == '\t')) {
+            while (!rest.empty() &&
+                   (rest.front() == ' ' || rest.front() == ',' || rest.front() == '\t')) {
                 rest.remove_prefix(1);
             }
             if (rest.empty()) break;
@@ -54,10 +54,10 @@ bool read_numbers(const std::vector<std::string_view>& lines, int count, std::ve
 }  // namespace
 
 void fill_text_colours(Game& g) {
-    g.gfx.text_colours = {platform::rgb(64, 64, 64),   platform::rgb(0, 0, 255),
-                          platform::rgb(255, 0, 0),    platform::rgb(255, 0, 255),
-                          platform::rgb(0, 255, 0),    platform::rgb(0, 255, 255),
-                          platform::rgb(255, 255, 0),  platform::rgb(255, 255, 255)};
+    g.gfx.text_colours = {platform::rgb(64, 64, 64),  platform::rgb(0, 0, 255),
+                          platform::rgb(255, 0, 0),   platform::rgb(255, 0, 255),
+                          platform::rgb(0, 255, 0),   platform::rgb(0, 255, 255),
+                          platform::rgb(255, 255, 0), platform::rgb(255, 255, 255)};
 }
 
 bool parse_font_table(std::string_view text, Game& g, std::string& error) {
@@ -72,8 +72,7 @@ bool parse_font_table(std::string_view text, Game& g, std::string& error) {
     if (rows <= 0 || cols <= 0 ||
         static_cast<long long>(rows) * cols > static_cast<long long>(g.gfx.font_chars.size())) {
         error = "a table of " + std::to_string(rows) + " rows and " + std::to_string(cols) +
-                " columns does not fit the " + std::to_string(g.gfx.font_chars.size()) +
-                " entries";
+                " columns does not fit the " + std::to_string(g.gfx.font_chars.size()) + " entries";
         return false;
     }
     if (lines.size() < line + static_cast<std::size_t>(rows)) {
@@ -93,7 +92,8 @@ bool parse_font_table(std::string_view text, Game& g, std::string& error) {
     g.gfx.font_index.clear();
     for (int k = 0; k < rows * cols; ++k) {
         const std::string& ch = g.gfx.font_chars[static_cast<std::size_t>(k)];
-        if (!ch.empty()) g.gfx.font_index.emplace(platform::utf8_decode(ch), k);  // the first cell wins
+        if (!ch.empty())
+            g.gfx.font_index.emplace(platform::utf8_decode(ch), k);  // the first cell wins
     }
     return true;
 }

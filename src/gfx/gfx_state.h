@@ -4,8 +4,8 @@
 
 #include <array>
 #include <memory>
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "gfx/surfaces.h"
@@ -22,7 +22,7 @@ struct GfxState {
     std::array<platform::Colour, 8> text_colours{};
     std::vector<std::string> font_chars = std::vector<std::string>(10001);  // one character a cell
     std::unordered_map<char32_t, int> font_index;  // each character's first cell
-    std::unique_ptr<SystemFonts> system_fonts;         // opened when a system font is chosen
+    std::unique_ptr<SystemFonts> system_fonts;     // opened when a system font is chosen
     int font_rows = 0;
     int font_cols = 0;
     int font_choice = 0;  // 0 bitmap font, 1 system Gothic, 2 system Mincho

@@ -19,8 +19,7 @@ constexpr int kDigitW = 16, kDigitH = 32, kPieceW = 64, kPieceH = 32;
 // Animation numbers of the bounce that follows each set procedure.
 constexpr int kPartyDamage = 6, kPartyRecovery = 8, kEnemyDamage = 5, kEnemyRecovery = 7;
 
-void set_numbers(Game& g, std::initializer_list<int> values, int kind, int side_count,
-                 int anim) {
+void set_numbers(Game& g, std::initializer_list<int> values, int kind, int side_count, int anim) {
     int piece = 1;
     for (const int v : values) fill_number_piece(g, piece++, v, kind);
     キャラクター数値セット(g, side_count);
@@ -45,22 +44,38 @@ void fill_number_piece(Game& g, int piece, int value, int kind) {
     image.pen_mode = platform::PenMode::Copy;
     mask.fill_box(0, 0, kPieceW, kPieceH, platform::kWhite);
     image.fill_box(0, 0, kPieceW, kPieceH, platform::kBlack);
-    const Surface* sheet = kind == 1 ? &s.Numw : kind == 2 ? &s.numG : kind == 3 ? &s.numc : nullptr;
+    const Surface* sheet = kind == 1   ? &s.Numw
+                           : kind == 2 ? &s.numG
+                           : kind == 3 ? &s.numc
+                                       : nullptr;
     const std::string digits = std::to_string(value);
     for (std::size_t k = 0; k < digits.size(); ++k) {
         const int d = digits[k] - '0';
         const int x = kDigitW * static_cast<int>(k);  // a fifth digit falls outside the piece
         blit(mask, x, 0, kDigitW, kDigitH, s.numm, kDigitW * d, 0, Rop::SrcCopy);
-        if (sheet != nullptr) blit(image, x, 0, kDigitW, kDigitH, *sheet, kDigitW * d, 0, Rop::SrcCopy);
+        if (sheet != nullptr)
+            blit(image, x, 0, kDigitW, kDigitH, *sheet, kDigitW * d, 0, Rop::SrcCopy);
     }
 }
 
-void nummk(Game& g, int v, int kind) { fill_number_piece(g, 1, v, kind); }
-void nummk2(Game& g, int v, int kind) { fill_number_piece(g, 2, v, kind); }
-void nummk3(Game& g, int v, int kind) { fill_number_piece(g, 3, v, kind); }
-void nummk4(Game& g, int v, int kind) { fill_number_piece(g, 4, v, kind); }
-void nummk5(Game& g, int v, int kind) { fill_number_piece(g, 5, v, kind); }
-void nummk6(Game& g, int v, int kind) { fill_number_piece(g, 6, v, kind); }
+void nummk(Game& g, int v, int kind) {
+    fill_number_piece(g, 1, v, kind);
+}
+void nummk2(Game& g, int v, int kind) {
+    fill_number_piece(g, 2, v, kind);
+}
+void nummk3(Game& g, int v, int kind) {
+    fill_number_piece(g, 3, v, kind);
+}
+void nummk4(Game& g, int v, int kind) {
+    fill_number_piece(g, 4, v, kind);
+}
+void nummk5(Game& g, int v, int kind) {
+    fill_number_piece(g, 5, v, kind);
+}
+void nummk6(Game& g, int v, int kind) {
+    fill_number_piece(g, 6, v, kind);
+}
 
 void 数値出現(Game& g, int s1, int s2, int s3, int s4, int s5) {
     const int on[5] = {s1, s2, s3, s4, s5};
@@ -77,7 +92,8 @@ void キャラクター数値セット(Game& g, int n) {
     const int side = party ? 0 : 1;
     n = std::clamp(n, 0, 5);
     for (int i = 0; i < n; ++i) {
-        const auto& pos = b.battle_positions[static_cast<std::size_t>(side)][static_cast<std::size_t>(i)];
+        const auto& pos =
+            b.battle_positions[static_cast<std::size_t>(side)][static_cast<std::size_t>(i)];
         const int h = party ? 32 : 32 * (b.enemy_size[static_cast<std::size_t>(i)] - 1);
         const int y = pos[1] + h - 16;
         const auto slot = static_cast<std::size_t>(10 + i);
@@ -107,6 +123,8 @@ void 敵回復数値セット(Game& g, int a, int b, int c, int d, int e) {
     set_numbers(g, {a, b, c, d, e}, 2, 5, kEnemyRecovery);
 }
 
-void 交換数値(int& a, int& b) { std::swap(a, b); }
+void 交換数値(int& a, int& b) {
+    std::swap(a, b);
+}
 
 }  // namespace gfx

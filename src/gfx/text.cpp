@@ -54,7 +54,8 @@ void copy_glyph(Game& g, Surface& target, int x, int y, std::string_view ch, int
     }
     if (!s.system_fonts) s.system_fonts = std::make_unique<SystemFonts>();
     s.s.fontst.clear();
-    s.system_fonts->render(s.s.fontst, s.font_choice, ch == "＠" ? std::string_view(s.quote_open) : ch);
+    s.system_fonts->render(s.s.fontst, s.font_choice,
+                           ch == "＠" ? std::string_view(s.quote_open) : ch);
     blit(target, x, y, kCell, kCell, s.s.fontst, 0, 0, Rop::SrcCopy);
 }
 
@@ -108,7 +109,8 @@ void draw_text(Game& g, Surface& target, int x0, int y0, std::string_view text) 
     }
 }
 
-void Fprces(Game& g, int フォントX, int フォントy, std::string_view 入力文字, int フォントプレイス) {
+void Fprces(Game& g, int フォントX, int フォントy, std::string_view 入力文字,
+            int フォントプレイス) {
     if (フォントプレイス < 0 || フォントプレイス > 36) return;
     Surface* target = g.gfx.s.surfaces[static_cast<std::size_t>(フォントプレイス)];
     if (target == nullptr) return;
@@ -204,14 +206,16 @@ void SystemFonts::render(Surface& cell, int choice, std::string_view ch) {
         TTF_Font* font = impl_->fonts[static_cast<std::size_t>(face)];
         if (font != nullptr) {
             const std::string text(ch);
-            if (SDL_Surface* r = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+            if (SDL_Surface* r =
+                    TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
                 if (SDL_Surface* c = SDL_ConvertSurfaceFormat(r, SDL_PIXELFORMAT_ABGR8888, 0)) {
                     // Centre the glyph's box in the cell; its alpha is the brightness.
                     const int ox = std::max(0, (kCell - c->w) / 2);
                     const int oy = std::max(0, (kCell - c->h) / 2);
                     for (int y = 0; y < std::min(c->h, kCell - oy); ++y) {
                         const auto* row = reinterpret_cast<const std::uint32_t*>(
-                            static_cast<const std::uint8_t*>(c->pixels) + static_cast<std::ptrdiff_t>(y) * c->pitch);
+                            static_cast<const std::uint8_t*>(c->pixels) +
+                            static_cast<std::ptrdiff_t>(y) * c->pitch);
                         for (int x = 0; x < std::min(c->w, kCell - ox); ++x) {
                             const std::uint32_t a = row[x] >> 24;
                             img.pixels[static_cast<std::size_t>(y + oy) * kCell + x + ox] =

@@ -14,7 +14,8 @@ class Surface;
 
 namespace gfx {
 
-// Draws 入力文字 into surfaces[フォントプレイス] with its first cell's corner at (フォントX, フォントy).
+// Draws 入力文字 into surfaces[フォントプレイス] with its first cell's corner at (フォントX,
+// フォントy).
 void Fprces(Game& g, int フォントX, int フォントy, std::string_view 入力文字, int フォントプレイス);
 // The same into any surface.
 void draw_text(Game& g, platform::Surface& target, int x0, int y0, std::string_view text);
@@ -33,7 +34,7 @@ int leading_number(std::string_view chars);
 
 // The system fonts that replace the bitmap font at the player's choice, opened when first needed.
 class SystemFonts {
-public:
+  public:
     SystemFonts();
     ~SystemFonts();
     SystemFonts(const SystemFonts&) = delete;
@@ -41,7 +42,7 @@ public:
     // Draws ch white on black into the 32 x 32 cell surface (Gothic for choice 1, else Mincho).
     void render(platform::Surface& cell, int choice, std::string_view ch);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

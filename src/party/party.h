@@ -7,11 +7,11 @@ class Game;
 
 namespace party {
 
-void メインデータ展開(Game& g);  // builds the master data
-void copy_spell_lists(Game& g);  // each member's spell list from the master spell table
+void メインデータ展開(Game& g);        // builds the master data
+void copy_spell_lists(Game& g);        // each member's spell list from the master spell table
 void set_fixed_member_names(Game& g);  // the full names of members 1 to 3
 void fill_location_names(Game& g);     // the place names of the save list
-void 能力設定(Game& g);  // each member's statistics from the level; hp and mp stay
+void 能力設定(Game& g);                // each member's statistics from the level; hp and mp stay
 
 // The field command menu.
 void コマンドカーソル上(Game& g);

@@ -70,7 +70,9 @@ bool HeadlessAudio::device_music_play() {
     note("music play " + music_);
     return true;
 }
-void HeadlessAudio::device_music_stop() { note("music stop " + music_); }
+void HeadlessAudio::device_music_stop() {
+    note("music stop " + music_);
+}
 void HeadlessAudio::device_music_close() {
     note("music close " + music_);
     music_.clear();
@@ -78,6 +80,8 @@ void HeadlessAudio::device_music_close() {
 void HeadlessAudio::device_wave_play(const std::filesystem::path& file) {
     note("wave " + file.parent_path().filename().string() + "/" + file.filename().string());
 }
-void HeadlessAudio::device_wave_stop() { note("wave stop"); }
+void HeadlessAudio::device_wave_stop() {
+    note("wave stop");
+}
 
 }  // namespace platform

@@ -15,7 +15,7 @@
 namespace platform {
 
 class Audio {
-public:
+  public:
     virtual ~Audio() = default;
 
     // Game time in milliseconds; the frame keeps it current.
@@ -36,7 +36,7 @@ public:
     void wave_play(const std::filesystem::path& file) { device_wave_play(file); }
     void wave_stop() { device_wave_stop(); }
 
-protected:
+  protected:
     virtual bool device_music_open(const std::filesystem::path& file) = 0;
     virtual bool device_music_play() = 0;
     virtual void device_music_stop() = 0;
@@ -45,7 +45,7 @@ protected:
     virtual void device_wave_stop() = 0;
     std::int64_t now_ms() const { return now_ms_; }
 
-private:
+  private:
     std::int64_t now_ms_ = 0;
     bool open_ = false;
     bool started_ = false;
@@ -55,13 +55,13 @@ private:
 
 // No device: remembers what it was asked to do, one line per request.
 class HeadlessAudio final : public Audio {
-public:
+  public:
     const std::vector<std::string>& log() const { return log_; }
     void clear_log() { log_.clear(); }
     // The file of the open piece ("" when none).
     const std::string& music_file() const { return music_; }
 
-protected:
+  protected:
     bool device_music_open(const std::filesystem::path& file) override;
     bool device_music_play() override;
     void device_music_stop() override;
@@ -69,7 +69,7 @@ protected:
     void device_wave_play(const std::filesystem::path& file) override;
     void device_wave_stop() override;
 
-private:
+  private:
     void note(std::string line);
     std::vector<std::string> log_;
     std::string music_;

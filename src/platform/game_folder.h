@@ -13,7 +13,7 @@
 namespace platform {
 
 class GameFolder {
-public:
+  public:
     GameFolder() = default;
     explicit GameFolder(std::filesystem::path root);
 
@@ -33,7 +33,7 @@ public:
     bool exists(std::string_view game_name) const;
     bool remove(std::string_view game_name) const;  // a missing file is not a failure
 
-private:
+  private:
     std::filesystem::path root_;
 };
 

@@ -15,7 +15,7 @@ std::optional<Image> decode_bmp(const std::string& bytes, std::string* error) {
         return std::nullopt;
     }
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(SDL_LoadBMP_RW(rw, 1),
-                                                                      SDL_FreeSurface);
+                                                                    SDL_FreeSurface);
     if (!loaded) {
         if (error) *error = SDL_GetError();
         return std::nullopt;
@@ -31,8 +31,9 @@ std::optional<Image> decode_bmp(const std::string& bytes, std::string* error) {
     img.height = conv->h;
     img.pixels.resize(static_cast<std::size_t>(img.width) * img.height);
     for (int y = 0; y < img.height; ++y) {
-        const auto* src = reinterpret_cast<const std::uint32_t*>(
-            static_cast<const std::uint8_t*>(conv->pixels) + static_cast<std::size_t>(y) * conv->pitch);
+        const auto* src =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(conv->pixels) +
+                                                   static_cast<std::size_t>(y) * conv->pitch);
         std::uint32_t* dst = img.pixels.data() + static_cast<std::size_t>(y) * img.width;
         for (int x = 0; x < img.width; ++x) dst[x] = src[x] & kColourMask;
     }

@@ -7,7 +7,7 @@
 namespace platform {
 
 class InstanceLock {
-public:
+  public:
     // Takes the lock, or nothing when another process holds it.
     static std::optional<InstanceLock> acquire(const std::filesystem::path& file);
 
@@ -17,7 +17,7 @@ public:
     InstanceLock& operator=(const InstanceLock&) = delete;
     ~InstanceLock();
 
-private:
+  private:
     explicit InstanceLock(int fd) : fd_(fd) {}
     int fd_ = -1;
 };

@@ -96,7 +96,8 @@ std::optional<std::int64_t> midi_length_ms(std::string_view bytes) {
         const int fps = 256 - static_cast<int>((division >> 8) & 0xFF);
         const int per_frame = static_cast<int>(division & 0xFF);
         if (fps <= 0 || per_frame <= 0) return std::nullopt;
-        return static_cast<std::int64_t>(end_tick * 1000 / (static_cast<std::uint64_t>(fps) * per_frame));
+        return static_cast<std::int64_t>(end_tick * 1000 /
+                                         (static_cast<std::uint64_t>(fps) * per_frame));
     }
     // Walk the tempo map up to the end.
     double us = 0;

@@ -25,7 +25,7 @@ void compose(const Surface& window, std::span<const Surface* const> panels, Fram
 
 // Where presented pictures go: a real window, or nowhere (headless).
 class Screen {
-public:
+  public:
     virtual ~Screen() = default;
     // A picture has reached the window; it is due on the screen at game time due_ms.
     virtual void present(const Surface& window, std::span<const Surface* const> panels,

@@ -5,8 +5,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <string_view>
 #include <filesystem>
+#include <string_view>
 
 namespace platform {
 
@@ -30,9 +30,10 @@ bool no_sound_device() {
         std::fclose(f);
     }
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    const bool server = runtime != nullptr &&
-                        (std::filesystem::exists(std::filesystem::path(runtime) / "pulse" / "native", ec) ||
-                         std::filesystem::exists(std::filesystem::path(runtime) / "pipewire-0", ec));
+    const bool server =
+        runtime != nullptr &&
+        (std::filesystem::exists(std::filesystem::path(runtime) / "pulse" / "native", ec) ||
+         std::filesystem::exists(std::filesystem::path(runtime) / "pipewire-0", ec));
     return !card && !server;
 }
 

@@ -13,7 +13,7 @@ struct Mix_Chunk;
 namespace platform {
 
 class SdlAudio final : public Audio {
-public:
+  public:
     SdlAudio();
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
@@ -24,7 +24,7 @@ public:
     // Which audio driver is in use ("dummy" when the machine has no sound).
     const std::string& driver() const { return driver_; }
 
-protected:
+  protected:
     bool device_music_open(const std::filesystem::path& file) override;
     bool device_music_play() override;
     void device_music_stop() override;
@@ -32,7 +32,7 @@ protected:
     void device_wave_play(const std::filesystem::path& file) override;
     void device_wave_stop() override;
 
-private:
+  private:
     bool ok_ = false;
     std::string driver_;
     _Mix_Music* music_ = nullptr;

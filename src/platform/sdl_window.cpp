@@ -74,7 +74,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(int scale, bool fullscreen,
 
     SDL_Rect usable{0, 0, kViewWidth * 2, kViewHeight * 2};
     SDL_GetDisplayUsableBounds(0, &usable);
-    w->max_scale_ = std::clamp(std::min((usable.w) / kViewWidth, (usable.h - kDecoration) / kViewHeight), 1, 4);
+    w->max_scale_ =
+        std::clamp(std::min((usable.w) / kViewWidth, (usable.h - kDecoration) / kViewHeight), 1, 4);
     w->scale_ = scale > 0 ? std::clamp(scale, 1, 4) : w->max_scale_;
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) {
@@ -82,9 +83,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(int scale, bool fullscreen,
     }
 
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    w->window_ = SDL_CreateWindow("Ｆｅｌｍｏｒａ３", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  kViewWidth * w->scale_, kViewHeight * w->scale_,
-                                  SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
+    w->window_ = SDL_CreateWindow(
+        "Ｆｅｌｍｏｒａ３", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kViewWidth * w->scale_,
+        kViewHeight * w->scale_, SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (w->window_ == nullptr) {
         error = SDL_GetError();
         return nullptr;
@@ -189,7 +190,8 @@ void SdlWindow::screenshot() {
     localtime_r(&t, &local);
     char name[64];
     std::strftime(name, sizeof name, "felmora3-%Y%m%d-%H%M%S", &local);
-    const auto path = screenshot_dir_ / (std::string(name) + "-" + std::to_string(++screenshots_) + ".png");
+    const auto path =
+        screenshot_dir_ / (std::string(name) + "-" + std::to_string(++screenshots_) + ".png");
     if (write_png(path, current_.image())) {
         std::fprintf(stderr, "felmora3: screenshot %s\n", path.c_str());
     }
@@ -229,8 +231,8 @@ void SdlWindow::poll(std::vector<WindowEvent>& out) {
                     break;
                 }
                 if (e.key.repeat) break;  // the game makes its own key repeat
-                out.push_back({down ? WindowEvent::Kind::KeyDown : WindowEvent::Kind::KeyUp,
-                               game_key(k)});
+                out.push_back(
+                    {down ? WindowEvent::Kind::KeyDown : WindowEvent::Kind::KeyUp, game_key(k)});
                 break;
             }
             case SDL_CONTROLLERDEVICEADDED:
@@ -262,7 +264,8 @@ void SdlWindow::poll(std::vector<WindowEvent>& out) {
 void report_fatal(const std::string& message) {
     std::fprintf(stderr, "felmora3: %s\n", message.c_str());
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Ｆｅｌｍｏｒａ３", message.c_str(), nullptr);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Ｆｅｌｍｏｒａ３", message.c_str(),
+                                 nullptr);
     }
 }
 

@@ -30,7 +30,7 @@ struct WindowEvent {
 };
 
 class SdlWindow final : public Screen {
-public:
+  public:
     // scale 0 picks the largest that fits the screen. The window starts hidden.
     static std::unique_ptr<SdlWindow> open(int scale, bool fullscreen,
                                            std::filesystem::path screenshot_dir,
@@ -59,7 +59,7 @@ public:
     };
     explicit SdlWindow(Token) {}  // use open()
 
-private:
+  private:
     void render();
     void set_scale(int scale);
     void toggle_fullscreen();

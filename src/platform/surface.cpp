@@ -70,7 +70,8 @@ void Surface::clear() {
 namespace {
 
 // The row loops of the drawing operations. They are the hottest code of the game: built with
-// full vectorisation and in two versions, one for processors with AVX2, chosen when the game starts.
+// full vectorisation and in two versions, one for processors with AVX2, chosen when the game
+// starts.
 #define FELMORA_HOT __attribute__((target_clones("avx2", "default")))
 
 FELMORA_HOT void fill_row(std::uint32_t* __restrict d, int w, std::uint32_t c) {
@@ -115,7 +116,9 @@ void Surface::span(int x1, int x2, int y, Colour c) {
     }
 }
 
-void Surface::fill_box(int x1, int y1, int x2, int y2) { fill_box(x1, y1, x2, y2, pen_colour); }
+void Surface::fill_box(int x1, int y1, int x2, int y2) {
+    fill_box(x1, y1, x2, y2, pen_colour);
+}
 
 void Surface::fill_box(int x1, int y1, int x2, int y2, Colour c) {
     if (x1 > x2) std::swap(x1, x2);
@@ -180,10 +183,26 @@ void copy_and(Surface& dst, const Surface& src, const Surface& mask, int w, int 
 
 void blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy, Rop op) {
     // Clip against the source, then against the destination, moving both corners together.
-    if (sx < 0) { dx -= sx; w += sx; sx = 0; }
-    if (sy < 0) { dy -= sy; h += sy; sy = 0; }
-    if (dx < 0) { sx -= dx; w += dx; dx = 0; }
-    if (dy < 0) { sy -= dy; h += dy; dy = 0; }
+    if (sx < 0) {
+        dx -= sx;
+        w += sx;
+        sx = 0;
+    }
+    if (sy < 0) {
+        dy -= sy;
+        h += sy;
+        sy = 0;
+    }
+    if (dx < 0) {
+        sx -= dx;
+        w += dx;
+        dx = 0;
+    }
+    if (dy < 0) {
+        sy -= dy;
+        h += dy;
+        dy = 0;
+    }
     w = std::min({w, src.pw_ - sx, dst.pw_ - dx});
     h = std::min({h, src.ph_ - sy, dst.ph_ - dy});
     if (w <= 0 || h <= 0) return;

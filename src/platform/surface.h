@@ -50,13 +50,13 @@ class Surface;
 
 // Told whenever a surface it watches has been drawn into (the window uses this to present).
 class SurfaceObserver {
-public:
+  public:
     virtual ~SurfaceObserver() = default;
     virtual void surface_drawn(const Surface& surface) = 0;
 };
 
 class Surface {
-public:
+  public:
     Surface() = default;
     // width and height are the outer size, border included; the pixel buffer is the inside.
     Surface(std::string name, int width, int height, int border = 0);
@@ -100,10 +100,10 @@ public:
     // Operations.
     void load_picture(const Image& image);  // keeps the picture for clear()
     void clear();                           // back to the picture, or to the background colour
-    void fill_box(int x1, int y1, int x2, int y2);             // in the pen colour
+    void fill_box(int x1, int y1, int x2, int y2);            // in the pen colour
     void fill_box(int x1, int y1, int x2, int y2, Colour c);  // both corners included
-    void fill_circle(double cx, double cy, double radius);     // a disc in the fill colour
-    void set_pixel(int x, int y, Colour c);                    // plain write, clipped
+    void fill_circle(double cx, double cy, double radius);    // a disc in the fill colour
+    void set_pixel(int x, int y, Colour c);                   // plain write, clipped
 
     // Bumped by every change of the pixels; lets the screen tell when to recompose.
     std::uint64_t generation() const { return generation_; }
@@ -114,7 +114,7 @@ public:
         if (observer_ != nullptr) observer_->surface_drawn(*this);
     }
 
-private:
+  private:
     friend void blit(Surface&, int, int, int, int, const Surface&, int, int, Rop);
     friend void copy_and(Surface&, const Surface&, const Surface&, int, int, int);
     void span(int x1, int x2, int y, Colour c);  // one row, pen mode applied, already clipped

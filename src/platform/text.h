@@ -35,7 +35,7 @@ std::string utf8_encode(char32_t cp);
 
 // Walks a UTF-8 string character by character.
 class Utf8Walker {
-public:
+  public:
     explicit Utf8Walker(std::string_view s) : s_(s) {}
     bool done() const { return pos_ >= s_.size(); }
     std::string_view next() {
@@ -52,7 +52,7 @@ public:
         return s_.substr(pos_, n);
     }
 
-private:
+  private:
     std::string_view s_;
     std::size_t pos_ = 0;
 };

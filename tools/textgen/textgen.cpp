@@ -110,7 +110,8 @@ int main(int argc, char** argv) {
                 line = std::stoi(number);
             }
             if (line < 0 || line >= kLines) {
-                std::cerr << path << ":" << n << ": a line starts with its number 0..200 and a tab\n";
+                std::cerr << path << ":" << n
+                          << ": a line starts with its number 0..200 and a tab\n";
                 ok = false;
                 continue;
             }
@@ -137,7 +138,8 @@ int main(int argc, char** argv) {
         out << "    {" << key.first << ", " << key.second << ", " << literal(text) << "},\n";
     }
     if (lines.empty()) out << "    {-1, -1, \"\"},\n";
-    out << "};\nconst std::size_t kStoryLineCount = " << lines.size() << ";\n\n}  // namespace dialogue\n";
+    out << "};\nconst std::size_t kStoryLineCount = " << lines.size()
+        << ";\n\n}  // namespace dialogue\n";
 
     // Only replace the output when it changes, so that nothing recompiles for nothing.
     const std::string text = out.str();
