@@ -9,6 +9,9 @@ namespace party {
 
 void アイテム一覧(Game& g) {
     switch (g.dialogue.select_context) {
+        case 1:
+            コマンド一覧(g);
+            break;
         case 4:
         case 8:
         case 9:
@@ -26,7 +29,7 @@ void アイテム一覧(Game& g) {
             dialogue::名前入力画面(g);
             break;
         default:
-            // The command menu, the item, technique, warp, floor and shop lists are drawn here
+            // The item, technique, warp, floor and shop lists are drawn here
             // as those menus are built.
             break;
     }

@@ -1,14 +1,10 @@
-// The field menus' procedures, filled in as the command menu, the items and the secret
-// techniques are built.
+// The field menus' procedures, filled in as the items, the warp list, the floor select and the
+// secret techniques are built.
 #include "frame/game.h"
 #include "party/party.h"
 
 namespace party {
 
-void コマンドカーソル上(Game&) {}
-void コマンドカーソル下(Game&) {}
-void コマンド決定(Game&) {}
-void コマンド取消(Game&) {}
 void アイテムカーソル上(Game&) {}
 void アイテムカーソル下(Game&) {}
 void アイテムページ後退(Game&) {}

@@ -14,6 +14,7 @@ void fill_location_names(Game& g);     // the place names of the save list
 void 能力設定(Game& g);                // each member's statistics from the level; hp and mp stay
 
 // The field command menu.
+void コマンド一覧(Game& g);  // draws the command menu and its highlight
 void コマンドカーソル上(Game& g);
 void コマンドカーソル下(Game& g);
 void コマンド決定(Game& g);

@@ -1,5 +1,6 @@
 list(APPEND FELMORA_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/cast.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/command_menu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/field_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/growth.cpp
     ${CMAKE_CURRENT_LIST_DIR}/lists.cpp
