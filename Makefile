@@ -29,7 +29,8 @@ test-sanitize: setup
 	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DFELMORA_SANITIZE=ON \
 		-DFELMORA_BENCH=OFF -DFELMORA_GAME_DIR=$(CURDIR)/build-sanitize/game $(CMAKE_FLAGS) >/dev/null
 	@cmake --build build-sanitize -j $(JOBS)
-	@ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
+	@LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+		ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
 
 bench: build
 	@$(BUILD)/felmora_bench
