@@ -8,6 +8,10 @@ game_dir=$2
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
+# In a sanitizer build, the desktop's libraries (X, GL drivers, D-Bus) keep memory until the
+# process ends; our own code is checked for leaks by the unit tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
 # A game folder of our own, sharing the built pictures and sounds.
 for d in "$game_dir"/*/; do ln -s "$d" "$work/$(basename "$d")"; done
 
