@@ -20,6 +20,7 @@
 #include "field/field.h"
 #include "frame/game.h"
 #include "frame/tick.h"
+#include "platform/text.h"
 #include "save/number_code.h"
 #include "sound/sound.h"
 
@@ -41,16 +42,7 @@ std::vector<std::string> byte_lines(const Game& g, const std::string& file) {
     const auto bytes = g.folder.read_bytes(file);
     if (!bytes) fail(file, 0, "file missing or unreadable");
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < bytes->size()) {
-        std::size_t end = bytes->find('\n', start);
-        const bool last = end == std::string::npos;
-        if (last) end = bytes->size();
-        std::string line = bytes->substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
-        start = end + 1;
-    }
+    for (const std::string_view line : platform::split_lines(*bytes)) lines.emplace_back(line);
     return lines;
 }
 

@@ -12,20 +12,6 @@ namespace {
 
 constexpr const char* kTableFile = "font\\word_t.";
 
-std::vector<std::string_view> split_lines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
-
 // Reads list-input integers (separated by commas, spaces or line ends) from the lines; returns
 // the index of the line after the one holding the last number read.
 bool read_numbers(const std::vector<std::string_view>& lines, int count, std::vector<int>& out,
@@ -61,7 +47,7 @@ void fill_text_colours(Game& g) {
 }
 
 bool parse_font_table(std::string_view text, Game& g, std::string& error) {
-    const auto lines = split_lines(text);
+    const auto lines = platform::split_lines(text);
     std::vector<int> dims;
     std::size_t line = 0;
     if (!read_numbers(lines, 2, dims, line)) {

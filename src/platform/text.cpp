@@ -45,6 +45,20 @@ std::optional<std::string> utf8_to_sjis(std::string_view utf8) {
     return convert("CP932", "UTF-8", utf8);
 }
 
+std::vector<std::string_view> split_lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
 std::vector<std::string_view> utf8_chars(std::string_view s) {
     std::vector<std::string_view> chars;
     Utf8Walker w(s);

@@ -23,6 +23,10 @@ inline std::size_t utf8_length(unsigned char b) {
     return 1;
 }
 
+// The lines of a text: split at each "\n", one "\r" before it dropped with it, nothing else
+// touched; a last line without its end still counts.
+std::vector<std::string_view> split_lines(std::string_view text);
+
 // The characters of a UTF-8 string, each as a view into it.
 std::vector<std::string_view> utf8_chars(std::string_view s);
 // Number of characters.

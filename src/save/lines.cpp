@@ -17,19 +17,7 @@ void LineWriter::raw(std::string_view bytes) {
     bytes_ += "\r\n";
 }
 
-LineReader::LineReader(std::string_view bytes) {
-    // Lines end with LF (a CR before it belongs to the line end). A last line without its end
-    // still counts.
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        if (end == std::string_view::npos) end = bytes.size();
-        std::string_view line = bytes.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines_.push_back(line);
-        start = end + 1;
-    }
-}
+LineReader::LineReader(std::string_view bytes) : lines_(platform::split_lines(bytes)) {}
 
 std::optional<std::string_view> LineReader::raw() {
     if (at_end()) return std::nullopt;

@@ -9,6 +9,7 @@
 #include "frame/game.h"
 #include "frame/tick.h"
 #include "gfx/text.h"
+#include "platform/text.h"
 #include "save/lines.h"
 #include "save/number_code.h"
 #include "save/save.h"
@@ -66,20 +67,6 @@ std::optional<double> decimal(std::string_view s) {
 // The number as the platform's print writes it: a blank before a non-negative number.
 std::string printed(int v) {
     return (v >= 0 ? " " : "") + std::to_string(v);
-}
-
-std::vector<std::string_view> text_lines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
 }
 
 platform::Surface& settings_window(Game& g) {
@@ -197,7 +184,7 @@ bool システムファイル書き込み(Game& g, int /*delete_first*/) {
 bool フォント設定読み込み(Game& g) {
     const auto text = g.folder.read_text(kFontFile);
     if (!text) return false;
-    const auto lines = text_lines(*text);
+    const auto lines = platform::split_lines(*text);
     if (lines.size() < 9) return false;
     const auto kind = decimal(lines[2]);
     const auto x = decimal(lines[4]);
