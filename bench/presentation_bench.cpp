@@ -89,6 +89,7 @@ void BM_SpriteAllSlots(benchmark::State& state) {
 
 void BM_FprcesFullLine(benchmark::State& state) {
     Game& g = battle().game->game;
+    g.gfx.font_choice = static_cast<int>(state.range(0));  // 0 the bitmap font, 1 Gothic
     const std::string line =
         "Ｃ7オト：ここは音楽の国フェルモーラの大地。三つの行にわたる長い台詞の終わりには、"
         "いつもこの続きの印がつく。キーを押せば次の台詞へ進む。";
@@ -113,5 +114,5 @@ void BM_WipeFrame(benchmark::State& state) {
 
 BENCHMARK(BM_MemcpyScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SpriteAllSlots)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FprcesFullLine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FprcesFullLine)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WipeFrame)->Unit(benchmark::kMicrosecond);
