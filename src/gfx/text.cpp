@@ -2,10 +2,11 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <map>
+#include <unordered_map>
 #include <utility>
 
 #include "frame/game.h"
@@ -148,7 +149,7 @@ std::string キャラクター名変換(const Game& g, std::string_view 変換�
 struct SystemFonts::Impl {
     bool ready = false;
     std::array<TTF_Font*, 2> fonts{};  // 0 Gothic, 1 Mincho
-    std::map<std::pair<int, std::string>, platform::Image> cache;
+    std::unordered_map<std::uint64_t, platform::Image> cache;  // by face and code point
 };
 
 namespace {
@@ -199,7 +200,8 @@ SystemFonts::~SystemFonts() {
 
 void SystemFonts::render(Surface& cell, int choice, std::string_view ch) {
     const int face = choice == 1 ? 0 : 1;
-    auto key = std::make_pair(face, std::string(ch));
+    const std::uint64_t key =
+        (static_cast<std::uint64_t>(face) << 32) | platform::utf8_decode(ch);
     auto it = impl_->cache.find(key);
     if (it == impl_->cache.end()) {
         platform::Image img{kCell, kCell, std::vector<std::uint32_t>(kCell * kCell, 0)};
@@ -227,13 +229,12 @@ void SystemFonts::render(Surface& cell, int choice, std::string_view ch) {
                 SDL_FreeSurface(r);
             }
         }
-        it = impl_->cache.emplace(std::move(key), std::move(img)).first;
+        it = impl_->cache.emplace(key, std::move(img)).first;
     }
     const platform::Image& img = it->second;
+    const int w = std::min(kCell, cell.pixel_width());
     for (int y = 0; y < kCell && y < cell.pixel_height(); ++y) {
-        for (int x = 0; x < kCell && x < cell.pixel_width(); ++x) {
-            cell.row(y)[x] = img.pixels[static_cast<std::size_t>(y) * kCell + x];
-        }
+        std::copy_n(img.pixels.data() + static_cast<std::size_t>(y) * kCell, w, cell.row(y));
     }
     cell.touched();
 }
