@@ -17,13 +17,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string read_bytes(const fs::path& p, bool* ok = nullptr) {
-    std::ifstream in(p, std::ios::binary);
-    if (ok) *ok = static_cast<bool>(in);
-    if (!in) return {};
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+// A file's bytes; an unreadable file reads as empty.
+std::string read_bytes(const fs::path& p) {
+    return tool::read_file(p).value_or(std::string());
 }
 
 std::string hex(std::uint64_t v) {
@@ -80,21 +76,13 @@ bool outputs_intact(const fs::path& root, const Cache& cache, const std::string&
     for (const auto& [path, h] : cache.files) {
         if (path.rfind(family + ":", 0) != 0) continue;
         any = true;
-        bool ok = false;
-        const std::string bytes = read_bytes(root / path.substr(family.size() + 1), &ok);
-        if (!ok || hex(fnv1a(bytes)) != h) return false;
+        const auto bytes = tool::read_file(root / path.substr(family.size() + 1));
+        if (!bytes || hex(fnv1a(*bytes)) != h) return false;
     }
     return any;
 }
 
 }  // namespace
-
-std::string game_path(std::string_view game_name) {
-    std::string p(game_name);
-    std::replace(p.begin(), p.end(), '\\', '/');
-    if (!p.empty() && p.back() == '.') p.pop_back();
-    return p;
-}
 
 std::uint64_t fnv1a(std::string_view bytes, std::uint64_t h) {
     for (unsigned char c : bytes) {
@@ -104,21 +92,21 @@ std::uint64_t fnv1a(std::string_view bytes, std::uint64_t h) {
     return h;
 }
 
-std::vector<File> font_files(const font::FontFiles& fonts, font::SheetReport* report) {
+std::vector<tool::OutFile> font_files(const font::FontFiles& fonts, font::SheetReport* report) {
     const font::Table table = font::make_table(kFontColumns);
     const auto sjis = platform::utf8_to_sjis(font::format_word_t(table));
     if (!sjis) throw std::runtime_error("the character table does not convert to Shift-JIS");
-    std::vector<File> out;
+    std::vector<tool::OutFile> out;
     out.push_back(
         {"font\\font.", kit::encode_bmp_compact(font::render_sheet(table, fonts, report))});
     out.push_back({"font\\word_t.", *sjis});
     return out;
 }
 
-std::vector<File> art_files(const art::Sources& sources) {
+std::vector<tool::OutFile> art_files(const art::Sources& sources) {
     art::Output drawn;
     art::draw_all(sources, drawn);
-    std::vector<File> out;
+    std::vector<tool::OutFile> out;
     for (const auto& p : drawn.pictures) out.push_back({p.name, kit::encode_bmp_compact(p.image)});
     for (const auto& t : drawn.texts) {
         const auto sjis = platform::utf8_to_sjis(t.utf8);
@@ -128,31 +116,9 @@ std::vector<File> art_files(const art::Sources& sources) {
     // Two drawings must not claim one file.
     std::map<std::string, int> seen;
     for (const auto& f : out)
-        if (++seen[game_path(f.name)] > 1) throw std::runtime_error("two drawings write " + f.name);
+        if (++seen[tool::game_path(f.name)] > 1)
+            throw std::runtime_error("two drawings write " + f.name);
     return out;
-}
-
-WriteResult write_files(const fs::path& root, const std::vector<File>& files) {
-    WriteResult r;
-    for (const auto& f : files) {
-        const fs::path target = root / game_path(f.name);
-        bool ok = false;
-        const std::string old = read_bytes(target, &ok);
-        if (ok && old == f.bytes) {
-            ++r.unchanged;
-            continue;
-        }
-        fs::create_directories(target.parent_path());
-        const fs::path tmp = target.string() + ".assetbuild-tmp";
-        {
-            std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-            out.write(f.bytes.data(), static_cast<std::streamsize>(f.bytes.size()));
-            if (!out) throw std::runtime_error("cannot write " + tmp.string());
-        }
-        fs::rename(tmp, target);
-        ++r.written;
-    }
-    return r;
 }
 
 int run_build(const Options& o) {
@@ -180,7 +146,7 @@ int run_build(const Options& o) {
                 skipped.push_back(fam.name);
                 continue;
             }
-            std::vector<File> files;
+            std::vector<tool::OutFile> files;
             if (fam.name == "font") {
                 font::SheetReport report;
                 files = font_files(o.fonts, &report);
@@ -196,14 +162,14 @@ int run_build(const Options& o) {
             } else {
                 files = mapbuild::world_files(o.content / "world");
             }
-            const WriteResult r = write_files(o.out, files);
+            const tool::WriteResult r = tool::write_files(o.out, files);
             written += r.written;
             unchanged += r.unchanged;
             for (auto it = cache.files.begin(); it != cache.files.end();)
                 it =
                     it->first.rfind(fam.name + ":", 0) == 0 ? cache.files.erase(it) : std::next(it);
             for (const auto& f : files)
-                cache.files[fam.name + ":" + game_path(f.name)] = hex(fnv1a(f.bytes));
+                cache.files[fam.name + ":" + tool::game_path(f.name)] = hex(fnv1a(f.bytes));
             cache.keys[fam.name] = key;
         }
         cache.save(o.cache);

@@ -9,35 +9,19 @@
 #include <vector>
 
 #include "art/art.h"
+#include "common/files.h"
 #include "font/charset.h"
 
 namespace assetbuild {
 
 constexpr int kFontColumns = 64;
 
-// "charact\magic\wnumber." -> "charact/magic/wnumber" (a trailing dot names a file without an
-// extension; the letter case is kept).
-std::string game_path(std::string_view game_name);
-
 std::uint64_t fnv1a(std::string_view bytes, std::uint64_t h = 0xcbf29ce484222325ull);
 
-struct File {
-    std::string name;   // game name
-    std::string bytes;  // as written
-};
-
 // Every file of the font family: the sheet (1-bit bitmap) and the character table (Shift-JIS).
-std::vector<File> font_files(const font::FontFiles& fonts, font::SheetReport* report);
+std::vector<tool::OutFile> font_files(const font::FontFiles& fonts, font::SheetReport* report);
 // Every file of the art family.
-std::vector<File> art_files(const art::Sources& sources);
-
-struct WriteResult {
-    int written = 0;
-    int unchanged = 0;
-};
-// Writes files under root, replacing a file only when its bytes differ and only once the new one
-// is complete. Never deletes anything.
-WriteResult write_files(const std::filesystem::path& root, const std::vector<File>& files);
+std::vector<tool::OutFile> art_files(const art::Sources& sources);
 
 struct Options {
     std::filesystem::path content;

@@ -93,7 +93,7 @@ int write_contact_sheets(const fs::path& content, const font::FontFiles& fonts,
         // Group by folder of the game name.
         std::map<std::string, std::vector<art::Picture>> groups;
         for (const auto& p : drawn.pictures) {
-            std::string g = game_path(p.name);
+            std::string g = tool::game_path(p.name);
             g = g.substr(0, g.rfind('/'));
             std::replace(g.begin(), g.end(), '/', '-');
             groups[g].push_back(p);

@@ -4,12 +4,10 @@
 //   assetbuild build   --content DIR --out GAMEDIR [--cache FILE] [--font F] [--fallback-font F]
 //   assetbuild check   --root REPO --src DIR --content DIR --table GAMEDIR/font/word_t
 //   assetbuild contact --content DIR --out DIR [--font F] [--fallback-font F]
-#include <fstream>
 #include <iostream>
-#include <map>
-#include <sstream>
 
 #include "build.h"
+#include "common/command_line.h"
 #include "contact.h"
 #include "platform/text.h"
 #include "text/textcheck.h"
@@ -31,50 +29,37 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return usage();
-    const std::string cmd = argv[1];
-    std::map<std::string, std::string> opt;
-    bool verbose = false;
-    for (int i = 2; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "-v" || a == "--verbose") {
-            verbose = true;
-        } else if (a.rfind("--", 0) == 0 && i + 1 < argc) {
-            opt[a.substr(2)] = argv[++i];
-        } else {
-            return usage();
-        }
-    }
-    auto get = [&](const std::string& k, const std::string& def = "") {
-        auto it = opt.find(k);
-        return it == opt.end() ? def : it->second;
-    };
-    font::FontFiles fonts{get("font", kDefaultFont), get("fallback-font", kDefaultFallback)};
+    const auto parsed = tool::parse_command_line(argc, argv, {"-v", "--verbose"});
+    if (!parsed) return usage();
+    const tool::CommandLine& args = *parsed;
+    const std::string& cmd = args.command;
+    const bool verbose = args.flag("-v") || args.flag("--verbose");
+    font::FontFiles fonts{args.get("font", kDefaultFont),
+                          args.get("fallback-font", kDefaultFallback)};
 
     if (cmd == "build") {
-        if (get("content").empty() || get("out").empty()) return usage();
+        if (args.get("content").empty() || args.get("out").empty()) return usage();
         assetbuild::Options o;
-        o.content = get("content");
-        o.out = get("out");
-        o.cache = get("cache");
+        o.content = args.get("content");
+        o.out = args.get("out");
+        o.cache = args.get("cache");
         o.fonts = fonts;
         o.verbose = verbose;
         return assetbuild::run_build(o);
     }
     if (cmd == "check") {
-        if (get("root").empty() || get("table").empty()) return usage();
-        std::ifstream in(get("table"), std::ios::binary);
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        const auto utf8 = platform::sjis_to_utf8(ss.str());
-        std::string error = "not Shift-JIS";
+        if (args.get("root").empty() || args.get("table").empty()) return usage();
+        const auto bytes = tool::read_file(args.get("table"));
+        const auto utf8 = bytes ? platform::sjis_to_utf8(*bytes) : std::nullopt;
+        std::string error = bytes ? "not Shift-JIS" : "cannot open it";
         const auto table = utf8 ? font::parse_word_t(*utf8, &error) : std::nullopt;
-        if (!in || !table) {
-            std::cerr << "assetbuild: cannot read the character table " << get("table") << ": "
+        if (!table) {
+            std::cerr << "assetbuild: cannot read the character table " << args.get("table") << ": "
                       << error << "\n";
             return 1;
         }
-        const auto report = textcheck::check_tree(get("root"), get("src"), get("content"), *table);
+        const auto report =
+            textcheck::check_tree(args.get("root"), args.get("src"), args.get("content"), *table);
         for (const auto& e : report.errors) std::cerr << e << "\n";
         if (!report.errors.empty()) {
             std::cerr << "assetbuild: " << report.errors.size()
@@ -88,8 +73,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (cmd == "contact") {
-        if (get("content").empty() || get("out").empty()) return usage();
-        return assetbuild::write_contact_sheets(get("content"), fonts, get("out"));
+        if (args.get("content").empty() || args.get("out").empty()) return usage();
+        return assetbuild::write_contact_sheets(args.get("content"), fonts, args.get("out"));
     }
     return usage();
 }

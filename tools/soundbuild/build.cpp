@@ -1,9 +1,6 @@
 #include "build.h"
 
-#include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "music/composer.h"
 #include "sound/music_table.h"
@@ -12,25 +9,6 @@
 namespace soundbuild {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string read_file(const fs::path& p, bool* ok = nullptr) {
-    std::ifstream in(p, std::ios::binary);
-    if (ok != nullptr) *ok = static_cast<bool>(in);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-}  // namespace
-
-std::string game_path(const std::string& game_name) {
-    std::string p = game_name;
-    std::replace(p.begin(), p.end(), '\\', '/');
-    if (!p.empty() && p.back() == '.') p.pop_back();
-    return p;
-}
 
 const std::vector<NamedPiece>& scene_pieces() {
     static const std::vector<NamedPiece> table = {
@@ -64,7 +42,7 @@ bool compose_all(const fs::path& dir, std::vector<Piece>& out, std::string& erro
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(dir, ec)) {
         if (entry.path().extension() != ".txt") continue;
-        sources[entry.path().stem().string()] = read_file(entry.path());
+        sources[entry.path().stem().string()] = tool::read_file(entry.path()).value_or("");
     }
     if (ec) {
         error = "cannot read " + dir.string() + ": " + ec.message();
@@ -120,34 +98,12 @@ bool check_pieces(const std::vector<Piece>& pieces, std::string& error) {
     return true;
 }
 
-std::vector<OutFile> wave_files() {
-    std::vector<OutFile> out;
+std::vector<tool::OutFile> wave_files() {
+    std::vector<tool::OutFile> out;
     for (const std::string& name : synth::wave_names()) {
         out.push_back({name, synth::encode_wav(synth::make_wave(name))});
     }
     return out;
-}
-
-WriteResult write_files(const fs::path& root, const std::vector<OutFile>& files) {
-    WriteResult r;
-    for (const OutFile& f : files) {
-        const fs::path target = root / game_path(f.name);
-        bool ok = false;
-        if (read_file(target, &ok) == f.bytes && ok) {
-            ++r.unchanged;
-            continue;
-        }
-        fs::create_directories(target.parent_path());
-        const fs::path tmp = target.string() + ".soundbuild-tmp";
-        {
-            std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-            out.write(f.bytes.data(), static_cast<std::streamsize>(f.bytes.size()));
-            if (!out) throw std::runtime_error("cannot write " + tmp.string());
-        }
-        fs::rename(tmp, target);
-        ++r.written;
-    }
-    return r;
 }
 
 }  // namespace soundbuild

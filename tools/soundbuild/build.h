@@ -7,18 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "common/files.h"
 #include "music/piece.h"
 #include "music/song.h"
 
 namespace soundbuild {
-
-struct OutFile {
-    std::string name;  // game name: "midi\title.", "se\Decision.wav"
-    std::string bytes;
-};
-
-// "midi\title." -> "midi/title"; "se\Decision.wav" -> "se/Decision.wav".
-std::string game_path(const std::string& game_name);
 
 // The pieces the game plays outside the map table, and whether each loops.
 struct NamedPiece {
@@ -41,14 +34,7 @@ bool compose_all(const std::filesystem::path& dir, std::vector<Piece>& out, std:
 // Checks that the pieces are the ones the game names, each looping or ending as it is played.
 bool check_pieces(const std::vector<Piece>& pieces, std::string& error);
 
-std::vector<OutFile> wave_files();
-
-struct WriteResult {
-    int written = 0;
-    int unchanged = 0;
-};
-// Writes files under root, replacing one only when its bytes differ and only once the new one is
-// whole. Never deletes anything.
-WriteResult write_files(const std::filesystem::path& root, const std::vector<OutFile>& files);
+// Every effect and voice, as "se\NAME.wav" or "voice\NAME.wav".
+std::vector<tool::OutFile> wave_files();
 
 }  // namespace soundbuild

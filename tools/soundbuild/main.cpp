@@ -10,9 +10,9 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
-#include <map>
 
 #include "build.h"
+#include "common/command_line.h"
 #include "music/roll.h"
 #include "platform/image_io.h"
 #include "synth/effects.h"
@@ -31,20 +31,19 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return usage();
-    const std::string cmd = argv[1];
-    std::map<std::string, std::string> opt;
-    for (int i = 2; i + 1 < argc; i += 2) {
-        const std::string key = argv[i];
-        if (key.rfind("--", 0) != 0) return usage();
-        opt[key.substr(2)] = argv[i + 1];
-    }
-    if (!opt.count("content")) return usage();
+    const auto parsed = tool::parse_command_line(argc, argv);
+    if (!parsed || !parsed->has("content")) return usage();
+    const tool::CommandLine& args = *parsed;
+    const std::string& cmd = args.command;
+    // The pieces a look covers: all, or the one --only names.
+    auto chosen = [&](const soundbuild::Piece& p) {
+        return !args.has("only") || args.get("only") == p.spec.name;
+    };
     const auto t0 = std::chrono::steady_clock::now();
 
     std::vector<soundbuild::Piece> pieces;
     std::string error;
-    if (!soundbuild::compose_all(opt["content"], pieces, error)) {
+    if (!soundbuild::compose_all(args.get("content"), pieces, error)) {
         std::cerr << "soundbuild: " << error << '\n';
         return 1;
     }
@@ -55,12 +54,12 @@ int main(int argc, char** argv) {
     }
 
     if (cmd == "build") {
-        if (!opt.count("out")) return usage();
-        std::vector<soundbuild::OutFile> files;
+        if (!args.has("out")) return usage();
+        std::vector<tool::OutFile> files;
         for (const soundbuild::Piece& p : pieces) files.push_back({p.spec.file, p.midi});
-        for (soundbuild::OutFile& w : soundbuild::wave_files()) files.push_back(std::move(w));
+        for (tool::OutFile& w : soundbuild::wave_files()) files.push_back(std::move(w));
         try {
-            const auto r = soundbuild::write_files(opt["out"], files);
+            const auto r = tool::write_files(args.get("out"), files);
             const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                                 std::chrono::steady_clock::now() - t0)
                                 .count();
@@ -96,24 +95,24 @@ int main(int argc, char** argv) {
     }
     if (cmd == "midi" || cmd == "waves") {
         // For listening: every piece as NAME.mid, or every wave, in a plain folder.
-        if (!opt.count("out")) return usage();
-        const std::filesystem::path out = opt["out"];
+        if (!args.has("out")) return usage();
+        const std::filesystem::path out = args.get("out");
         std::filesystem::create_directories(out);
-        std::vector<soundbuild::OutFile> files;
+        std::vector<tool::OutFile> files;
         if (cmd == "midi") {
             for (const soundbuild::Piece& p : pieces) {
-                if (opt.count("only") && opt["only"] != p.spec.name) continue;
+                if (!chosen(p)) continue;
                 files.push_back({p.spec.name + ".mid", p.midi});
             }
         } else {
-            for (soundbuild::OutFile& w : soundbuild::wave_files()) files.push_back(std::move(w));
+            for (tool::OutFile& w : soundbuild::wave_files()) files.push_back(std::move(w));
         }
-        soundbuild::write_files(out, files);
+        tool::write_files(out, files);
         return 0;
     }
     if (cmd == "dump") {
         for (const soundbuild::Piece& p : pieces) {
-            if (opt.count("only") && opt["only"] != p.spec.name) continue;
+            if (!chosen(p)) continue;
             for (const auto& t : p.song.tracks) {
                 std::printf("%s (channel %d, program %d):", t.name.c_str(), t.channel, t.program);
                 for (const auto& n : t.notes) {
@@ -126,11 +125,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (cmd == "roll") {
-        if (!opt.count("out")) return usage();
-        std::filesystem::create_directories(opt["out"]);
+        if (!args.has("out")) return usage();
+        std::filesystem::create_directories(args.get("out"));
         for (const soundbuild::Piece& p : pieces) {
-            if (opt.count("only") && opt["only"] != p.spec.name) continue;
-            const auto path = std::filesystem::path(opt["out"]) / (p.spec.name + ".png");
+            if (!chosen(p)) continue;
+            const auto path = std::filesystem::path(args.get("out")) / (p.spec.name + ".png");
             if (!platform::write_png(path, soundbuild::music::piano_roll(p.song))) {
                 std::cerr << "soundbuild: cannot write " << path << '\n';
                 return 1;

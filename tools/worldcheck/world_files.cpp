@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <span>
-#include <sstream>
+
+#include "common/files.h"
 
 namespace world {
 namespace {
@@ -594,31 +594,19 @@ const MapFile* World::map(int number) const {
     return it == maps.end() ? nullptr : &it->second;
 }
 
-namespace {
-
-std::optional<std::string> read_file(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-}  // namespace
-
 World read_world(const std::filesystem::path& dir, Diagnostics& out,
                  const std::filesystem::path& tiles_file) {
     World w;
     w.dir = dir;
     const std::filesystem::path tiles = tiles_file.empty() ? dir / "tiles.txt" : tiles_file;
-    if (auto text = read_file(tiles)) {
+    if (auto text = tool::read_file(tiles)) {
         w.tiles = parse_tiles(*text, "tiles.txt", out);
     } else {
         out.push_back({tiles.string(), "cannot read the tile catalogue"});
     }
     for (int n = 1; n <= kMapCount; ++n) {
         const std::string name = map_file_name(n);
-        if (auto text = read_file(dir / name)) {
+        if (auto text = tool::read_file(dir / name)) {
             MapFile m = parse_map(*text, name, out);
             if (m.number != 0 && m.number != n) {
                 out.push_back({at_line(name, m.number_line),
@@ -628,7 +616,7 @@ World read_world(const std::filesystem::path& dir, Diagnostics& out,
             w.maps.emplace(n, std::move(m));
         }
     }
-    if (auto text = read_file(dir / "progression.txt")) {
+    if (auto text = tool::read_file(dir / "progression.txt")) {
         w.progression = parse_progression(*text, "progression.txt", out);
         w.has_progression = true;
     }

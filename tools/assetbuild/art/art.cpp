@@ -1,10 +1,10 @@
 #include "art/art.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include "common/files.h"
 #include "platform/text.h"
 
 namespace art {
@@ -40,11 +40,9 @@ const kit::PixelGrid& Sources::grid(const std::string& name) const {
 }
 
 std::string Sources::read(const std::string& relative) const {
-    std::ifstream in(content_ / relative, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read content/" + relative);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    auto text = tool::read_file(content_ / relative);
+    if (!text) throw std::runtime_error("cannot read content/" + relative);
+    return std::move(*text);
 }
 
 std::vector<DefLine> parse_def(const std::string& text) {

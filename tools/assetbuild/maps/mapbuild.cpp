@@ -26,13 +26,13 @@ int count_of(const std::vector<T>& items) {
 
 }  // namespace
 
-std::vector<assetbuild::File> map_files(const world::MapFile& m) {
+std::vector<tool::OutFile> map_files(const world::MapFile& m) {
     const std::string n = std::to_string(m.number);
     const int width = m.width(), height = m.height();
     if (width > world::kMaxGrid || height > world::kMaxGrid) {
         throw std::runtime_error(m.file + ": the map is larger than 301 x 301");
     }
-    std::vector<assetbuild::File> out;
+    std::vector<tool::OutFile> out;
 
     std::string cells =
         save::数値TOデータ(0) + save::数値TOデータ(width) + save::数値TOデータ(height) + "\n";
@@ -88,13 +88,13 @@ std::vector<assetbuild::File> map_files(const world::MapFile& m) {
     return out;
 }
 
-std::vector<assetbuild::File> world_files(const std::filesystem::path& world_dir) {
+std::vector<tool::OutFile> world_files(const std::filesystem::path& world_dir) {
     world::Diagnostics diags;
     const world::World w = world::read_world(world_dir, diags);
     for (const world::Diagnostic& d : diags) {
         if (!d.warning) throw std::runtime_error("the world description: " + d.print());
     }
-    std::vector<assetbuild::File> out;
+    std::vector<tool::OutFile> out;
     for (const auto& [number, map] : w.maps) {
         auto files = map_files(map);
         std::move(files.begin(), files.end(), std::back_inserter(out));

@@ -14,15 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "build.h"
+#include "common/files.h"
 #include "world_files.h"
 
 namespace mapbuild {
 
 // The files of one map.
-std::vector<assetbuild::File> map_files(const world::MapFile& map);
+std::vector<tool::OutFile> map_files(const world::MapFile& map);
 // The files of every map of the world. Throws std::runtime_error naming the first fault of form
 // the world reader found, so a broken description never reaches the game folder.
-std::vector<assetbuild::File> world_files(const std::filesystem::path& world_dir);
+std::vector<tool::OutFile> world_files(const std::filesystem::path& world_dir);
 
 }  // namespace mapbuild

@@ -257,7 +257,7 @@ TEST(Build, WritesTheFilesTheGameReads) {
     ASSERT_EQ(assetbuild::run_build(o), 0);
     // The bitmaps decode as the game decodes them, at their sizes.
     for (const auto& e : kStartUp) {
-        const std::string bytes = read_file(dir.path() / assetbuild::game_path(e.name));
+        const std::string bytes = read_file(dir.path() / tool::game_path(e.name));
         std::string error;
         const auto img = platform::decode_bmp(bytes, &error);
         ASSERT_TRUE(img.has_value()) << e.name << ": " << error;

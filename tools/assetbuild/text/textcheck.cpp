@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <unordered_set>
 
+#include "common/files.h"
 #include "platform/text.h"
 
 namespace textcheck {
@@ -49,11 +49,9 @@ void collect(std::string_view s, std::size_t begin, std::size_t end, int line,
     }
 }
 
-std::string read_file(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+// A file's text; an unreadable file reads as empty.
+std::string read_text(const fs::path& p) {
+    return tool::read_file(p).value_or(std::string());
 }
 
 // Look-alikes that Shift-JIS files cannot hold, and the character to use instead.
@@ -87,7 +85,7 @@ const char* lookalike(char32_t cp) {
 bool readme_says_not_game_text(const fs::path& dir) {
     const fs::path readme = dir / "README.md";
     if (!fs::exists(readme)) return false;
-    std::istringstream in(read_file(readme));
+    std::istringstream in(read_text(readme));
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -244,8 +242,8 @@ Report check_tree(const fs::path& root, const fs::path& src, const fs::path& con
     std::sort(texts.begin(), texts.end());
     const auto present = cell_set(table);
     for (const auto& p : sources)
-        check_against(literal_chars(read_file(p)), rel(p), present, report);
-    for (const auto& p : texts) check_against(text_chars(read_file(p)), rel(p), present, report);
+        check_against(literal_chars(read_text(p)), rel(p), present, report);
+    for (const auto& p : texts) check_against(text_chars(read_text(p)), rel(p), present, report);
     return report;
 }
 

@@ -3,9 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <random>
 #include <set>
 
 #include "build.h"
@@ -285,27 +283,6 @@ TEST(Waves, EveryEffectAndVoiceIsAShortCleanWave) {
               synth::encode_wav(synth::make_wave("se\\atack3.wav")));
     EXPECT_FALSE(synth::has_recipe("se\\nosuch.wav"));
     EXPECT_FALSE(synth::has_recipe("voice\\Decision.wav"));
-}
-
-TEST(Build, WritesOnlyWhatChangedAndDeletesNothing) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("soundbuild-" + std::to_string(std::random_device{}()));
-    fs::create_directories(dir / "midi");
-    std::ofstream(dir / "midi" / "players-file") << "kept";
-    const std::vector<OutFile> files = {
-        {"midi\\a.", "one"}, {"se\\B.wav", "two"}, {"se\\b.wav", "three"}};
-    WriteResult r = write_files(dir, files);
-    EXPECT_EQ(r.written, 3);
-    r = write_files(dir, files);
-    EXPECT_EQ(r.written, 0);
-    EXPECT_EQ(r.unchanged, 3);
-    r = write_files(dir, {{"midi\\a.", "changed"}});
-    EXPECT_EQ(r.written, 1);
-    EXPECT_TRUE(fs::exists(dir / "midi" / "players-file"));
-    EXPECT_TRUE(fs::exists(dir / "midi" / "a"));
-    EXPECT_TRUE(fs::exists(dir / "se" / "B.wav"));
-    EXPECT_TRUE(fs::exists(dir / "se" / "b.wav"));
-    fs::remove_all(dir);
 }
 
 }  // namespace
