@@ -4,17 +4,11 @@
 #include <cmath>
 
 #include "art/art.h"
+#include "art/drawing.h"
 
 namespace art {
 
 namespace {
-
-using kit::Canvas;
-using kit::Colour;
-using kit::rgb;
-
-constexpr double kPi = 3.14159265358979323846;
-constexpr Colour kInk = rgb(24, 16, 32);
 
 void star5(Canvas& c, double cx, double cy, double r, Colour col) {
     std::vector<kit::Point> pts;

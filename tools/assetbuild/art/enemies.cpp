@@ -6,42 +6,19 @@
 #include <map>
 #include <stdexcept>
 
+#include "art/drawing.h"
 #include "art/party.h"
 
 namespace art {
 
 namespace {
 
-using kit::Canvas;
-using kit::Colour;
-using kit::rgb;
-
-constexpr double kPi = 3.14159265358979323846;
-constexpr Colour kInk = rgb(24, 16, 32);
-
-struct Pen {
-    Canvas& c;
-    double s;
-    double px(double v) const { return v * s; }
-    void ell(double cx, double cy, double rx, double ry, Colour col) const {
-        c.ellipse(px(cx), px(cy), std::max(0.7, px(rx)), std::max(0.7, px(ry)), col);
-    }
-    void ball(double cx, double cy, double rx, double ry, const kit::Ramp& r) const {
-        c.shaded_ellipse(px(cx), px(cy), std::max(0.7, px(rx)), std::max(0.7, px(ry)), r);
-    }
-    void poly(std::vector<kit::Point> pts, Colour col) const {
-        for (auto& p : pts) p = {px(p.x), px(p.y)};
-        c.polygon(pts, col);
-    }
-    void line(double x0, double y0, double x1, double y1, double w, Colour col) const {
-        c.thick_line(px(x0), px(y0), px(x1), px(y1), std::max(1.0, px(w)), col);
-    }
-    void eye(double x, double y, double r, bool angry = false) const {
-        ell(x, y, r, r, rgb(248, 248, 240));
-        ell(x - r * 0.35, y, r * 0.5, r * 0.6, kInk);
-        if (angry) line(x - r * 1.3, y - r * 1.6, x + r * 1.2, y - r * 0.9, r * 0.5, kInk);
-    }
-};
+// An eye looking left; angry adds a brow.
+void eye(const Pen& p, double x, double y, double r, bool angry = false) {
+    p.ell(x, y, r, r, rgb(248, 248, 240));
+    p.ell(x - r * 0.35, y, r * 0.5, r * 0.6, kInk);
+    if (angry) p.line(x - r * 1.3, y - r * 1.6, x + r * 1.2, y - r * 0.9, r * 0.5, kInk);
+}
 
 struct Enemy {
     int kind = 0, size = 1;
@@ -67,8 +44,8 @@ void f_slime(const Pen& p, const Enemy& e, int f) {
     p.ball(32 - lift, 42, 26 * squash, 20 / squash, r);
     p.poly({{28 - lift, 24}, {36 - lift, 24}, {34 - lift, 12}}, r[2]);
     p.ell(22 - lift, 30, 5, 3, r[4]);
-    p.eye(22 - lift, 40, 4);
-    p.eye(38 - lift, 40, 4);
+    eye(p, 22 - lift, 40, 4);
+    eye(p, 38 - lift, 40, 4);
     if (f == 2)
         p.ell(30, 52, 7, 4, rgb(96, 24, 40));
     else
@@ -88,8 +65,8 @@ void f_jelly(const Pen& p, const Enemy& e, int f) {
     p.ball(32, 26, 24, 18, r);
     p.ell(32, 40, 24, 5, r[1]);
     p.ell(20, 18, 6, 3, r[4]);
-    p.eye(24, 28, 3.5);
-    p.eye(38, 28, 3.5);
+    eye(p, 24, 28, 3.5);
+    eye(p, 38, 28, 3.5);
     if (f == 2) p.ell(30, 36, 4, 3, rgb(80, 24, 64));
 }
 
@@ -102,7 +79,7 @@ void f_bird(const Pen& p, const Enemy& e, int f) {
     p.ball(18, 24, 11, 10, r);
     p.poly({{8, 22}, {-2, 27}, {8, 30}}, rgb(248, 200, 64));
     if (f == 2) p.poly({{8, 27}, {0, 32}, {8, 31}}, rgb(200, 80, 40));
-    p.eye(15, 21, 3.2, true);
+    eye(p, 15, 21, 3.2, true);
     p.poly({{34, 32}, {56, 22 + wing * 1.2}, {50, 42}}, r[3]);  // near wing
     p.line(30, 50, 28, 60, 2.5, rgb(232, 176, 64));
     p.line(40, 50, 42, 60, 2.5, rgb(232, 176, 64));
@@ -120,8 +97,8 @@ void f_flower(const Pen& p, const Enemy& e, int f) {
         p.ball(30 + lean + std::cos(a) * 15, 24 + std::sin(a) * 15, 8, 8, petal);
     }
     p.ball(30 + lean, 24, 12, 12, kit::ramp(rgb(248, 208, 72)));
-    p.eye(25 + lean, 22, 3, true);
-    p.eye(35 + lean, 22, 3, true);
+    eye(p, 25 + lean, 22, 3, true);
+    eye(p, 35 + lean, 22, 3, true);
     p.ell(30 + lean, 30, f == 2 ? 5 : 4, f == 2 ? 4 : 1.5, rgb(120, 32, 48));
 }
 
@@ -142,7 +119,7 @@ void f_beast(const Pen& p, const Enemy& e, int f) {
         p.poly({{20 + lunge, 16}, {22 + lunge, 0}, {26 + lunge, 18}}, rgb(232, 224, 200));
         p.line(50, 30, 62, 18, 3, r[1]);
     }
-    p.eye(12 + lunge, 26, 3, true);
+    eye(p, 12 + lunge, 26, 3, true);
     if (f == 2)
         p.ell(10 + lunge, 36, 5, 4, rgb(96, 24, 40));
     else
@@ -158,7 +135,7 @@ void f_rat(const Pen& p, const Enemy& e, int f) {
     p.ball(18 + lunge, 38, 11, 9, r);
     p.ell(20 + lunge, 26, 5, 6, rgb(216, 160, 160));
     p.ell(7 + lunge, 40, 2.5, 2.5, rgb(232, 120, 140));
-    p.eye(14 + lunge, 36, 2.5, true);
+    eye(p, 14 + lunge, 36, 2.5, true);
     p.line(24, 54, 24, 60, 3, r[1]);
     p.line(44, 54, 44, 60, 3, r[1]);
     if (f == 2) p.poly({{9 + lunge, 44}, {14 + lunge, 48}, {16 + lunge, 44}}, rgb(248, 248, 240));
@@ -179,8 +156,8 @@ void f_bat(const Pen& p, const Enemy& e, int f) {
     p.ball(32, 34, 10, 11, r);
     p.poly({{26, 26}, {24, 16}, {30, 24}}, r[2]);
     p.poly({{38, 26}, {40, 16}, {34, 24}}, r[2]);
-    p.eye(28, 32, 2.5, true);
-    p.eye(36, 32, 2.5, true);
+    eye(p, 28, 32, 2.5, true);
+    eye(p, 36, 32, 2.5, true);
     p.poly({{28, 40}, {30, 44}, {31, 40}}, rgb(248, 248, 240));
     p.poly({{33, 40}, {34, 44}, {36, 40}}, rgb(248, 248, 240));
     if (f == 2) p.ell(32, 41, 3, 2, rgb(160, 32, 48));
@@ -195,8 +172,8 @@ void f_octopus(const Pen& p, const Enemy& e, int f) {
     }
     p.ball(34, 24, 24, 20, r);
     for (int k = 0; k < 4; ++k) p.ell(42 + (k % 2) * 6, 14 + k * 5, 2, 2, r[4]);
-    p.eye(24, 28, 5, true);
-    p.eye(38, 28, 5, true);
+    eye(p, 24, 28, 5, true);
+    eye(p, 38, 28, 5, true);
     if (f == 2) p.ell(30, 40, 6, 4, rgb(64, 16, 32));
 }
 
@@ -207,8 +184,8 @@ void f_cube(const Pen& p, const Enemy& e, int f) {
     p.poly({{10, 20 + lift}, {22, 10 + lift}, {56, 10 + lift}, {44, 20 + lift}}, r[4]);
     p.poly({{44, 20 + lift}, {56, 10 + lift}, {56, 46 + lift}, {44, 56 + lift}}, r[1]);
     p.line(14, 24 + lift, 22, 24 + lift, 2, rgb(255, 255, 255));
-    p.eye(20, 36 + lift, 3.5, true);
-    p.eye(34, 36 + lift, 3.5, true);
+    eye(p, 20, 36 + lift, 3.5, true);
+    eye(p, 34, 36 + lift, 3.5, true);
     p.line(20, 48 + lift, 32, 48 + lift, f == 2 ? 4 : 2, r[0]);
 }
 
@@ -218,8 +195,8 @@ void f_icicle(const Pen& p, const Enemy& e, int f) {
     p.poly({{14 + lean, 8}, {50 + lean, 8}, {34, 62}}, r[2]);
     p.poly({{14 + lean, 8}, {28 + lean, 8}, {34, 62}}, r[3]);
     p.poly({{6, 4}, {58, 4}, {56, 12}, {8, 12}}, rgb(232, 244, 255));
-    p.eye(26 + lean, 22, 3, true);
-    p.eye(38 + lean, 22, 3, true);
+    eye(p, 26 + lean, 22, 3, true);
+    eye(p, 38 + lean, 22, 3, true);
     if (f == 2) p.ell(32 + lean, 32, 4, 3, rgb(48, 72, 120));
 }
 
@@ -234,7 +211,7 @@ void f_dragon(const Pen& p, const Enemy& e, int f) {
     p.ball(14, 16, 11, 9, r);
     p.poly({{4, 16}, {-2, 22}, {8, 22}}, r[2]);
     p.poly({{16, 8}, {22, 0}, {22, 10}}, rgb(232, 224, 200));
-    p.eye(12, 14, 2.8, true);
+    eye(p, 12, 14, 2.8, true);
     if (f == 2) {
         p.poly({{2, 20}, {-6, 26}, {4, 26}}, rgb(248, 176, 48));
         p.ell(4, 24, 3, 2, rgb(255, 240, 160));

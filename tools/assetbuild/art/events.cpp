@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "art/art.h"
+#include "art/drawing.h"
 #include "art/figure.h"
 #include "art/party.h"
 #include "platform/text.h"
@@ -18,12 +19,7 @@ namespace art {
 
 namespace {
 
-using kit::Canvas;
-using kit::Colour;
-using kit::rgb;
-
 constexpr int W = 400, H = 272;
-constexpr Colour kInk = rgb(24, 16, 32);
 
 // ---- Light and colour ------------------------------------------------------------------------
 

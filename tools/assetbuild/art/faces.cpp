@@ -4,18 +4,12 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "art/drawing.h"
 #include "art/party.h"
 
 namespace art {
 
 namespace {
-
-using kit::Canvas;
-using kit::Colour;
-using kit::rgb;
-
-constexpr double kPi = 3.14159265358979323846;
-constexpr Colour kInk = rgb(24, 16, 32);
 
 Canvas tinted(const Canvas& src, Colour toward, double amount) {
     Canvas out(src.width(), src.height());
@@ -291,7 +285,6 @@ void draw_faces(const Sources& src, Output& out) {
         sheet.paste(portrait(sitters[n]).scaled(2), 160 * static_cast<int>(n % 12),
                     160 * static_cast<int>(n / 12));
     out.add("charact\\face\\composers.", sheet.image());
-    (void)kPi;
 }
 
 }  // namespace art

@@ -23,8 +23,6 @@ namespace art {
 
 namespace tiles {
 
-const Colour kOutline = rgb(24, 16, 32);
-
 Colour Params::colour(const std::string& key, Colour def) const {
     auto it = kv.find(key);
     Colour c;

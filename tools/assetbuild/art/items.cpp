@@ -7,40 +7,16 @@
 #include <stdexcept>
 
 #include "art/art.h"
+#include "art/drawing.h"
 
 namespace art {
 
 namespace {
 
-using kit::Canvas;
-using kit::Colour;
-using kit::rgb;
-
-constexpr double kPi = 3.14159265358979323846;
-constexpr Colour kInk = rgb(24, 16, 32);
-
-struct Pen {
-    Canvas& c;
-    double s;  // canvas pixels per design unit
-    double px(double v) const { return v * s; }
-    void ell(double cx, double cy, double rx, double ry, Colour col) const {
-        c.ellipse(px(cx), px(cy), std::max(0.7, px(rx)), std::max(0.7, px(ry)), col);
-    }
-    void ball(double cx, double cy, double rx, double ry, const kit::Ramp& r) const {
-        c.shaded_ellipse(px(cx), px(cy), std::max(0.7, px(rx)), std::max(0.7, px(ry)), r);
-    }
-    void poly(std::vector<kit::Point> pts, Colour col) const {
-        for (auto& p : pts) p = {px(p.x), px(p.y)};
-        c.polygon(pts, col);
-    }
-    void box(double x, double y, double w, double h, Colour col) const {
-        poly({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, col);
-    }
-    void line(double x0, double y0, double x1, double y1, double w, Colour col) const {
-        c.thick_line(px(x0), px(y0), px(x1), px(y1), std::max(1.0, px(w)), col);
-    }
-    bool big() const { return s >= 0.9; }
-};
+// True at the picture's size, false at the icon's: small details are left out of icons.
+bool big(const Pen& p) {
+    return p.s >= 0.9;
+}
 
 struct Item {
     int id = 0;
@@ -68,7 +44,7 @@ struct Item {
 
 // A glint: a small white cross (only at picture size).
 void glint(const Pen& p, double x, double y) {
-    if (!p.big()) return;
+    if (!big(p)) return;
     p.line(x - 3, y, x + 3, y, 1, rgb(255, 255, 255));
     p.line(x, y - 3, x, y + 3, 1, rgb(255, 255, 255));
 }
@@ -77,7 +53,7 @@ using Draw = std::function<void(const Pen&, const Item&, const Sources&)>;
 
 void label(const Pen& p, const Sources& src, const std::string& text, double x, double y,
            Colour col) {
-    if (!p.big() || text.empty()) return;
+    if (!big(p) || text.empty()) return;
     draw_text(p.c, src.fonts(), text, static_cast<int>(p.px(x)), static_cast<int>(p.px(y)), 16,
               col);
 }

@@ -10,16 +10,11 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "art/drawing.h"
+
 namespace art {
 
 namespace {
-
-using kit::Canvas;
-using kit::Colour;
-using kit::rgb;
-
-constexpr double kPi = 3.14159265358979323846;
-constexpr Colour kOutline = rgb(24, 16, 32);
 
 struct V {
     double x, y;
@@ -373,7 +368,7 @@ Canvas recoloured(const Canvas& src, Colour toward, double amount) {
         for (int x = 0; x < src.width(); ++x)
             if (src.covered(x, y)) {
                 const Colour px = src.at(x, y);
-                out.plot(x, y, px == kOutline ? px : kit::mix(px, toward, amount));
+                out.plot(x, y, px == kInk ? px : kit::mix(px, toward, amount));
             }
     return out;
 }
@@ -386,7 +381,7 @@ Canvas stone(const Canvas& src) {
                 const Colour px = src.at(x, y);
                 const int l = (kit::red(px) * 3 + kit::green(px) * 5 + kit::blue(px) * 2) / 10;
                 const int v = 70 + l * 150 / 255;
-                out.plot(x, y, px == kOutline ? rgb(40, 40, 48) : rgb(v, v, v + 6));
+                out.plot(x, y, px == kInk ? rgb(40, 40, 48) : rgb(v, v, v + 6));
             }
     return out;
 }
@@ -407,7 +402,7 @@ Canvas rotated_fallen(const Canvas& src) {
 }
 
 Canvas finish(Canvas c) {
-    c.outline(kOutline);
+    c.outline(kInk);
     return c;
 }
 

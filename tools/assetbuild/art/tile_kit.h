@@ -12,13 +12,10 @@
 #include <map>
 #include <string>
 
+#include "art/drawing.h"
 #include "kit/canvas.h"
 
 namespace art::tiles {
-
-using kit::Canvas;
-using kit::Colour;
-using kit::rgb;
 
 constexpr int T = 16;  // a cell at half size
 
@@ -42,13 +39,11 @@ void apply_wall_deco(Canvas& c, kit::Rng& rng, const Params& p);
 
 // ---- shared strokes ----
 
-extern const Colour kOutline;  // the dark outline of objects
-
 void speckle(Canvas& c, kit::Rng& rng, Colour col, int count);
 // A dark ellipse on the floor under an object.
 void shadow(Canvas& c, double cx, double cy, double rx, double ry, double factor = 0.7);
 // An object drawn on its own canvas, outlined, and set onto the tile.
-void place(Canvas& tile, Canvas obj, Colour outline = kOutline);
+void place(Canvas& tile, Canvas obj, Colour outline = kInk);
 // A filled box lit from the upper left with a dark bottom and right edge.
 void block(Canvas& c, int x, int y, int w, int h, const kit::Ramp& r);
 // Bricks of w x h with mortar, repeating every 16 pixels.

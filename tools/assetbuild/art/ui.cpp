@@ -2,16 +2,13 @@
 #include <array>
 
 #include "art/art.h"
+#include "art/drawing.h"
 
 namespace art {
 
 namespace {
 
-using kit::Canvas;
-using kit::Colour;
-using kit::rgb;
-
-constexpr Colour kInk = rgb(8, 8, 16);  // outline of marks drawn over the battle picture
+constexpr Colour kMarkInk = rgb(8, 8, 16);  // outline of marks drawn over the battle picture
 
 // Paints the '#' cells of a grid with a top-to-bottom gradient.
 void paint_gradient(Canvas& c, const kit::PixelGrid& g, int x, int y, Colour top, Colour bottom) {
@@ -33,7 +30,7 @@ Canvas digit_strip(const Sources& src, Colour top, Colour bottom) {
     for (int d = 0; d < 10; ++d) {
         Canvas cell(8, 16);
         paint_gradient(cell, src.grid("digit" + std::to_string(d)), 1, 2, top, bottom);
-        cell.outline(kInk, true);
+        cell.outline(kMarkInk, true);
         strip.paste(cell, 8 * d, 0);
     }
     return strip.scaled(2);
@@ -74,7 +71,7 @@ void draw_ui(const Sources& src, Output& out) {
     {
         Canvas c(32, 16);
         paint_gradient(c, src.grid("miss"), 3, 2, rgb(255, 248, 168), rgb(240, 112, 40));
-        c.outline(kInk, true);
+        c.outline(kMarkInk, true);
         out.add_pair("charact\\magic\\miss.", "charact\\magic\\missm.", c.scaled(2));
     }
     // The target cursor, 32 x 32.
@@ -96,11 +93,11 @@ void draw_ui(const Sources& src, Output& out) {
     {
         Canvas c(16, 16);
         paint_gradient(c, src.grid("hp"), 1, 2, rgb(255, 232, 120), rgb(232, 128, 32));
-        c.outline(kInk, true);
+        c.outline(kMarkInk, true);
         out.add("charact\\magic\\hp.", c.scaled(2).image());
         Canvas s(8, 16);
         paint_gradient(s, src.grid("slash"), 1, 2, rgb(208, 255, 255), rgb(56, 184, 232));
-        s.outline(kInk, true);
+        s.outline(kMarkInk, true);
         out.add("charact\\magic\\per.", s.scaled(2).image());
     }
 }

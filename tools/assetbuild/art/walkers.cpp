@@ -2,17 +2,12 @@
 // outfit and extras, all chosen per figure in content/field/people.def.
 #include <stdexcept>
 
+#include "art/drawing.h"
 #include "art/figure.h"
 
 namespace art {
 
 namespace {
-
-using kit::Canvas;
-using kit::Colour;
-using kit::rgb;
-
-constexpr Colour kOutline = rgb(24, 16, 32);
 
 // Fills the box (x0..x1, y0..y1, inclusive) in a ramp: the left column lit, the right shaded.
 void box(Canvas& c, int x0, int y0, int x1, int y1, const kit::Ramp& r, bool lit_left = true) {
@@ -411,7 +406,7 @@ Canvas draw_monkey(const Look& l, int facing, int frame) {
         c.plot(6, 4, face[2]);
         c.plot(6, 5, face[1]);
     }
-    c.outline(kOutline);
+    c.outline(kInk);
     if (facing == 3) return c.flipped();
     return c;
 }
@@ -447,7 +442,7 @@ Canvas draw_robot(const Look& l, int facing, int frame) {
     } else {
         c.rect(L.hx0 + 3, L.hy0 + 2, 4, 3, m[1]);
     }
-    c.outline(kOutline);
+    c.outline(kInk);
     if (facing == 3) return c.flipped();
     return c;
 }
@@ -469,7 +464,7 @@ Canvas draw_walker(const Look& l, int facing, int frame) {
     // The back view draws the head last; the others too, so hair falls over the shoulders.
     draw_body(c, l, L, f, frame);
     draw_head(c, l, L, f);
-    c.outline(kOutline);
+    c.outline(kInk);
     if (facing == 3) return c.flipped();
     return c;
 }
