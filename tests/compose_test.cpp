@@ -203,4 +203,42 @@ TEST_F(SpriteTest, ChosenCommandButtonIsInvertedOverItsBox) {
     EXPECT_EQ(at(265, 433), rgb(5, 5, 5));
 }
 
+// Each projectile kind draws its own sheet; the shots run through frames, the others do not.
+TEST_F(SpriteTest, ProjectileKindPicksItsSheetAndFrame) {
+    auto& s = g.gfx.s;
+    // Each sheet's cell c is coloured (sheet, c, 7); every mask is black.
+    const auto sheet = [](int id) {
+        Image img = plain(288, 32, 0);
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 288; ++x)
+                img.pixels[static_cast<std::size_t>(y) * 288 + x] = rgb(id, x / 32, 7);
+        }
+        return img;
+    };
+    platform::Surface* pictures[] = {&s.blt1, &s.blt2,   &s.blt3,    &s.blt4,
+                                     &s.blt5, &s.soundw, &s.soundw2, &s.things};
+    for (int n = 0; n < 8; ++n) pictures[n]->load_picture(sheet(n + 1));
+    for (platform::Surface* m :
+         {&s.bltm1, &s.bltm2, &s.bltm3, &s.bltm4, &s.soundwt, &s.soundw2t, &s.thingst})
+        m->load_picture(plain(288, 32, 0));
+    struct Case {
+        int kind;
+        std::uint32_t colour;  // with bullet_frame 2
+    };
+    const Case cases[] = {
+        {1, rgb(1, 2, 7)},  {2, rgb(2, 2, 7)}, {3, rgb(3, 0, 7)},  {4, rgb(4, 0, 7)},
+        {5, rgb(6, 0, 7)},  {6, rgb(7, 0, 7)}, {7, rgb(8, 0, 7)},  {14, rgb(8, 7, 7)},
+        {15, rgb(5, 2, 7)}, {0, rgb(5, 5, 5)}, {16, rgb(5, 5, 5)},
+    };
+    g.battle.sprite_visible[31] = 1;
+    g.battle.sprite_x[31] = 300;
+    g.battle.sprite_y[31] = 200;
+    g.battle.bullet_frame = 2;
+    for (const Case& c : cases) {
+        g.battle.bullet_kind = c.kind;
+        gfx::スプライト(g);
+        EXPECT_EQ(at(310, 210), c.colour) << "kind " << c.kind;
+    }
+}
+
 }  // namespace

@@ -188,39 +188,37 @@ void draw_effects(Game& g) {
     }
 }
 
+// The projectiles by bullet_kind: mask and picture, and whether the picture runs through frames.
+struct Projectile {
+    int kind;
+    platform::Surface Surfaces::*mask;
+    platform::Surface Surfaces::*picture;
+    bool animated;
+};
+constexpr Projectile kProjectiles[] = {
+    {1, &Surfaces::bltm1, &Surfaces::blt1, true},
+    {2, &Surfaces::bltm2, &Surfaces::blt2, true},
+    {3, &Surfaces::bltm3, &Surfaces::blt3, false},
+    {4, &Surfaces::bltm4, &Surfaces::blt4, false},
+    {5, &Surfaces::soundwt, &Surfaces::soundw, false},
+    {6, &Surfaces::soundw2t, &Surfaces::soundw2, false},
+    {15, &Surfaces::bltm1, &Surfaces::blt5, true},
+};
+
 void draw_projectile(Game& g) {
     const battle::BattleState& b = g.battle;
     Surfaces& s = g.gfx.s;
     if (!shown(g, 31)) return;
-    const int f = 32 * b.bullet_frame;
     const int k = b.bullet_kind;
-    switch (k) {
-        case 1:
-            masked(g, 31, 32, 32, s.bltm1, f, 0, s.blt1, f, 0);
-            break;
-        case 2:
-            masked(g, 31, 32, 32, s.bltm2, f, 0, s.blt2, f, 0);
-            break;
-        case 3:
-            masked(g, 31, 32, 32, s.bltm3, 0, 0, s.blt3, 0, 0);
-            break;
-        case 4:
-            masked(g, 31, 32, 32, s.bltm4, 0, 0, s.blt4, 0, 0);
-            break;
-        case 5:
-            masked(g, 31, 32, 32, s.soundwt, 0, 0, s.soundw, 0, 0);
-            break;
-        case 6:
-            masked(g, 31, 32, 32, s.soundw2t, 0, 0, s.soundw2, 0, 0);
-            break;
-        case 15:
-            masked(g, 31, 32, 32, s.bltm1, f, 0, s.blt5, f, 0);
-            break;
-        default:
-            if (k >= 7 && k <= 14) {
-                masked(g, 31, 32, 32, s.thingst, 32 * (k - 7), 0, s.things, 32 * (k - 7), 0);
-            }
-            break;
+    if (k >= 7 && k <= 14) {  // the thrown things, one cell each
+        masked(g, 31, 32, 32, s.thingst, 32 * (k - 7), 0, s.things, 32 * (k - 7), 0);
+        return;
+    }
+    for (const Projectile& p : kProjectiles) {
+        if (p.kind != k) continue;
+        const int f = p.animated ? 32 * b.bullet_frame : 0;
+        masked(g, 31, 32, 32, s.*p.mask, f, 0, s.*p.picture, f, 0);
+        return;
     }
 }
 
