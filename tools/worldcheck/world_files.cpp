@@ -70,6 +70,17 @@ bool is_comment_or_blank(std::string_view line) {
     return i == line.size() || line[0] == '#';
 }
 
+// Calls fn(tokens, where, line number) for every line that is neither blank nor a comment.
+template <class Fn>
+void for_each_statement(std::string_view text, std::string_view file, Fn fn) {
+    const auto lines = lines_of(text);
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        if (is_comment_or_blank(lines[n])) continue;
+        const int line_no = static_cast<int>(n) + 1;
+        fn(tokens_of(lines[n]), at_line(file, line_no), line_no);
+    }
+}
+
 std::optional<int> facing_of(std::string_view word) {
     static constexpr std::array<std::string_view, 4> kFacings = {"up", "right", "down", "left"};
     for (std::size_t i = 0; i < kFacings.size(); ++i) {
@@ -186,19 +197,13 @@ bool TileCatalogue::fits_onto(const std::string& written, const std::string& pla
 
 TileCatalogue parse_tiles(std::string_view text, std::string_view file, Diagnostics& out) {
     TileCatalogue cat;
-    const auto lines = lines_of(text);
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        const int line_no = static_cast<int>(n) + 1;
-        std::string_view line = lines[n];
-        if (is_comment_or_blank(line)) continue;
-        const auto t = tokens_of(line);
-        const std::string where = at_line(file, line_no);
+    for_each_statement(text, file, [&](const auto& t, const std::string& where, int) {
         if (t[0] == "sheet") {
             auto c = t.size() > 2 ? number_of(t[1]) : std::nullopt;
             auto r = t.size() > 2 ? number_of(t[2]) : std::nullopt;
             if (!c || !r) {
                 out.push_back({where, "`sheet` needs columns and rows"});
-                continue;
+                return;
             }
             cat.sheet_columns = *c;
             cat.sheet_rows = *r;
@@ -207,25 +212,25 @@ TileCatalogue parse_tiles(std::string_view text, std::string_view file, Diagnost
             auto a = t.size() > 4 ? number_of(t[3]) : std::nullopt;
             if (!v || !a) {
                 out.push_back({where, "`tile` needs a value, a key, an attribute and a class"});
-                continue;
+                return;
             }
             if (cat.tiles.contains(*v)) {
                 out.push_back({where, "cell value " + std::to_string(*v) + " is listed twice"});
-                continue;
+                return;
             }
             cat.tiles[*v] = Tile{*v, std::string(t[2]), *a, std::string(t[4])};
         } else if (t[0] == "fit") {
             if (t.size() < 3) {
                 out.push_back(
                     {where, "`fit` needs a written class and at least one planned class"});
-                continue;
+                return;
             }
             auto& planned = cat.fits[std::string(t[1])];
             for (std::size_t i = 2; i < t.size(); ++i) planned.insert(std::string(t[i]));
         } else {
             out.push_back({where, "unknown statement `" + std::string(t[0]) + "`"});
         }
-    }
+    });
     return cat;
 }
 
@@ -534,19 +539,13 @@ const std::vector<StepShape>& step_shapes() {
 std::vector<Step> parse_progression(std::string_view text, std::string_view file,
                                     Diagnostics& out) {
     std::vector<Step> steps;
-    const auto lines = lines_of(text);
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        const int line_no = static_cast<int>(n) + 1;
-        std::string_view line = lines[n];
-        if (is_comment_or_blank(line)) continue;
-        const auto t = tokens_of(line);
-        const std::string where = at_line(file, line_no);
+    for_each_statement(text, file, [&](const auto& t, const std::string& where, int line_no) {
         const auto& shapes = step_shapes();
         auto shape = std::find_if(shapes.begin(), shapes.end(),
                                   [&](const StepShape& s) { return s.verb == t[0]; });
         if (shape == shapes.end()) {
             out.push_back({where, "unknown step `" + std::string(t[0]) + "`"});
-            continue;
+            return;
         }
         Step step{std::string(t[0]), {}, {}, line_no};
         bool ok = true;
@@ -580,10 +579,10 @@ std::vector<Step> parse_progression(std::string_view text, std::string_view file
                 shape_text += arg == "n" ? "N" : arg == "w" ? "WORD" : arg == "?" ? "[N]" : arg;
             }
             out.push_back({where, "`" + step.verb + "` is written" + shape_text});
-            continue;
+            return;
         }
         steps.push_back(std::move(step));
-    }
+    });
     return steps;
 }
 
