@@ -71,6 +71,17 @@ void block(Canvas& c, int x, int y, int w, int h, const kit::Ramp& r) {
     c.rect(x + w - 1, y, 1, h, r[1]);
 }
 
+void seams(Canvas& c, int w, int h, Colour dark, Colour lit, int shift) {
+    for (int y = 0; y < T; ++y)
+        for (int x = 0; x < T; ++x) {
+            const int i = w > 0 ? (x + w - shift) % w : -1, j = h > 0 ? y % h : -1;
+            if ((w > 0 && i == w - 1) || (h > 0 && j == h - 1))
+                c.plot(x, y, dark);
+            else if (i == 0 || j == 0)
+                c.plot(x, y, lit);
+        }
+}
+
 void bricks(Canvas& c, Colour base, int brick_w, int brick_h, Colour mortar) {
     const kit::Ramp r = kit::ramp(base);
     c.fill(base);
