@@ -24,15 +24,8 @@ struct Enemy {
     int kind = 0, size = 1;
     std::string family;
     std::map<std::string, std::string> kv;
-    Colour colour(const std::string& k, Colour def) const {
-        auto it = kv.find(k);
-        Colour c;
-        return it != kv.end() && kit::parse_hex(it->second, c) ? c : def;
-    }
-    bool flag(const std::string& k) const {
-        auto it = kv.find(k);
-        return it != kv.end() && it->second == "1";
-    }
+    Colour colour(const std::string& k, Colour def) const { return colour_setting(kv, k, def); }
+    bool flag(const std::string& k) const { return text_setting(kv, k) == "1"; }
 };
 
 // Each family draws one frame on a 64-unit design square (facing left).
@@ -338,11 +331,7 @@ std::vector<Enemy> load_enemies(const Sources& src) {
         if (!families().count(e.family))
             throw std::runtime_error(where + ": no family " + e.family);
         if (e.size < 1 || e.size > 3) throw std::runtime_error(where + ": size must be 1, 2 or 3");
-        for (std::size_t i = 3; i < d.words.size(); ++i) {
-            const auto eq = d.words[i].find('=');
-            if (eq == std::string::npos) throw std::runtime_error(where + ": expected key=value");
-            e.kv[d.words[i].substr(0, eq)] = d.words[i].substr(eq + 1);
-        }
+        add_key_values(d, 3, where, e.kv);
         if (e.kind != static_cast<int>(out.size()) + 1)
             throw std::runtime_error(where + ": kinds must run 1, 2, 3 ...");
         out.push_back(std::move(e));

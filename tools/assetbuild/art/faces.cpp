@@ -235,9 +235,7 @@ std::vector<Sitter> load_sitters(const Sources& src) {
         const std::string where = "faces/composers.def:" + std::to_string(d.line);
         Sitter s;
         for (std::size_t i = 1; i < d.words.size(); ++i) {
-            const auto eq = d.words[i].find('=');
-            if (eq == std::string::npos) throw std::runtime_error(where + ": expected key=value");
-            const std::string k = d.words[i].substr(0, eq), v = d.words[i].substr(eq + 1);
+            const auto [k, v] = key_value(d.words[i], where);
             Colour col = 0;
             const bool colour = kit::parse_hex(v, col);
             if (k == "style")

@@ -24,15 +24,11 @@ namespace art {
 namespace tiles {
 
 Colour Params::colour(const std::string& key, Colour def) const {
-    auto it = kv.find(key);
-    Colour c;
-    if (it != kv.end() && kit::parse_hex(it->second, c)) return c;
-    return def;
+    return colour_setting(kv, key, def);
 }
 
 std::string Params::text(const std::string& key, const std::string& def) const {
-    auto it = kv.find(key);
-    return it == kv.end() ? def : it->second;
+    return text_setting(kv, key, def);
 }
 
 int Params::number(const std::string& key, int def) const {
@@ -248,11 +244,7 @@ std::vector<TileDef> load_tiles(const Sources& src) {
         t.name = d.words[1];
         t.recipe = d.words[2];
         t.attribute = cat->second.attr;
-        for (std::size_t i = 3; i < d.words.size(); ++i) {
-            const auto eq = d.words[i].find('=');
-            if (eq == std::string::npos) throw std::runtime_error(where + ": expected key=value");
-            t.params[d.words[i].substr(0, eq)] = d.words[i].substr(eq + 1);
-        }
+        add_key_values(d, 3, where, t.params);
         if (!tiles::recipes().count(t.recipe))
             throw std::runtime_error(where + ": no recipe " + t.recipe);
         tiles.push_back(std::move(t));

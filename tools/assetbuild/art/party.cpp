@@ -888,9 +888,7 @@ std::vector<Member> load_party(const Sources& src) {
         m.look = Look{};
         for (std::size_t i = 2; i < d.words.size(); ++i) {
             const std::string& w = d.words[i];
-            const auto eq = w.find('=');
-            if (eq == std::string::npos) throw std::runtime_error(where + ": expected key=value");
-            const std::string k = w.substr(0, eq), v = w.substr(eq + 1);
+            const auto [k, v] = key_value(w, where);
             Colour c = 0;
             const bool is_colour = kit::parse_hex(v, c);
             if (k == "style")

@@ -490,9 +490,7 @@ std::vector<Look> load_people(const Sources& src) {
             i = 2;
         }
         for (; i < d.words.size(); ++i) {
-            const auto eq = d.words[i].find('=');
-            if (eq == std::string::npos) throw std::runtime_error(where + ": expected key=value");
-            const std::string k = d.words[i].substr(0, eq), v = d.words[i].substr(eq + 1);
+            const auto [k, v] = key_value(d.words[i], where);
             if (k == "body")
                 l.body = v;
             else if (k == "style")
