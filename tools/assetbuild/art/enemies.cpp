@@ -252,30 +252,12 @@ Look look_of(const Enemy& e) {
     Look l;
     l.hat = "none";
     for (const auto& [k, v] : e.kv) {
+        if (k == "body") continue;  // an enemy dressed as a figure keeps the figure's body
         Colour c = 0;
-        const bool col = kit::parse_hex(v, c);
-        if (k == "style")
-            l.style = v;
-        else if (k == "hat")
-            l.hat = v;
-        else if (k == "outfit")
-            l.outfit = v;
-        else if (k == "extra")
-            l.extra = v;
-        else if (col && k == "skin")
-            l.skin = c;
-        else if (col && k == "hair")
-            l.hair = c;
-        else if (col && k == "hatc")
-            l.hatc = c;
-        else if (col && k == "top")
-            l.top = c;
-        else if (col && k == "bottom")
-            l.bottom = c;
-        else if (col && k == "shoes")
-            l.shoes = c;
-        else if (col && k == "trim")
-            l.trim = c;
+        if (std::string* word = look_word(l, k))
+            *word = v;
+        else if (Colour* colour = look_colour(l, k); colour && kit::parse_hex(v, c))
+            *colour = c;
     }
     if (e.family == "goblin") {
         l.extra = "ears";

@@ -891,34 +891,14 @@ std::vector<Member> load_party(const Sources& src) {
             const auto [k, v] = key_value(w, where);
             Colour c = 0;
             const bool is_colour = kit::parse_hex(v, c);
-            if (k == "style")
-                m.look.style = v;
-            else if (k == "hat")
-                m.look.hat = v;
-            else if (k == "outfit")
-                m.look.outfit = v;
-            else if (k == "extra")
-                m.look.extra = v;
-            else if (k == "body")
-                m.look.body = v;
+            if (std::string* word = look_word(m.look, k))
+                *word = v;
             else if (k == "arm" || k == "magic")
                 continue;
             else if (!is_colour)
                 throw std::runtime_error(where + ": bad value in " + w);
-            else if (k == "skin")
-                m.look.skin = c;
-            else if (k == "hair")
-                m.look.hair = c;
-            else if (k == "hatc")
-                m.look.hatc = c;
-            else if (k == "top")
-                m.look.top = c;
-            else if (k == "bottom")
-                m.look.bottom = c;
-            else if (k == "shoes")
-                m.look.shoes = c;
-            else if (k == "trim")
-                m.look.trim = c;
+            else if (Colour* colour = look_colour(m.look, k))
+                *colour = c;
             else
                 throw std::runtime_error(where + ": unknown key " + k);
         }

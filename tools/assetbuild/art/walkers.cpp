@@ -1,6 +1,7 @@
 // Walking figures at half size (16 x 16): built from a body layout, a hair style, a hat, an
 // outfit and extras, all chosen per figure in content/field/people.def.
 #include <stdexcept>
+#include <utility>
 
 #include "art/drawing.h"
 #include "art/figure.h"
@@ -469,6 +470,27 @@ Canvas draw_walker(const Look& l, int facing, int frame) {
     return c;
 }
 
+std::string* look_word(Look& look, const std::string& key) {
+    static const std::pair<const char*, std::string Look::*> words[] = {
+        {"body", &Look::body},     {"style", &Look::style}, {"hat", &Look::hat},
+        {"outfit", &Look::outfit}, {"extra", &Look::extra},
+    };
+    for (const auto& [name, part] : words)
+        if (key == name) return &(look.*part);
+    return nullptr;
+}
+
+kit::Colour* look_colour(Look& look, const std::string& key) {
+    static const std::pair<const char*, kit::Colour Look::*> colours[] = {
+        {"skin", &Look::skin}, {"hair", &Look::hair},     {"hatc", &Look::hatc},
+        {"top", &Look::top},   {"bottom", &Look::bottom}, {"shoes", &Look::shoes},
+        {"trim", &Look::trim},
+    };
+    for (const auto& [name, part] : colours)
+        if (key == name) return &(look.*part);
+    return nullptr;
+}
+
 std::vector<Look> load_people(const Sources& src) {
     std::vector<Look> out;
     for (const DefLine& d : parse_def(src.read("field/people.def"))) {
@@ -491,30 +513,10 @@ std::vector<Look> load_people(const Sources& src) {
         }
         for (; i < d.words.size(); ++i) {
             const auto [k, v] = key_value(d.words[i], where);
-            if (k == "body")
-                l.body = v;
-            else if (k == "style")
-                l.style = v;
-            else if (k == "hat")
-                l.hat = v;
-            else if (k == "outfit")
-                l.outfit = v;
-            else if (k == "extra")
-                l.extra = v;
-            else if (k == "skin")
-                l.skin = colour_value(v, where);
-            else if (k == "hair")
-                l.hair = colour_value(v, where);
-            else if (k == "hatc")
-                l.hatc = colour_value(v, where);
-            else if (k == "top")
-                l.top = colour_value(v, where);
-            else if (k == "bottom")
-                l.bottom = colour_value(v, where);
-            else if (k == "shoes")
-                l.shoes = colour_value(v, where);
-            else if (k == "trim")
-                l.trim = colour_value(v, where);
+            if (std::string* word = look_word(l, k))
+                *word = v;
+            else if (kit::Colour* colour = look_colour(l, k))
+                *colour = colour_value(v, where);
             else
                 throw std::runtime_error(where + ": unknown key " + k);
         }
