@@ -362,28 +362,18 @@ Pose sleep_pose() {
 
 // ---- recolourings for the condition rows ----------------------------------------------------
 
-Canvas recoloured(const Canvas& src, Colour toward, double amount) {
+// A copy of src with each covered pixel's colour passed through f.
+template <class F>
+Canvas each_colour(const Canvas& src, F f) {
     Canvas out(src.width(), src.height());
     for (int y = 0; y < src.height(); ++y)
         for (int x = 0; x < src.width(); ++x)
-            if (src.covered(x, y)) {
-                const Colour px = src.at(x, y);
-                out.plot(x, y, px == kInk ? px : kit::mix(px, toward, amount));
-            }
+            if (src.covered(x, y)) out.plot(x, y, f(src.at(x, y)));
     return out;
 }
 
 Canvas stone(const Canvas& src) {
-    Canvas out(src.width(), src.height());
-    for (int y = 0; y < src.height(); ++y)
-        for (int x = 0; x < src.width(); ++x)
-            if (src.covered(x, y)) {
-                const Colour px = src.at(x, y);
-                const int l = (kit::red(px) * 3 + kit::green(px) * 5 + kit::blue(px) * 2) / 10;
-                const int v = 70 + l * 150 / 255;
-                out.plot(x, y, px == kInk ? rgb(40, 40, 48) : rgb(v, v, v + 6));
-            }
-    return out;
+    return greyed(src, 70, 150, 6, rgb(40, 40, 48));
 }
 
 Canvas rotated_fallen(const Canvas& src) {
@@ -713,6 +703,19 @@ platform::Image strip_of(const std::vector<Canvas>& frames, platform::Image* mas
 }
 
 }  // namespace
+
+Canvas recoloured(const Canvas& src, Colour toward, double amount) {
+    return each_colour(src,
+                       [&](Colour px) { return px == kInk ? px : kit::mix(px, toward, amount); });
+}
+
+Canvas greyed(const Canvas& src, int lo, int span, int blue, Colour ink) {
+    return each_colour(src, [&](Colour px) {
+        const int l = (kit::red(px) * 3 + kit::green(px) * 5 + kit::blue(px) * 2) / 10;
+        const int v = lo + l * span / 255;
+        return px == kInk ? ink : rgb(v, v, v + blue);
+    });
+}
 
 Canvas pose_figure(const Member& m, int frame) {
     if (frame == 1) return finish(draw_figure(m, strike(Held::Fist, 0)));
