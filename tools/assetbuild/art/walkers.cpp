@@ -206,6 +206,13 @@ void draw_head(Canvas& c, const Look& l, const Layout& L, int facing) {
     auto band = [&](int y, int tone, int ext = 0) {
         for (int x = x0 - ext; x <= x1 + ext; ++x) c.plot(x, y, h[tone]);
     };
+    auto crown = [&](int brim) {  // a rounded crown with a shine, its lowest band `brim` wider
+        for (int x = x0 + 1; x < x1; ++x) c.plot(x, y0 - 1, h[3]);
+        band(y0, 3);
+        band(y0 + 1, 2);
+        band(y0 + 2, 1, brim);
+        c.plot(x0 + 2, y0, h[4]);
+    };
     const std::string& hat = l.hat;
     if (hat == "cap") {
         band(y0, 3);
@@ -215,11 +222,7 @@ void draw_head(Canvas& c, const Look& l, const Layout& L, int facing) {
             for (int x = x1 - 2; x <= x1 + 2; ++x) c.plot(x, y0 + 2, h[1]);
         if (facing == 3 - 3) band(y0 + 2, 2);
     } else if (hat == "helmet") {
-        for (int x = x0 + 1; x < x1; ++x) c.plot(x, y0 - 1, h[3]);
-        band(y0, 3);
-        band(y0 + 1, 2);
-        band(y0 + 2, 1, 0);
-        c.plot(x0 + 2, y0, h[4]);
+        crown(0);
         if (facing == 2) {
             c.plot((x0 + x1) / 2, ey, h[2]);
             c.plot((x0 + x1) / 2 + 1, ey, h[2]);
@@ -230,11 +233,7 @@ void draw_head(Canvas& c, const Look& l, const Layout& L, int facing) {
                 c.plot(x1, y, h[1]);
             }
     } else if (hat == "hardhat") {
-        for (int x = x0 + 1; x < x1; ++x) c.plot(x, y0 - 1, h[3]);
-        band(y0, 3);
-        band(y0 + 1, 2);
-        band(y0 + 2, 1, 1);
-        c.plot(x0 + 2, y0, h[4]);
+        crown(1);
     } else if (hat == "bandana") {
         band(y0 + 1, 2);
         band(y0 + 2, 1);
