@@ -63,6 +63,14 @@ std::vector<DefLine> parse_def(const std::string& text) {
     return out;
 }
 
+int number_word(const std::string& word, const std::string& error) {
+    try {
+        return std::stoi(word);
+    } catch (...) {
+        throw std::runtime_error(error);
+    }
+}
+
 std::pair<std::string, std::string> key_value(const std::string& word, const std::string& where) {
     const auto eq = word.find('=');
     if (eq == std::string::npos) throw std::runtime_error(where + ": expected key=value");

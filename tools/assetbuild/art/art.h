@@ -62,6 +62,8 @@ struct DefLine {
     std::vector<std::string> words;
 };
 std::vector<DefLine> parse_def(const std::string& text);
+// A word read as a whole number; throws std::runtime_error(error) when it does not start with one.
+int number_word(const std::string& word, const std::string& error);
 // A `key=value` word split at its first '='; throws "WHERE: expected key=value" without one.
 std::pair<std::string, std::string> key_value(const std::string& word, const std::string& where);
 // The `key=value` words of a line from words[first] on, into kv (a later word wins).

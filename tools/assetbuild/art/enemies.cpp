@@ -303,12 +303,8 @@ std::vector<Enemy> load_enemies(const Sources& src) {
         const std::string where = "battle/enemies.def:" + std::to_string(d.line);
         if (d.words.size() < 3) throw std::runtime_error(where + ": expected kind size family");
         Enemy e;
-        try {
-            e.kind = std::stoi(d.words[0]);
-            e.size = std::stoi(d.words[1]);
-        } catch (...) {
-            throw std::runtime_error(where + ": bad number");
-        }
+        e.kind = number_word(d.words[0], where + ": bad number");
+        e.size = number_word(d.words[1], where + ": bad number");
         e.family = d.words[2];
         if (!families().count(e.family))
             throw std::runtime_error(where + ": no family " + e.family);

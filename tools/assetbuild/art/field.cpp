@@ -151,11 +151,8 @@ std::map<int, CatalogueTile> read_catalogue(const Sources& src) {
         if (d.words.size() < 5)
             throw std::runtime_error("world/tiles.txt:" + std::to_string(d.line) +
                                      ": short tile line");
-        try {
-            out[std::stoi(d.words[1])] = {d.words[2], std::stoi(d.words[3])};
-        } catch (...) {
-            throw std::runtime_error("world/tiles.txt:" + std::to_string(d.line) + ": bad number");
-        }
+        const std::string bad = "world/tiles.txt:" + std::to_string(d.line) + ": bad number";
+        out[number_word(d.words[1], bad)] = {d.words[2], number_word(d.words[3], bad)};
     }
     return out;
 }
@@ -225,12 +222,7 @@ std::vector<TileDef> load_tiles(const Sources& src) {
         const std::string where = "field/tiles.def:" + std::to_string(d.line);
         if (d.words.size() < 3) throw std::runtime_error(where + ": expected value key recipe");
         TileDef t;
-        int value = 0;
-        try {
-            value = std::stoi(d.words[0]);
-        } catch (...) {
-            throw std::runtime_error(where + ": bad cell value");
-        }
+        const int value = number_word(d.words[0], where + ": bad cell value");
         auto cat = catalogue.find(value);
         if (value < 1 || cat == catalogue.end())
             throw std::runtime_error(where + ": cell value " + d.words[0] +

@@ -383,11 +383,7 @@ std::vector<Item> load_items(const Sources& src) {
         const std::string where = "items/items.def:" + std::to_string(d.line);
         if (d.words.size() < 2) throw std::runtime_error(where + ": expected id family");
         Item it;
-        try {
-            it.id = std::stoi(d.words[0]);
-        } catch (...) {
-            throw std::runtime_error(where + ": bad id");
-        }
+        it.id = number_word(d.words[0], where + ": bad id");
         it.family = d.words[1];
         if (!families().count(it.family))
             throw std::runtime_error(where + ": no family " + it.family);

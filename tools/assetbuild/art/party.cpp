@@ -883,11 +883,7 @@ std::vector<Member> load_party(const Sources& src) {
         if (d.words.size() < 2 || d.words[0] != "member")
             throw std::runtime_error(where + ": expected 'member N ...'");
         Member m;
-        try {
-            m.index = std::stoi(d.words[1]);
-        } catch (...) {
-            throw std::runtime_error(where + ": bad member number");
-        }
+        m.index = number_word(d.words[1], where + ": bad member number");
         m.look = Look{};
         for (std::size_t i = 2; i < d.words.size(); ++i) {
             const std::string& w = d.words[i];

@@ -502,11 +502,7 @@ std::vector<Look> load_people(const Sources& src) {
             i = 1;
         } else {
             if (d.words.size() < 2) throw std::runtime_error(where + ": expected row name");
-            try {
-                l.row = std::stoi(d.words[0]);
-            } catch (...) {
-                throw std::runtime_error(where + ": bad row number");
-            }
+            l.row = number_word(d.words[0], where + ": bad row number");
             l.name = d.words[1];
             i = 2;
         }
