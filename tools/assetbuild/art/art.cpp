@@ -63,6 +63,41 @@ std::vector<DefLine> parse_def(const std::string& text) {
     return out;
 }
 
+int number_word(const std::string& word, const std::string& error) {
+    try {
+        return std::stoi(word);
+    } catch (...) {
+        throw std::runtime_error(error);
+    }
+}
+
+std::pair<std::string, std::string> key_value(const std::string& word, const std::string& where) {
+    const auto eq = word.find('=');
+    if (eq == std::string::npos) throw std::runtime_error(where + ": expected key=value");
+    return {word.substr(0, eq), word.substr(eq + 1)};
+}
+
+void add_key_values(const DefLine& d, std::size_t first, const std::string& where,
+                    std::map<std::string, std::string>& kv) {
+    for (std::size_t i = first; i < d.words.size(); ++i) {
+        auto [k, v] = key_value(d.words[i], where);
+        kv[k] = std::move(v);
+    }
+}
+
+std::string text_setting(const std::map<std::string, std::string>& kv, const std::string& key,
+                         const std::string& def) {
+    auto it = kv.find(key);
+    return it == kv.end() ? def : it->second;
+}
+
+kit::Colour colour_setting(const std::map<std::string, std::string>& kv, const std::string& key,
+                           kit::Colour def) {
+    auto it = kv.find(key);
+    kit::Colour c;
+    return it != kv.end() && kit::parse_hex(it->second, c) ? c : def;
+}
+
 void draw_text(kit::Canvas& canvas, const font::FontFiles& fonts, const std::string& utf8, int x,
                int y, int size, kit::Colour c) {
     font::GlyphSource glyphs(fonts, size);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "font/fontsheet.h"
@@ -61,6 +62,19 @@ struct DefLine {
     std::vector<std::string> words;
 };
 std::vector<DefLine> parse_def(const std::string& text);
+// A word read as a whole number; throws std::runtime_error(error) when it does not start with one.
+int number_word(const std::string& word, const std::string& error);
+// A `key=value` word split at its first '='; throws "WHERE: expected key=value" without one.
+std::pair<std::string, std::string> key_value(const std::string& word, const std::string& where);
+// The `key=value` words of a line from words[first] on, into kv (a later word wins).
+void add_key_values(const DefLine& d, std::size_t first, const std::string& where,
+                    std::map<std::string, std::string>& kv);
+// A setting read as text, or def when the key is missing.
+std::string text_setting(const std::map<std::string, std::string>& kv, const std::string& key,
+                         const std::string& def = "");
+// A setting read as a colour (six hex digits), or def when it is missing or malformed.
+kit::Colour colour_setting(const std::map<std::string, std::string>& kv, const std::string& key,
+                           kit::Colour def);
 
 // The drawings, by family.
 void draw_ui(const Sources& src, Output& out);       // digits, miss, cursor, buttons, labels

@@ -24,15 +24,8 @@ struct Enemy {
     int kind = 0, size = 1;
     std::string family;
     std::map<std::string, std::string> kv;
-    Colour colour(const std::string& k, Colour def) const {
-        auto it = kv.find(k);
-        Colour c;
-        return it != kv.end() && kit::parse_hex(it->second, c) ? c : def;
-    }
-    bool flag(const std::string& k) const {
-        auto it = kv.find(k);
-        return it != kv.end() && it->second == "1";
-    }
+    Colour colour(const std::string& k, Colour def) const { return colour_setting(kv, k, def); }
+    bool flag(const std::string& k) const { return text_setting(kv, k) == "1"; }
 };
 
 // Each family draws one frame on a 64-unit design square (facing left).
@@ -259,30 +252,12 @@ Look look_of(const Enemy& e) {
     Look l;
     l.hat = "none";
     for (const auto& [k, v] : e.kv) {
+        if (k == "body") continue;  // an enemy dressed as a figure keeps the figure's body
         Colour c = 0;
-        const bool col = kit::parse_hex(v, c);
-        if (k == "style")
-            l.style = v;
-        else if (k == "hat")
-            l.hat = v;
-        else if (k == "outfit")
-            l.outfit = v;
-        else if (k == "extra")
-            l.extra = v;
-        else if (col && k == "skin")
-            l.skin = c;
-        else if (col && k == "hair")
-            l.hair = c;
-        else if (col && k == "hatc")
-            l.hatc = c;
-        else if (col && k == "top")
-            l.top = c;
-        else if (col && k == "bottom")
-            l.bottom = c;
-        else if (col && k == "shoes")
-            l.shoes = c;
-        else if (col && k == "trim")
-            l.trim = c;
+        if (std::string* word = look_word(l, k))
+            *word = v;
+        else if (Colour* colour = look_colour(l, k); colour && kit::parse_hex(v, c))
+            *colour = c;
     }
     if (e.family == "goblin") {
         l.extra = "ears";
@@ -328,21 +303,13 @@ std::vector<Enemy> load_enemies(const Sources& src) {
         const std::string where = "battle/enemies.def:" + std::to_string(d.line);
         if (d.words.size() < 3) throw std::runtime_error(where + ": expected kind size family");
         Enemy e;
-        try {
-            e.kind = std::stoi(d.words[0]);
-            e.size = std::stoi(d.words[1]);
-        } catch (...) {
-            throw std::runtime_error(where + ": bad number");
-        }
+        e.kind = number_word(d.words[0], where + ": bad number");
+        e.size = number_word(d.words[1], where + ": bad number");
         e.family = d.words[2];
         if (!families().count(e.family))
             throw std::runtime_error(where + ": no family " + e.family);
         if (e.size < 1 || e.size > 3) throw std::runtime_error(where + ": size must be 1, 2 or 3");
-        for (std::size_t i = 3; i < d.words.size(); ++i) {
-            const auto eq = d.words[i].find('=');
-            if (eq == std::string::npos) throw std::runtime_error(where + ": expected key=value");
-            e.kv[d.words[i].substr(0, eq)] = d.words[i].substr(eq + 1);
-        }
+        add_key_values(d, 3, where, e.kv);
         if (e.kind != static_cast<int>(out.size()) + 1)
             throw std::runtime_error(where + ": kinds must run 1, 2, 3 ...");
         out.push_back(std::move(e));

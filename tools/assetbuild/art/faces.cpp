@@ -11,30 +11,6 @@ namespace art {
 
 namespace {
 
-Canvas tinted(const Canvas& src, Colour toward, double amount) {
-    Canvas out(src.width(), src.height());
-    for (int y = 0; y < src.height(); ++y)
-        for (int x = 0; x < src.width(); ++x)
-            if (src.covered(x, y)) {
-                const Colour px = src.at(x, y);
-                out.plot(x, y, px == kInk ? px : kit::mix(px, toward, amount));
-            }
-    return out;
-}
-
-Canvas greyed(const Canvas& src, int base) {
-    Canvas out(src.width(), src.height());
-    for (int y = 0; y < src.height(); ++y)
-        for (int x = 0; x < src.width(); ++x)
-            if (src.covered(x, y)) {
-                const Colour px = src.at(x, y);
-                const int l = (kit::red(px) * 3 + kit::green(px) * 5 + kit::blue(px) * 2) / 10;
-                const int v = base + l * (230 - base) / 255;
-                out.plot(x, y, px == kInk ? px : rgb(v, v, v + 8));
-            }
-    return out;
-}
-
 // One face at half size (16 x 16): head and shoulders.
 Canvas face(const Member& m, int condition, bool confused) {
     Canvas c(16, 16);
@@ -48,7 +24,7 @@ Canvas face(const Member& m, int condition, bool confused) {
     draw_head_3q(c, m.look, 7.0, 8.8, 5.6, eyes);
     switch (condition) {
         case 1: {  // poison: a sickly green and a bubble
-            c = tinted(c, rgb(96, 208, 96), 0.4);
+            c = recoloured(c, rgb(96, 208, 96), 0.4);
             c.ellipse(13, 3, 1.6, 1.6, rgb(168, 96, 200));
             c.plot(13, 2, rgb(232, 200, 255));
             break;
@@ -61,7 +37,7 @@ Canvas face(const Member& m, int condition, bool confused) {
             c.plot(11, 10, rgb(240, 232, 208));
             break;
         case 3:  // paralysis: a yellow cast and sparks
-            c = tinted(c, rgb(248, 232, 96), 0.3);
+            c = recoloured(c, rgb(248, 232, 96), 0.3);
             c.line(1, 1, 2, 3, rgb(255, 240, 96));
             c.line(2, 3, 1, 5, rgb(255, 240, 96));
             c.line(14, 9, 15, 11, rgb(255, 240, 96));
@@ -71,11 +47,11 @@ Canvas face(const Member& m, int condition, bool confused) {
             c.line(14, 1, 12, 3, rgb(200, 224, 255));
             c.line(12, 3, 14, 3, rgb(200, 224, 255));
             break;
-        case 5:
-            c = greyed(c, 70);
+        case 5:  // greys from 70 to 230
+            c = greyed(c, 70, 160, 8, kInk);
             break;
-        case 6:
-            c = greyed(tinted(c, rgb(96, 32, 48), 0.3), 30);
+        case 6:  // a dark red cast, then greys from 30 to 230
+            c = greyed(recoloured(c, rgb(96, 32, 48), 0.3), 30, 200, 8, kInk);
             break;
         default:
             break;
@@ -235,9 +211,7 @@ std::vector<Sitter> load_sitters(const Sources& src) {
         const std::string where = "faces/composers.def:" + std::to_string(d.line);
         Sitter s;
         for (std::size_t i = 1; i < d.words.size(); ++i) {
-            const auto eq = d.words[i].find('=');
-            if (eq == std::string::npos) throw std::runtime_error(where + ": expected key=value");
-            const std::string k = d.words[i].substr(0, eq), v = d.words[i].substr(eq + 1);
+            const auto [k, v] = key_value(d.words[i], where);
             Colour col = 0;
             const bool colour = kit::parse_hex(v, col);
             if (k == "style")

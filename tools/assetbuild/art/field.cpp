@@ -24,15 +24,11 @@ namespace art {
 namespace tiles {
 
 Colour Params::colour(const std::string& key, Colour def) const {
-    auto it = kv.find(key);
-    Colour c;
-    if (it != kv.end() && kit::parse_hex(it->second, c)) return c;
-    return def;
+    return colour_setting(kv, key, def);
 }
 
 std::string Params::text(const std::string& key, const std::string& def) const {
-    auto it = kv.find(key);
-    return it == kv.end() ? def : it->second;
+    return text_setting(kv, key, def);
 }
 
 int Params::number(const std::string& key, int def) const {
@@ -69,6 +65,17 @@ void block(Canvas& c, int x, int y, int w, int h, const kit::Ramp& r) {
     c.rect(x, y, 1, h, r[3]);
     c.rect(x, y + h - 1, w, 1, r[0]);
     c.rect(x + w - 1, y, 1, h, r[1]);
+}
+
+void seams(Canvas& c, int w, int h, Colour dark, Colour lit, int shift) {
+    for (int y = 0; y < T; ++y)
+        for (int x = 0; x < T; ++x) {
+            const int i = w > 0 ? (x + w - shift) % w : -1, j = h > 0 ? y % h : -1;
+            if ((w > 0 && i == w - 1) || (h > 0 && j == h - 1))
+                c.plot(x, y, dark);
+            else if (i == 0 || j == 0)
+                c.plot(x, y, lit);
+        }
 }
 
 void bricks(Canvas& c, Colour base, int brick_w, int brick_h, Colour mortar) {
@@ -144,11 +151,8 @@ std::map<int, CatalogueTile> read_catalogue(const Sources& src) {
         if (d.words.size() < 5)
             throw std::runtime_error("world/tiles.txt:" + std::to_string(d.line) +
                                      ": short tile line");
-        try {
-            out[std::stoi(d.words[1])] = {d.words[2], std::stoi(d.words[3])};
-        } catch (...) {
-            throw std::runtime_error("world/tiles.txt:" + std::to_string(d.line) + ": bad number");
-        }
+        const std::string bad = "world/tiles.txt:" + std::to_string(d.line) + ": bad number";
+        out[number_word(d.words[1], bad)] = {d.words[2], number_word(d.words[3], bad)};
     }
     return out;
 }
@@ -218,12 +222,7 @@ std::vector<TileDef> load_tiles(const Sources& src) {
         const std::string where = "field/tiles.def:" + std::to_string(d.line);
         if (d.words.size() < 3) throw std::runtime_error(where + ": expected value key recipe");
         TileDef t;
-        int value = 0;
-        try {
-            value = std::stoi(d.words[0]);
-        } catch (...) {
-            throw std::runtime_error(where + ": bad cell value");
-        }
+        const int value = number_word(d.words[0], where + ": bad cell value");
         auto cat = catalogue.find(value);
         if (value < 1 || cat == catalogue.end())
             throw std::runtime_error(where + ": cell value " + d.words[0] +
@@ -237,11 +236,7 @@ std::vector<TileDef> load_tiles(const Sources& src) {
         t.name = d.words[1];
         t.recipe = d.words[2];
         t.attribute = cat->second.attr;
-        for (std::size_t i = 3; i < d.words.size(); ++i) {
-            const auto eq = d.words[i].find('=');
-            if (eq == std::string::npos) throw std::runtime_error(where + ": expected key=value");
-            t.params[d.words[i].substr(0, eq)] = d.words[i].substr(eq + 1);
-        }
+        add_key_values(d, 3, where, t.params);
         if (!tiles::recipes().count(t.recipe))
             throw std::runtime_error(where + ": no recipe " + t.recipe);
         tiles.push_back(std::move(t));

@@ -32,6 +32,10 @@ struct Look {
                 shoes = kit::rgb(96, 56, 32);
     kit::Colour trim = kit::rgb(232, 192, 64);
 };
+// The part of a look a `key=value` word sets: a word (body, style, hat, outfit, extra) or a
+// colour (skin, hair, hatc, top, bottom, shoes, trim); null when the key names no such part.
+std::string* look_word(Look& look, const std::string& key);
+kit::Colour* look_colour(Look& look, const std::string& key);
 std::vector<Look> load_people(const Sources& src);
 // One frame at half size (16 x 16): facing 0 up, 1 right, 2 down, 3 left; frame 0 or 1.
 kit::Canvas draw_walker(const Look& look, int facing, int frame);

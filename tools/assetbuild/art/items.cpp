@@ -22,15 +22,8 @@ struct Item {
     int id = 0;
     std::string family;
     std::map<std::string, std::string> kv;
-    Colour colour(const std::string& k, Colour def) const {
-        auto it = kv.find(k);
-        Colour c;
-        return it != kv.end() && kit::parse_hex(it->second, c) ? c : def;
-    }
-    std::string text(const std::string& k) const {
-        auto it = kv.find(k);
-        return it == kv.end() ? "" : it->second;
-    }
+    Colour colour(const std::string& k, Colour def) const { return colour_setting(kv, k, def); }
+    std::string text(const std::string& k) const { return text_setting(kv, k); }
     double number(const std::string& k, double def) const {
         auto it = kv.find(k);
         if (it == kv.end()) return def;
@@ -390,19 +383,11 @@ std::vector<Item> load_items(const Sources& src) {
         const std::string where = "items/items.def:" + std::to_string(d.line);
         if (d.words.size() < 2) throw std::runtime_error(where + ": expected id family");
         Item it;
-        try {
-            it.id = std::stoi(d.words[0]);
-        } catch (...) {
-            throw std::runtime_error(where + ": bad id");
-        }
+        it.id = number_word(d.words[0], where + ": bad id");
         it.family = d.words[1];
         if (!families().count(it.family))
             throw std::runtime_error(where + ": no family " + it.family);
-        for (std::size_t i = 2; i < d.words.size(); ++i) {
-            const auto eq = d.words[i].find('=');
-            if (eq == std::string::npos) throw std::runtime_error(where + ": expected key=value");
-            it.kv[d.words[i].substr(0, eq)] = d.words[i].substr(eq + 1);
-        }
+        add_key_values(d, 2, where, it.kv);
         if (it.id != static_cast<int>(items.size()) + 1)
             throw std::runtime_error(where + ": item ids must run 1, 2, 3 ...");
         items.push_back(std::move(it));

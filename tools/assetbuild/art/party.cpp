@@ -362,28 +362,18 @@ Pose sleep_pose() {
 
 // ---- recolourings for the condition rows ----------------------------------------------------
 
-Canvas recoloured(const Canvas& src, Colour toward, double amount) {
+// A copy of src with each covered pixel's colour passed through f.
+template <class F>
+Canvas each_colour(const Canvas& src, F f) {
     Canvas out(src.width(), src.height());
     for (int y = 0; y < src.height(); ++y)
         for (int x = 0; x < src.width(); ++x)
-            if (src.covered(x, y)) {
-                const Colour px = src.at(x, y);
-                out.plot(x, y, px == kInk ? px : kit::mix(px, toward, amount));
-            }
+            if (src.covered(x, y)) out.plot(x, y, f(src.at(x, y)));
     return out;
 }
 
 Canvas stone(const Canvas& src) {
-    Canvas out(src.width(), src.height());
-    for (int y = 0; y < src.height(); ++y)
-        for (int x = 0; x < src.width(); ++x)
-            if (src.covered(x, y)) {
-                const Colour px = src.at(x, y);
-                const int l = (kit::red(px) * 3 + kit::green(px) * 5 + kit::blue(px) * 2) / 10;
-                const int v = 70 + l * 150 / 255;
-                out.plot(x, y, px == kInk ? rgb(40, 40, 48) : rgb(v, v, v + 6));
-            }
-    return out;
+    return greyed(src, 70, 150, 6, rgb(40, 40, 48));
 }
 
 Canvas rotated_fallen(const Canvas& src) {
@@ -714,6 +704,19 @@ platform::Image strip_of(const std::vector<Canvas>& frames, platform::Image* mas
 
 }  // namespace
 
+Canvas recoloured(const Canvas& src, Colour toward, double amount) {
+    return each_colour(src,
+                       [&](Colour px) { return px == kInk ? px : kit::mix(px, toward, amount); });
+}
+
+Canvas greyed(const Canvas& src, int lo, int span, int blue, Colour ink) {
+    return each_colour(src, [&](Colour px) {
+        const int l = (kit::red(px) * 3 + kit::green(px) * 5 + kit::blue(px) * 2) / 10;
+        const int v = lo + l * span / 255;
+        return px == kInk ? ink : rgb(v, v, v + blue);
+    });
+}
+
 Canvas pose_figure(const Member& m, int frame) {
     if (frame == 1) return finish(draw_figure(m, strike(Held::Fist, 0)));
     if (frame == 2) return finish(draw_figure(m, technique_pose()));
@@ -880,47 +883,21 @@ std::vector<Member> load_party(const Sources& src) {
         if (d.words.size() < 2 || d.words[0] != "member")
             throw std::runtime_error(where + ": expected 'member N ...'");
         Member m;
-        try {
-            m.index = std::stoi(d.words[1]);
-        } catch (...) {
-            throw std::runtime_error(where + ": bad member number");
-        }
+        m.index = number_word(d.words[1], where + ": bad member number");
         m.look = Look{};
         for (std::size_t i = 2; i < d.words.size(); ++i) {
             const std::string& w = d.words[i];
-            const auto eq = w.find('=');
-            if (eq == std::string::npos) throw std::runtime_error(where + ": expected key=value");
-            const std::string k = w.substr(0, eq), v = w.substr(eq + 1);
+            const auto [k, v] = key_value(w, where);
             Colour c = 0;
             const bool is_colour = kit::parse_hex(v, c);
-            if (k == "style")
-                m.look.style = v;
-            else if (k == "hat")
-                m.look.hat = v;
-            else if (k == "outfit")
-                m.look.outfit = v;
-            else if (k == "extra")
-                m.look.extra = v;
-            else if (k == "body")
-                m.look.body = v;
+            if (std::string* word = look_word(m.look, k))
+                *word = v;
             else if (k == "arm" || k == "magic")
                 continue;
             else if (!is_colour)
                 throw std::runtime_error(where + ": bad value in " + w);
-            else if (k == "skin")
-                m.look.skin = c;
-            else if (k == "hair")
-                m.look.hair = c;
-            else if (k == "hatc")
-                m.look.hatc = c;
-            else if (k == "top")
-                m.look.top = c;
-            else if (k == "bottom")
-                m.look.bottom = c;
-            else if (k == "shoes")
-                m.look.shoes = c;
-            else if (k == "trim")
-                m.look.trim = c;
+            else if (Colour* colour = look_colour(m.look, k))
+                *colour = c;
             else
                 throw std::runtime_error(where + ": unknown key " + k);
         }

@@ -24,4 +24,10 @@ kit::Canvas pose_figure(const Member& m, int frame);
 // right). eyes: 0 open, 1 closed, 2 squeezed shut, 3 crossed out, 4 spirals (confused).
 void draw_head_3q(kit::Canvas& c, const Look& look, double cx, double cy, double r, int eyes);
 
+// The recolourings of the conditions. Every colour but the outline ink mixed toward a colour:
+kit::Canvas recoloured(const kit::Canvas& src, kit::Colour toward, double amount);
+// Every colour turned to a grey from lo (for black) to lo + span (for white) with blue lifted by
+// `blue`, and the outline ink turned to `ink`.
+kit::Canvas greyed(const kit::Canvas& src, int lo, int span, int blue, kit::Colour ink);
+
 }  // namespace art

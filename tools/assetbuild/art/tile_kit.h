@@ -46,6 +46,9 @@ void shadow(Canvas& c, double cx, double cy, double rx, double ry, double factor
 void place(Canvas& tile, Canvas obj, Colour outline = kInk);
 // A filled box lit from the upper left with a dark bottom and right edge.
 void block(Canvas& c, int x, int y, int w, int h, const kit::Ramp& r);
+// The seams of panels w pixels wide and h high (0: no seams that way) over the cell: the last
+// line of each panel dark, the first lit. `shift` moves the upright seams right.
+void seams(Canvas& c, int w, int h, Colour dark, Colour lit, int shift = 0);
 // Bricks of w x h with mortar, repeating every 16 pixels.
 void bricks(Canvas& c, Colour base, int brick_w, int brick_h, Colour mortar);
 // The water surface shared by every water tile, so water joins water.

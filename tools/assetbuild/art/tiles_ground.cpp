@@ -176,14 +176,11 @@ void r_planks(Canvas& c, kit::Rng&, const Params& p) {
     const bool vertical = p.text("dir", "h") == "v";
     const int pitch = p.number("pitch", 4);
     c.fill(r[2]);
+    seams(c, vertical ? pitch : 0, vertical ? 0 : pitch, r[1], r[3]);
     for (int a = 0; a < T; ++a)
         for (int b = 0; b < T; ++b) {
             const int x = vertical ? b : a, y = vertical ? a : b;  // b runs across the planks
             const int row = b / pitch;
-            if (b % pitch == pitch - 1)
-                c.plot(x, y, r[1]);
-            else if (b % pitch == 0)
-                c.plot(x, y, r[3]);
             if ((a + row * 5) % 16 == 0 && b % pitch != pitch - 1) c.plot(x, y, r[0]);
             if ((a * 3 + row * 7) % 13 == 0 && b % pitch == 1)
                 c.plot(x, y, kit::mix(r[2], r[1], 0.5));

@@ -2,6 +2,7 @@
 // pedestals, arcade cabinets and the other fittings of the maps. Each is drawn on its own canvas,
 // outlined and set onto the floor the tile's line names.
 #include <cmath>
+#include <utility>
 
 #include "art/tile_kit.h"
 
@@ -1041,13 +1042,7 @@ void r_easel(Canvas& c, kit::Rng&, const Params& p) {
         default:
             break;
     }
-    c.paste(t, 0, 0);
-    Canvas outline(W, T);
-    outline.paste(t, 0, 0);
-    outline.outline(kDark);
-    for (int y = 0; y < T; ++y)
-        for (int x = 0; x < W; ++x)
-            if (outline.covered(x, y) && !t.covered(x, y)) c.plot(x, y, kDark);
+    place(c, std::move(t), kDark);
 }
 
 void r_slab(Canvas& c, kit::Rng&, const Params& p) {
@@ -1174,13 +1169,7 @@ void r_arcade(Canvas& c, kit::Rng& rng, const Params& p) {
             t.ellipse(cx, cy, 2, 2, rgb(232, 48, 96));
         }
     }
-    c.paste(t, 0, 0);
-    Canvas o(W, H);
-    o.paste(t, 0, 0);
-    o.outline(kDark);
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x)
-            if (o.covered(x, y) && !t.covered(x, y)) c.plot(x, y, kDark);
+    place(c, std::move(t), kDark);
 }
 
 // The bronze monument over 2 x 2 cells: a figure on a plinth with a plaque.
@@ -1199,13 +1188,7 @@ void r_monument(Canvas& c, kit::Rng&, const Params&) {
     t.rect(W / 2 - 4, 8, 3, 10, bronze[3]);
     t.thick_line(W / 2.0 + 4, 9, W / 2.0 + 9, 2, 2, bronze[2]);  // a raised arm
     t.rect(W / 2 - 5, 16, 10, 2, bronze[1]);
-    c.paste(t, 0, 0);
-    Canvas o(W, H);
-    o.paste(t, 0, 0);
-    o.outline(kDark);
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x)
-            if (o.covered(x, y) && !t.covered(x, y)) c.plot(x, y, kDark);
+    place(c, std::move(t), kDark);
 }
 
 // ---- the rest of the fittings ----

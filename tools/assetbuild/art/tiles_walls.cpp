@@ -48,33 +48,19 @@ void r_wood(Canvas& c, kit::Rng&, const Params& p) {
             }
         for (int y = 0; y < T; y += 4) c.ellipse(1, y + 1.5, 1.5, 1.5, r[4]);
     } else if (style == "panel") {
-        for (int y = 0; y < T; ++y)
-            for (int x = 0; x < T; ++x) {
-                if (x % 8 == 0)
-                    c.plot(x, y, r[0]);
-                else if (x % 8 == 1)
-                    c.plot(x, y, r[3]);
-                if (y == 9) c.plot(x, y, r[4]);
-                if (y == 10) c.plot(x, y, r[0]);
-            }
+        seams(c, 8, 0, r[0], r[3], 1);
+        c.rect(0, 9, T, 1, r[4]);
+        c.rect(0, 10, T, 1, r[0]);
     } else if (style == "hull") {
+        seams(c, 0, 4, r[0], r[3]);
         for (int y = 0; y < T; ++y)
-            for (int x = 0; x < T; ++x) {
-                if (y % 4 == 3)
-                    c.plot(x, y, r[0]);
-                else if (y % 4 == 0)
-                    c.plot(x, y, r[3]);
+            for (int x = 0; x < T; ++x)
                 if ((x + (y / 4) * 6) % 16 == 0) c.plot(x, y, r[0]);
-            }
     } else {
+        seams(c, 4, 0, r[0], r[3]);
         for (int y = 0; y < T; ++y)
-            for (int x = 0; x < T; ++x) {
-                if (x % 4 == 3)
-                    c.plot(x, y, r[0]);
-                else if (x % 4 == 0)
-                    c.plot(x, y, r[3]);
-                if ((x * 7 + y * 3) % 11 == 0 && x % 4 == 1) c.plot(x, y, r[1]);
-            }
+            for (int x = 1; x < T; x += 4)
+                if ((x * 7 + y * 3) % 11 == 0) c.plot(x, y, r[1]);
         c.rect(0, T - 2, T, 2, r[0]);
     }
 }
@@ -97,34 +83,16 @@ void r_plaster(Canvas& c, kit::Rng& rng, const Params& p) {
                 if (x % 4 == 0 || y % 4 == 0) c.plot(x, y, r[1]);
         c.rect(0, 13, T, 3, p.colour("skirting", r[0]));
     } else if (style == "rings") {
-        for (int y = 0; y < T; ++y)
-            for (int x = 0; x < T; ++x) {
-                if (x % 8 == 0)
-                    c.plot(x, y, r[0]);
-                else if (x % 8 == 1)
-                    c.plot(x, y, r[3]);
-            }
+        seams(c, 8, 0, r[0], r[3], 1);
         for (int x = 0; x < T; ++x) c.plot(x, 14, r[1]);
     } else if (style == "panels") {
-        for (int y = 0; y < T; ++y)
-            for (int x = 0; x < T; ++x) {
-                if (x % 8 == 7 || y == 15)
-                    c.plot(x, y, r[0]);
-                else if (x % 8 == 0 || y == 0)
-                    c.plot(x, y, r[3]);
-            }
+        seams(c, 8, T, r[0], r[3]);
         for (int y = 2; y < T; y += 6) {
             c.plot(2, y, r[4]);
             c.plot(10, y, r[4]);
         }
     } else if (style == "siding") {
-        for (int y = 0; y < T; ++y)
-            for (int x = 0; x < T; ++x) {
-                if (y % 4 == 3)
-                    c.plot(x, y, r[1]);
-                else if (y % 4 == 0)
-                    c.plot(x, y, r[3]);
-            }
+        seams(c, 0, 4, r[1], r[3]);
     }
     if (p.flag("baseline")) c.rect(0, T - 3, T, 3, r[0]);
     if (p.flag("trim")) {
@@ -223,16 +191,10 @@ void r_roof(Canvas& c, kit::Rng&, const Params& p) {
         return;
     }
     c.fill(r[2]);
-    for (int y = 0; y < T; ++y)
-        for (int x = 0; x < T; ++x) {
-            const int off = (y / 4) % 2 * 2;
-            if (y % 4 == 3)
-                c.plot(x, y, r[0]);
-            else if (y % 4 == 0)
-                c.plot(x, y, r[3]);
-            else if ((x + off) % 4 == 0)
-                c.plot(x, y, r[1]);
-        }
+    for (int y = 0; y < T; ++y)  // the tiles' edges, staggered row by row
+        for (int x = 0; x < T; ++x)
+            if ((x + (y / 4) % 2 * 2) % 4 == 0) c.plot(x, y, r[1]);
+    seams(c, 0, 4, r[0], r[3]);
     if (p.flag("edge")) {
         c.rect(0, 13, T, 3, r[0]);
         c.rect(0, 13, T, 1, r[4]);
@@ -546,13 +508,7 @@ void r_iron(Canvas& c, kit::Rng&, const Params& p) {
         c.rect(6, 12, 4, 1, rgb(232, 192, 48));
         return;
     }
-    for (int y = 0; y < T; ++y)
-        for (int x = 0; x < T; ++x) {
-            if (x % 8 == 7 || y % 8 == 7)
-                c.plot(x, y, r[0]);
-            else if (x % 8 == 0 || y % 8 == 0)
-                c.plot(x, y, r[3]);
-        }
+    seams(c, 8, 8, r[0], r[3]);
     const int step = style == "bolted" ? 3 : 5;
     for (int y = 2; y < T; y += 8)
         for (int x = 2; x < T; x += step) {

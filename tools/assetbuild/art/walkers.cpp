@@ -1,6 +1,7 @@
 // Walking figures at half size (16 x 16): built from a body layout, a hair style, a hat, an
 // outfit and extras, all chosen per figure in content/field/people.def.
 #include <stdexcept>
+#include <utility>
 
 #include "art/drawing.h"
 #include "art/figure.h"
@@ -205,6 +206,13 @@ void draw_head(Canvas& c, const Look& l, const Layout& L, int facing) {
     auto band = [&](int y, int tone, int ext = 0) {
         for (int x = x0 - ext; x <= x1 + ext; ++x) c.plot(x, y, h[tone]);
     };
+    auto crown = [&](int brim) {  // a rounded crown with a shine, its lowest band `brim` wider
+        for (int x = x0 + 1; x < x1; ++x) c.plot(x, y0 - 1, h[3]);
+        band(y0, 3);
+        band(y0 + 1, 2);
+        band(y0 + 2, 1, brim);
+        c.plot(x0 + 2, y0, h[4]);
+    };
     const std::string& hat = l.hat;
     if (hat == "cap") {
         band(y0, 3);
@@ -214,11 +222,7 @@ void draw_head(Canvas& c, const Look& l, const Layout& L, int facing) {
             for (int x = x1 - 2; x <= x1 + 2; ++x) c.plot(x, y0 + 2, h[1]);
         if (facing == 3 - 3) band(y0 + 2, 2);
     } else if (hat == "helmet") {
-        for (int x = x0 + 1; x < x1; ++x) c.plot(x, y0 - 1, h[3]);
-        band(y0, 3);
-        band(y0 + 1, 2);
-        band(y0 + 2, 1, 0);
-        c.plot(x0 + 2, y0, h[4]);
+        crown(0);
         if (facing == 2) {
             c.plot((x0 + x1) / 2, ey, h[2]);
             c.plot((x0 + x1) / 2 + 1, ey, h[2]);
@@ -229,11 +233,7 @@ void draw_head(Canvas& c, const Look& l, const Layout& L, int facing) {
                 c.plot(x1, y, h[1]);
             }
     } else if (hat == "hardhat") {
-        for (int x = x0 + 1; x < x1; ++x) c.plot(x, y0 - 1, h[3]);
-        band(y0, 3);
-        band(y0 + 1, 2);
-        band(y0 + 2, 1, 1);
-        c.plot(x0 + 2, y0, h[4]);
+        crown(1);
     } else if (hat == "bandana") {
         band(y0 + 1, 2);
         band(y0 + 2, 1);
@@ -469,6 +469,27 @@ Canvas draw_walker(const Look& l, int facing, int frame) {
     return c;
 }
 
+std::string* look_word(Look& look, const std::string& key) {
+    static const std::pair<const char*, std::string Look::*> words[] = {
+        {"body", &Look::body},     {"style", &Look::style}, {"hat", &Look::hat},
+        {"outfit", &Look::outfit}, {"extra", &Look::extra},
+    };
+    for (const auto& [name, part] : words)
+        if (key == name) return &(look.*part);
+    return nullptr;
+}
+
+kit::Colour* look_colour(Look& look, const std::string& key) {
+    static const std::pair<const char*, kit::Colour Look::*> colours[] = {
+        {"skin", &Look::skin}, {"hair", &Look::hair},     {"hatc", &Look::hatc},
+        {"top", &Look::top},   {"bottom", &Look::bottom}, {"shoes", &Look::shoes},
+        {"trim", &Look::trim},
+    };
+    for (const auto& [name, part] : colours)
+        if (key == name) return &(look.*part);
+    return nullptr;
+}
+
 std::vector<Look> load_people(const Sources& src) {
     std::vector<Look> out;
     for (const DefLine& d : parse_def(src.read("field/people.def"))) {
@@ -481,42 +502,16 @@ std::vector<Look> load_people(const Sources& src) {
             i = 1;
         } else {
             if (d.words.size() < 2) throw std::runtime_error(where + ": expected row name");
-            try {
-                l.row = std::stoi(d.words[0]);
-            } catch (...) {
-                throw std::runtime_error(where + ": bad row number");
-            }
+            l.row = number_word(d.words[0], where + ": bad row number");
             l.name = d.words[1];
             i = 2;
         }
         for (; i < d.words.size(); ++i) {
-            const auto eq = d.words[i].find('=');
-            if (eq == std::string::npos) throw std::runtime_error(where + ": expected key=value");
-            const std::string k = d.words[i].substr(0, eq), v = d.words[i].substr(eq + 1);
-            if (k == "body")
-                l.body = v;
-            else if (k == "style")
-                l.style = v;
-            else if (k == "hat")
-                l.hat = v;
-            else if (k == "outfit")
-                l.outfit = v;
-            else if (k == "extra")
-                l.extra = v;
-            else if (k == "skin")
-                l.skin = colour_value(v, where);
-            else if (k == "hair")
-                l.hair = colour_value(v, where);
-            else if (k == "hatc")
-                l.hatc = colour_value(v, where);
-            else if (k == "top")
-                l.top = colour_value(v, where);
-            else if (k == "bottom")
-                l.bottom = colour_value(v, where);
-            else if (k == "shoes")
-                l.shoes = colour_value(v, where);
-            else if (k == "trim")
-                l.trim = colour_value(v, where);
+            const auto [k, v] = key_value(d.words[i], where);
+            if (std::string* word = look_word(l, k))
+                *word = v;
+            else if (kit::Colour* colour = look_colour(l, k))
+                *colour = colour_value(v, where);
             else
                 throw std::runtime_error(where + ": unknown key " + k);
         }

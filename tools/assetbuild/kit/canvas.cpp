@@ -9,6 +9,21 @@ namespace {
 int clamp255(double v) {
     return static_cast<int>(std::lround(std::clamp(v, 0.0, 255.0)));
 }
+
+// Calls f(x, y, nx, ny) for each pixel whose centre lies in the ellipse, (nx, ny) being that centre
+// on the unit circle. An ellipse with no width or height holds no pixels.
+template <class F>
+void for_each_in_ellipse(double cx, double cy, double rx, double ry, F f) {
+    if (rx <= 0 || ry <= 0) return;
+    for (int y = static_cast<int>(std::floor(cy - ry)); y <= static_cast<int>(std::ceil(cy + ry));
+         ++y) {
+        for (int x = static_cast<int>(std::floor(cx - rx));
+             x <= static_cast<int>(std::ceil(cx + rx)); ++x) {
+            const double nx = (x + 0.5 - cx) / rx, ny = (y + 0.5 - cy) / ry;
+            if (nx * nx + ny * ny <= 1.0) f(x, y, nx, ny);
+        }
+    }
+}
 }  // namespace
 
 Colour mix(Colour a, Colour b, double t) {
@@ -144,15 +159,7 @@ void Canvas::thick_line(double x0, double y0, double x1, double y1, double width
 }
 
 void Canvas::ellipse(double cx, double cy, double rx, double ry, Colour c) {
-    if (rx <= 0 || ry <= 0) return;
-    for (int y = static_cast<int>(std::floor(cy - ry)); y <= static_cast<int>(std::ceil(cy + ry));
-         ++y) {
-        for (int x = static_cast<int>(std::floor(cx - rx));
-             x <= static_cast<int>(std::ceil(cx + rx)); ++x) {
-            const double nx = (x + 0.5 - cx) / rx, ny = (y + 0.5 - cy) / ry;
-            if (nx * nx + ny * ny <= 1.0) plot(x, y, c);
-        }
-    }
+    for_each_in_ellipse(cx, cy, rx, ry, [&](int x, int y, double, double) { plot(x, y, c); });
 }
 
 void Canvas::polygon(const std::vector<Point>& pts, Colour c) {
@@ -181,25 +188,17 @@ void Canvas::polygon(const std::vector<Point>& pts, Colour c) {
 }
 
 void Canvas::shaded_ellipse(double cx, double cy, double rx, double ry, const Ramp& r) {
-    if (rx <= 0 || ry <= 0) return;
     const double lx = -0.55, ly = -0.65, lz = 0.52;
-    for (int y = static_cast<int>(std::floor(cy - ry)); y <= static_cast<int>(std::ceil(cy + ry));
-         ++y) {
-        for (int x = static_cast<int>(std::floor(cx - rx));
-             x <= static_cast<int>(std::ceil(cx + rx)); ++x) {
-            const double nx = (x + 0.5 - cx) / rx, ny = (y + 0.5 - cy) / ry;
-            const double d = nx * nx + ny * ny;
-            if (d > 1.0) continue;
-            const double nz = std::sqrt(1.0 - d);
-            const double li = std::clamp(nx * lx + ny * ly + nz * lz, 0.0, 1.0);
-            // Steps: 1 shadow, 2 base, 3 light, 4 highlight; a dithered seam between steps.
-            const double s = 1.0 + li * 3.2;
-            int step = static_cast<int>(s);
-            const double frac = s - step;
-            if (frac > 0.8 && bayer(x, y, 8)) ++step;
-            plot(x, y, r[std::clamp(step, 1, 4)]);
-        }
-    }
+    for_each_in_ellipse(cx, cy, rx, ry, [&](int x, int y, double nx, double ny) {
+        const double nz = std::sqrt(1.0 - (nx * nx + ny * ny));
+        const double li = std::clamp(nx * lx + ny * ly + nz * lz, 0.0, 1.0);
+        // Steps: 1 shadow, 2 base, 3 light, 4 highlight; a dithered seam between steps.
+        const double s = 1.0 + li * 3.2;
+        int step = static_cast<int>(s);
+        const double frac = s - step;
+        if (frac > 0.8 && bayer(x, y, 8)) ++step;
+        plot(x, y, r[std::clamp(step, 1, 4)]);
+    });
 }
 
 void Canvas::recolour_where(int x, int y, int w, int h, Colour from, Colour to) {
@@ -263,20 +262,16 @@ Canvas Canvas::sub(int x, int y, int w, int h) const {
 }
 
 platform::Image Canvas::image() const {
-    platform::Image img;
-    img.width = w_;
-    img.height = h_;
-    img.pixels.resize(px_.size());
-    for (std::size_t i = 0; i < px_.size(); ++i) img.pixels[i] = cover_[i] ? px_[i] : 0;
+    platform::Image img = blank_image(w_, h_, 0);
+    for (std::size_t i = 0; i < px_.size(); ++i)
+        if (cover_[i]) img.pixels[i] = px_[i];
     return img;
 }
 
 platform::Image Canvas::mask() const {
-    platform::Image img;
-    img.width = w_;
-    img.height = h_;
-    img.pixels.resize(px_.size());
-    for (std::size_t i = 0; i < px_.size(); ++i) img.pixels[i] = cover_[i] ? 0 : platform::kWhite;
+    platform::Image img = blank_image(w_, h_, platform::kWhite);
+    for (std::size_t i = 0; i < px_.size(); ++i)
+        if (cover_[i]) img.pixels[i] = 0;
     return img;
 }
 
@@ -301,34 +296,35 @@ void blit(platform::Image& dst, const platform::Image& src, int x, int y) {
     }
 }
 
-platform::Image hstack(const std::vector<platform::Image>& parts) {
+namespace {
+// Places the parts one after another, across (left to right) or down (top to bottom).
+platform::Image stack(const std::vector<platform::Image>& parts, bool across) {
     int w = 0, h = 0;
     for (const auto& p : parts) {
-        w += p.width;
-        h = std::max(h, p.height);
+        if (across) {
+            w += p.width;
+            h = std::max(h, p.height);
+        } else {
+            h += p.height;
+            w = std::max(w, p.width);
+        }
     }
     platform::Image out = blank_image(w, h, 0);
-    int x = 0;
+    int at = 0;
     for (const auto& p : parts) {
-        blit(out, p, x, 0);
-        x += p.width;
+        blit(out, p, across ? at : 0, across ? 0 : at);
+        at += across ? p.width : p.height;
     }
     return out;
 }
+}  // namespace
+
+platform::Image hstack(const std::vector<platform::Image>& parts) {
+    return stack(parts, true);
+}
 
 platform::Image vstack(const std::vector<platform::Image>& parts) {
-    int w = 0, h = 0;
-    for (const auto& p : parts) {
-        h += p.height;
-        w = std::max(w, p.width);
-    }
-    platform::Image out = blank_image(w, h, 0);
-    int y = 0;
-    for (const auto& p : parts) {
-        blit(out, p, 0, y);
-        y += p.height;
-    }
-    return out;
+    return stack(parts, false);
 }
 
 }  // namespace kit
