@@ -174,7 +174,7 @@ void r_ice(Canvas& c, kit::Rng& rng, const Params& p) {
 void r_planks(Canvas& c, kit::Rng&, const Params& p) {
     const kit::Ramp r = kit::ramp(p.colour("base", rgb(184, 128, 72)));
     const bool vertical = p.text("dir", "h") == "v";
-    const int pitch = p.number("pitch", 4);
+    const int pitch = std::max(1, p.number("pitch", 4));  // a pitch of 0 would divide by zero
     c.fill(r[2]);
     seams(c, vertical ? pitch : 0, vertical ? 0 : pitch, r[1], r[3]);
     for (int a = 0; a < T; ++a)
