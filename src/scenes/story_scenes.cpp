@@ -164,11 +164,7 @@ void イベント_社長室前(Game& g) {
             f.scene_step = 5;
             break;
         case 5:
-            frame::総合(g, 0);
-            f.scene_step = 0;
-            sound::f_bgm(g, g.field.current_map);
-            g.field.entry_index = 1;
-            field::mapdisp1(g);
+            reenter_map(g, 1, -1);
             break;
         default:
             break;

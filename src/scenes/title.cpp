@@ -28,6 +28,13 @@ void next(Game& g) {
     g.frame.scene_step += 1;
 }
 
+// Step 1 of a scene that opens on a picture: the picture goes behind the screen and the opening
+// wipe (run by step 2) shows it.
+void open_on_picture(Game& g, const char* picture) {
+    gfx::grpl(g, picture);  // on to step 2
+    gfx::画面エフェクト初期(g, 1);
+}
+
 // ---- Scenes written as blocks of pictures and lines ------------------------------------------
 
 // One step of a scene; it moves the scene on itself (directly, or through the procedure it calls
@@ -202,9 +209,7 @@ void イベント_著作権(Game& g) {
     frame::FrameState& f = g.frame;
     switch (f.scene_step) {
         case 1:
-            gfx::load_picture(g, g.gfx.s.buffer2, "graphic\\event\\author.");
-            gfx::画面エフェクト初期(g, 1);
-            f.scene_step = 2;
+            open_on_picture(g, "graphic\\event\\author.");
             break;
         case 2:
             gfx::画面エフェクト処理(g);
@@ -255,9 +260,7 @@ void イベント_タイトル(Game& g) {
     frame::FrameState& f = g.frame;
     switch (f.scene_step) {
         case 1:
-            gfx::load_picture(g, g.gfx.s.buffer2, "graphic\\event\\title.");
-            gfx::画面エフェクト初期(g, 1);
-            f.scene_step = 2;
+            open_on_picture(g, "graphic\\event\\title.");
             break;
         case 2:
             gfx::画面エフェクト処理(g);
@@ -335,11 +338,7 @@ void イベント_前作(Game& g) {
             if (g.sound.music_playing == 0) f.scene_step = 7;
             break;
         case 7:
-            frame::総合(g, 0);
-            f.scene_step = 0;
-            sound::f_bgm(g, g.field.current_map);
-            g.field.entry_index = 0;
-            field::mapdisp1(g);
+            reenter_map(g, 0, -1);
             break;
         default:
             break;
