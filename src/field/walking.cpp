@@ -113,13 +113,8 @@ void マップ処理(Game& g) {
                 f.pending_exit == 0) {
                 frame::総合(g, 0);
                 f.dive = 0;
-                blit(g.gfx.s.buffer2, 0, 0, 800, 544, g.gfx.s.sprite, 0, 0, Rop::SrcCopy);
                 sound::Soundpl(g, kSoundEncounter);
-                fr.after_effect_action = 3;
-                fr.scene_step = 0;
-                g.gfx.view_kind = 0;
-                gfx::画面エフェクト初期(g, 4);
-                frame::総合(g, 1);
+                frame::leave_field_through_wipe(g, 3, 4);
                 return;
             }
         }

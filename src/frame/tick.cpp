@@ -206,15 +206,19 @@ void Form_KeyUp(Game& g, int /*KeyCode*/, int /*Shift*/) {
     g.frame.key_dir = 0;
 }
 
-void begin_map_change(Game& g) {
-    if (g.field.pending_exit == 0) return;
+void leave_field_through_wipe(Game& g, int after_effect_action, int wipe) {
     gfx::Surfaces& s = g.gfx.s;
     blit(s.buffer2, 0, 0, 800, 544, s.sprite, 0, 0, Rop::SrcCopy);
-    g.frame.after_effect_action = 2;
+    g.frame.after_effect_action = after_effect_action;
     g.frame.scene_step = 0;
     g.gfx.view_kind = 0;
-    gfx::画面エフェクト初期(g, 2);
+    gfx::画面エフェクト初期(g, wipe);
     総合(g, 1);
+}
+
+void begin_map_change(Game& g) {
+    if (g.field.pending_exit == 0) return;
+    leave_field_through_wipe(g, 2, 2);
 }
 
 }  // namespace frame

@@ -17,5 +17,8 @@ void タイマー待機(Game& g);                                           // t
 void Form_KeyDown(Game& g, int KeyCode, int Shift);
 void Form_KeyUp(Game& g, int KeyCode, int Shift);
 void begin_map_change(Game& g);  // leaves the map through a wipe when an exit is pending
+// The field's picture becomes the wipe's start, the wipe runs, and 効果処理後 takes
+// after_effect_action when it ends (2: the map change, 3: the encounter).
+void leave_field_through_wipe(Game& g, int after_effect_action, int wipe);
 
 }  // namespace frame
