@@ -16,7 +16,8 @@ namespace {
 constexpr std::size_t kQueueLimit = 256;
 constexpr int kDecoration = 64;  // room left for the desktop's title bar and panels
 
-// The game's key number for a desktop key; 255 for a key the game only knows as "another key".
+// The game's key number for a desktop key; 255 for a key the game only knows as "another key", 0
+// for one it never sees.
 int game_key(SDL_Keycode k) {
     switch (k) {
         case SDLK_RETURN:
@@ -25,6 +26,11 @@ int game_key(SDL_Keycode k) {
         case SDLK_LSHIFT:
         case SDLK_RSHIFT:
             return vk::kShift;
+        case SDLK_LALT:
+        case SDLK_RALT:
+        case SDLK_LGUI:
+        case SDLK_RGUI:
+            return 0;  // the desktop's chord keys (Alt+Enter): never the game's
         case SDLK_LEFT:
             return vk::kLeft;
         case SDLK_UP:
@@ -199,7 +205,20 @@ void SdlWindow::screenshot() {
 
 void SdlWindow::open_controller(int index) {
     if (!SDL_IsGameController(index)) return;
+    // A pad already plugged in is announced again when events start: open it once.
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
+    for (SDL_GameController* c : controllers_) {
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) == id) return;
+    }
     if (SDL_GameController* c = SDL_GameControllerOpen(index)) controllers_.push_back(c);
+}
+
+void SdlWindow::close_controller(std::int32_t id) {
+    std::erase_if(controllers_, [id](SDL_GameController* c) {
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) != id) return false;
+        SDL_GameControllerClose(c);
+        return true;
+    });
 }
 
 void SdlWindow::poll(std::vector<WindowEvent>& out) {
@@ -231,12 +250,17 @@ void SdlWindow::poll(std::vector<WindowEvent>& out) {
                     break;
                 }
                 if (e.key.repeat) break;  // the game makes its own key repeat
-                out.push_back(
-                    {down ? WindowEvent::Kind::KeyDown : WindowEvent::Kind::KeyUp, game_key(k)});
+                if (const int key = game_key(k)) {
+                    out.push_back(
+                        {down ? WindowEvent::Kind::KeyDown : WindowEvent::Kind::KeyUp, key});
+                }
                 break;
             }
             case SDL_CONTROLLERDEVICEADDED:
                 open_controller(e.cdevice.which);
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                close_controller(e.cdevice.which);
                 break;
             case SDL_CONTROLLERBUTTONDOWN:
             case SDL_CONTROLLERBUTTONUP:

@@ -51,9 +51,6 @@ class SdlWindow final : public Screen {
     // Takes the pending window events.
     void poll(std::vector<WindowEvent>& out);
 
-    int scale() const { return scale_; }
-    bool fullscreen() const { return fullscreen_; }
-
     struct Token {
         explicit Token() = default;
     };
@@ -65,6 +62,7 @@ class SdlWindow final : public Screen {
     void toggle_fullscreen();
     void screenshot();
     void open_controller(int index);
+    void close_controller(std::int32_t instance_id);  // a pad unplugged
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
