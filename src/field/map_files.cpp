@@ -332,7 +332,6 @@ void マップ復帰1(Game& g, int マップ自動更新SW) {
     }
     g.gfx.s.msgbx.visible = false;
     g.frame.after_key_action = 1;
-    g.frame.tick_interval = g.frame.map_speed_table[g.frame.speed_setting][0];
     frame::総合(g, 5);
 }
 

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <vector>
 
 #include "frame/driver.h"
@@ -16,20 +15,11 @@
 #include "frame/pacer.h"
 #include "frame/runner.h"
 #include "frame/startup.h"
+#include "platform/game_folder.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_window.h"
 
 namespace frame {
-
-namespace {
-
-std::uint64_t clock_seed() {
-    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
-                                          std::chrono::system_clock::now().time_since_epoch())
-                                          .count());
-}
-
-}  // namespace
 
 int run_windowed(const AppOptions& options) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
@@ -51,7 +41,7 @@ int run_windowed(const AppOptions& options) {
     Game game(platform::GameFolder(options.game_dir), *window, audio);
     Runner runner(game);
 
-    const std::uint64_t seed = options.seed ? *options.seed : clock_seed();
+    const std::uint64_t seed = options.seed ? *options.seed : time_of_day_seed();
     std::ofstream record;
     if (!options.record.empty()) {
         record.open(options.record);
@@ -115,21 +105,19 @@ int run_windowed(const AppOptions& options) {
 }
 
 int run_headless(const AppOptions& options) {
-    std::ifstream in(options.script);
-    if (!in) {
+    const auto text = platform::read_file(options.script);
+    if (!text) {
         std::cerr << "felmora3: cannot read script " << options.script << '\n';
         return 2;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     ScriptError error;
-    const auto script = parse_script(text.str(), error);
+    const auto script = parse_script(*text, error);
     if (!script) {
         std::cerr << options.script.string() << ':' << error.line << ": " << error.message << '\n';
         return 2;
     }
     std::optional<std::uint64_t> seed = options.seed ? options.seed : script->seed;
-    if (!seed) seed = clock_seed();
+    if (!seed) seed = time_of_day_seed();
 
     auto game = std::make_unique<HeadlessGame>(options.game_dir);
     // The script's restart: the old game goes (and frees the folder), a new one starts.

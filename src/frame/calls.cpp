@@ -162,10 +162,4 @@ bool call_procedure(Game& g, const std::string& name, const std::vector<std::str
     return false;
 }
 
-std::vector<std::string> procedure_names() {
-    std::vector<std::string> names;
-    for (const Procedure& p : procedures()) names.emplace_back(p.name);
-    return names;
-}
-
 }  // namespace frame

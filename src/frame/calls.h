@@ -13,6 +13,5 @@ namespace frame {
 // unknown procedure or arguments that do not fit it.
 bool call_procedure(Game& g, const std::string& name, const std::vector<std::string>& args,
                     std::string& error);
-std::vector<std::string> procedure_names();
 
 }  // namespace frame

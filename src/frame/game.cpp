@@ -8,14 +8,26 @@ Game::Game(platform::GameFolder folder_, platform::Screen& screen_, platform::Au
 }
 
 void Game::surface_drawn(const platform::Surface& surface) {
-    const std::int64_t due = tick_start_ms + presents_in_tick * kPresentCostMs;
+    show(surface);
     ++presents_in_tick;
-    screen.present(surface, gfx.s.panel_stack, due);
 }
 
-void Game::show_panels() {
-    screen.present(gfx.s.Form1, gfx.s.panel_stack,
-                   tick_start_ms + presents_in_tick * kPresentCostMs);
+void Game::show_if_changed() {
+    if (picture_signature() != shown_signature_) show(gfx.s.Form1);
+}
+
+void Game::show(const platform::Surface& window) {
+    screen.present(window, gfx.s.panel_stack, tick_start_ms + presents_in_tick * kPresentCostMs);
+    shown_signature_ = picture_signature();
+}
+
+std::uint64_t Game::picture_signature() const {
+    std::uint64_t h = gfx.s.Form1.generation();
+    for (const platform::Surface* p : gfx.s.panel_stack) {
+        h = h * 1099511628211ULL + (p->visible ? p->generation() + 1 : 0);
+        if (p->visible) h = h * 31 + static_cast<std::uint64_t>(p->left * 4096 + p->top);
+    }
+    return h;
 }
 
 bool Game::claim_game_folder() {

@@ -75,8 +75,10 @@ class Game final : public platform::SurfaceObserver {
     // Pacing: the game time of the running tick and the pictures it has presented so far.
     std::int64_t tick_start_ms = 0;
     int presents_in_tick = 0;
-    // Shows the current picture (window and panels) without counting a present.
-    void show_panels();
+    // Shows the current picture (window and panels), without counting a present, when anything
+    // the player sees changed since the last picture shown (a panel moved, was shown or hidden,
+    // or was drawn into).
+    void show_if_changed();
 
     // Set when the game ends itself; the value is the exit code.
     int quit_code = -1;
@@ -90,5 +92,10 @@ class Game final : public platform::SurfaceObserver {
     void surface_drawn(const platform::Surface& surface) override;
 
   private:
+    void show(const platform::Surface& window);
+    // Changes whenever anything the player sees could have changed.
+    std::uint64_t picture_signature() const;
+
+    std::uint64_t shown_signature_ = 0;
     std::optional<platform::InstanceLock> lock_;
 };

@@ -23,14 +23,11 @@ bool is_arrow(int key) {
     return key == vk::kLeft || key == vk::kUp || key == vk::kRight || key == vk::kDown;
 }
 
-// Changes whenever anything the player sees could have changed.
-std::uint64_t picture_signature(const Game& g) {
-    std::uint64_t h = g.gfx.s.Form1.generation();
-    for (const platform::Surface* p : g.gfx.s.panel_stack) {
-        h = h * 1099511628211ULL + (p->visible ? p->generation() + 1 : 0);
-        if (p->visible) h = h * 31 + static_cast<std::uint64_t>(p->left * 4096 + p->top);
-    }
-    return h;
+// How long a held key waits before its next repeat: `first` after the press itself.
+std::int64_t repeat_delay(const Game& g, int key, bool first) {
+    if (!is_arrow(key)) return first ? RepeatPolicy::kOtherDelayMs : RepeatPolicy::kOtherRateMs;
+    if (g.frame.game_mode == 5) return RepeatPolicy::kWalkDelayMs;
+    return first ? RepeatPolicy::kMenuDelayMs : RepeatPolicy::kMenuRateMs;
 }
 
 }  // namespace
@@ -43,7 +40,7 @@ void Runner::tick() {
     g_.presents_in_tick = 0;
     g_.audio.set_time(now_ms_);
     total_Timer(g_);
-    show_if_changed();
+    g_.show_if_changed();
     const std::int64_t drawing = g_.presents_in_tick * Game::kPresentCostMs;
     now_ms_ += std::max(real_interval_ms(g_.frame.tick_interval), drawing);
     ++ticks_;
@@ -53,30 +50,19 @@ void Runner::tick() {
 }
 
 void Runner::show_if_changed() {
-    const std::uint64_t sig = picture_signature(g_);
-    if (sig == shown_signature_) return;
-    shown_signature_ = sig;
-    g_.show_panels();
+    g_.show_if_changed();
 }
 
 void Runner::deliver_repeat() {
     if (held_ == 0 || now_ms_ < next_repeat_ms_) return;
     key_down_event(held_);
-    const bool walking = g_.frame.game_mode == 5 && is_arrow(held_);
-    const std::int64_t rate = walking           ? RepeatPolicy::kWalkDelayMs
-                              : is_arrow(held_) ? RepeatPolicy::kMenuRateMs
-                                                : RepeatPolicy::kOtherRateMs;
-    next_repeat_ms_ = now_ms_ + rate;
+    next_repeat_ms_ = now_ms_ + repeat_delay(g_, held_, false);
 }
 
 void Runner::press(int vk) {
     key_down_event(vk);
     held_ = vk;
-    const bool walking = g_.frame.game_mode == 5 && is_arrow(vk);
-    const std::int64_t delay = walking        ? RepeatPolicy::kWalkDelayMs
-                               : is_arrow(vk) ? RepeatPolicy::kMenuDelayMs
-                                              : RepeatPolicy::kOtherDelayMs;
-    next_repeat_ms_ = now_ms_ + delay;
+    next_repeat_ms_ = now_ms_ + repeat_delay(g_, vk, true);
 }
 
 void Runner::release(int vk) {

@@ -63,7 +63,6 @@ class Runner {
     std::uint64_t ticks_ = 0;
     int held_ = 0;  // the key that repeats, 0 none
     std::int64_t next_repeat_ms_ = 0;
-    std::uint64_t shown_signature_ = 0;
     std::ostream* record_ = nullptr;
     std::uint64_t recorded_ticks_ = 0;
 };

@@ -21,12 +21,6 @@ using platform::Rop;
 
 namespace {
 
-std::uint64_t time_of_day_seed() {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::microseconds>(now).count());
-}
-
 bool today_is_sunday() {
     const std::time_t t = std::time(nullptr);
     std::tm local{};
@@ -72,6 +66,12 @@ void set_startup_values(Game& g) {
 
 }  // namespace
 
+std::uint64_t time_of_day_seed() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::microseconds>(now).count());
+}
+
 bool Form_Load(Game& g, const StartupOptions& options) {
     // 1. One copy of the game per game folder.
     if (options.single_instance && !g.claim_game_folder()) return false;
@@ -82,8 +82,7 @@ bool Form_Load(Game& g, const StartupOptions& options) {
     gfx::fill_text_colours(g);
     // 5. The start-up pictures, the bitmap font first.
     load_startup_sheets(g);
-    // 6, 8. The surface table, places and sizes.
-    gfx::place_surfaces(g.gfx.s);
+    // 6, 8. The surface table, places and sizes: set when the surfaces were made.
     // 7. Where the faces are.
     g.party.face_folder = "charact\\face\\";
     // 9. The quotation marks.

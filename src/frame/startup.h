@@ -13,6 +13,8 @@ struct StartupOptions {
     bool single_instance = true;        // end at once when the game folder is already in use
 };
 
+// A seed from the clock, for a run given none.
+std::uint64_t time_of_day_seed();
 // Runs once when the window is created. Returns false when another copy of the game already
 // runs on this game folder (nothing is shown then). A missing picture or font table throws
 // GameError.

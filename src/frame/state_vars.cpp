@@ -280,11 +280,4 @@ bool write_state(Game& g, std::string_view name, std::string_view value) {
     return false;
 }
 
-std::vector<std::string> state_names() {
-    std::vector<std::string> names;
-    for (const IntVar& v : int_vars()) names.emplace_back(v.name);
-    for (const TextVar& v : text_vars()) names.emplace_back(v.name);
-    return names;
-}
-
 }  // namespace frame

@@ -15,7 +15,5 @@ namespace frame {
 std::optional<std::string> read_state(Game& g, std::string_view name);
 // Sets a variable; false for an unknown name, an index out of range or a value of the wrong kind.
 bool write_state(Game& g, std::string_view name, std::string_view value);
-// Every name known.
-std::vector<std::string> state_names();
 
 }  // namespace frame

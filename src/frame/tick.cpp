@@ -86,7 +86,6 @@ void 効果処理後(Game& g) {
     f.after_effect_action = 0;
     switch (action) {
         case 1:
-            f.tick_interval = f.map_speed_table[f.speed_setting][0];
             総合(g, 5);
             break;
         case 2:
@@ -136,7 +135,6 @@ void kwtt(Game& g) {
             s.Buffer1.clear();
             g.gfx.view_kind = 1;
             s.Chface1.visible = false;
-            f.tick_interval = f.map_speed_table[f.speed_setting][0];
             総合(g, 5);
             g.party.command_cursor = 0;
             field::mapdisp2(g);

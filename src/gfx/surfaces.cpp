@@ -155,10 +155,7 @@ Surfaces::Surfaces() {
 void place_surfaces(Surfaces& s) {
     for (const Place& p : kPlaces) {
         Surface& surface = *s.surfaces[p.index];
-        const std::string name = surface.name();
-        platform::SurfaceObserver* observer = surface.observer();
-        surface = Surface(name, p.width, p.height, p.panel ? kBorder : 0);
-        surface.set_observer(observer);
+        surface = Surface(surface.name(), p.width, p.height, p.panel ? kBorder : 0);
         surface.left = p.left;
         surface.top = p.top;
         surface.visible = false;

@@ -148,7 +148,7 @@ std::string キャラクター名変換(const Game& g, std::string_view 変換�
 // The system fonts: the Gothic and Mincho faces of the Japanese fonts the set-up installs.
 struct SystemFonts::Impl {
     bool ready = false;
-    std::array<TTF_Font*, 2> fonts{};  // 0 Gothic, 1 Mincho
+    std::array<TTF_Font*, 2> fonts{};                          // 0 Gothic, 1 Mincho
     std::unordered_map<std::uint64_t, platform::Image> cache;  // by face and code point
 };
 
@@ -200,8 +200,7 @@ SystemFonts::~SystemFonts() {
 
 void SystemFonts::render(Surface& cell, int choice, std::string_view ch) {
     const int face = choice == 1 ? 0 : 1;
-    const std::uint64_t key =
-        (static_cast<std::uint64_t>(face) << 32) | platform::utf8_decode(ch);
+    const std::uint64_t key = (static_cast<std::uint64_t>(face) << 32) | platform::utf8_decode(ch);
     auto it = impl_->cache.find(key);
     if (it == impl_->cache.end()) {
         platform::Image img{kCell, kCell, std::vector<std::uint32_t>(kCell * kCell, 0)};

@@ -43,12 +43,15 @@ void コマンド一覧(Game& g) {
     highlight(g, g.party.command_cursor);
 }
 
-void コマンドカーソル上(Game& g) { move_cursor(g, -1); }
-void コマンドカーソル下(Game& g) { move_cursor(g, 1); }
+void コマンドカーソル上(Game& g) {
+    move_cursor(g, -1);
+}
+void コマンドカーソル下(Game& g) {
+    move_cursor(g, 1);
+}
 
 void コマンド取消(Game& g) {
     g.gfx.s.Cmw.visible = false;
-    g.frame.tick_interval = g.frame.map_speed_table[g.frame.speed_setting][0];
     frame::総合(g, 5);
 }
 

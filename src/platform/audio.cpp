@@ -1,8 +1,8 @@
 #include "platform/audio.h"
 
-#include <fstream>
 #include <sstream>
 
+#include "platform/game_folder.h"
 #include "platform/midi.h"
 
 namespace platform {
@@ -10,11 +10,9 @@ namespace platform {
 namespace {
 
 std::optional<std::int64_t> file_length_ms(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return midi_length_ms(bytes.str());
+    const auto bytes = read_file(file);
+    if (!bytes) return std::nullopt;
+    return midi_length_ms(*bytes);
 }
 
 }  // namespace

@@ -48,15 +48,19 @@ std::optional<fs::path> GameFolder::resolve(std::string_view game_name) const {
     return root_ / rel;
 }
 
-std::optional<std::string> GameFolder::read_bytes(std::string_view game_name) const {
-    const auto path = resolve(game_name);
-    if (!path) return std::nullopt;
-    std::ifstream in(*path, std::ios::binary);
+std::optional<std::string> read_file(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream out;
     out << in.rdbuf();
     if (in.bad()) return std::nullopt;
     return std::move(out).str();
+}
+
+std::optional<std::string> GameFolder::read_bytes(std::string_view game_name) const {
+    const auto path = resolve(game_name);
+    if (!path) return std::nullopt;
+    return read_file(*path);
 }
 
 std::optional<std::string> GameFolder::read_text(std::string_view game_name) const {

@@ -12,6 +12,9 @@
 
 namespace platform {
 
+// A whole file's bytes, or nothing when it cannot be read.
+std::optional<std::string> read_file(const std::filesystem::path& path);
+
 class GameFolder {
   public:
     GameFolder() = default;

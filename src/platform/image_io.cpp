@@ -118,12 +118,4 @@ std::optional<Image> read_png(const std::filesystem::path& path) {
     return img;
 }
 
-Image surface_image(const Surface& surface) {
-    Image img;
-    img.width = surface.pixel_width();
-    img.height = surface.pixel_height();
-    img.pixels.assign(surface.pixels().begin(), surface.pixels().end());
-    return img;
-}
-
 }  // namespace platform

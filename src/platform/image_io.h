@@ -18,7 +18,4 @@ bool write_png(const std::filesystem::path& path, const Image& image);
 // Reads a PNG (used by tests and tools to look at written frames).
 std::optional<Image> read_png(const std::filesystem::path& path);
 
-// The inside of a surface as an image.
-Image surface_image(const Surface& surface);
-
 }  // namespace platform

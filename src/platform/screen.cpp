@@ -56,12 +56,15 @@ Image Frame::image() const {
 }
 
 void compose(const Surface& window, std::span<const Surface* const> panels, Frame& out) {
-    out.pixels.assign(static_cast<std::size_t>(kViewWidth) * kViewHeight, kBlack);
-    const int w = std::min(kViewWidth, window.pixel_width());
-    const int h = std::min(kViewHeight, window.pixel_height());
-    for (int y = 0; y < h; ++y) {
-        std::memcpy(out.pixels.data() + static_cast<std::size_t>(y) * kViewWidth, window.row(y),
-                    sizeof(std::uint32_t) * w);
+    out.pixels.resize(static_cast<std::size_t>(kViewWidth) * kViewHeight);
+    const int w = std::clamp(window.pixel_width(), 0, kViewWidth);
+    const int h = std::clamp(window.pixel_height(), 0, kViewHeight);
+    // The window, and black wherever it does not reach (it normally covers the whole view).
+    for (int y = 0; y < kViewHeight; ++y) {
+        std::uint32_t* row = out.pixels.data() + static_cast<std::size_t>(y) * kViewWidth;
+        const int copied = y < h ? w : 0;
+        if (copied > 0) std::memcpy(row, window.row(y), sizeof(std::uint32_t) * copied);
+        std::fill(row + copied, row + kViewWidth, kBlack);
     }
     for (const Surface* p : panels) {
         if (p != nullptr && p->visible) draw_panel(*p, out);

@@ -37,12 +37,6 @@ std::uint32_t Surface::pixel(int x, int y) const {
     return row(y)[x];
 }
 
-void Surface::set_pixel(int x, int y, Colour c) {
-    if (x < 0 || y < 0 || x >= pw_ || y >= ph_) return;
-    row(y)[x] = c & kColourMask;
-    touched();
-}
-
 void Surface::load_picture(const Image& image) {
     if (auto_size) resize(image.width + 2 * border_, image.height + 2 * border_);
     picture_.assign(static_cast<std::size_t>(pw_) * ph_, back_colour & kColourMask);

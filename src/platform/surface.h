@@ -103,12 +103,10 @@ class Surface {
     void fill_box(int x1, int y1, int x2, int y2);            // in the pen colour
     void fill_box(int x1, int y1, int x2, int y2, Colour c);  // both corners included
     void fill_circle(double cx, double cy, double radius);    // a disc in the fill colour
-    void set_pixel(int x, int y, Colour c);                   // plain write, clipped
 
     // Bumped by every change of the pixels; lets the screen tell when to recompose.
     std::uint64_t generation() const { return generation_; }
     void set_observer(SurfaceObserver* observer) { observer_ = observer; }
-    SurfaceObserver* observer() const { return observer_; }
     void touched() {
         ++generation_;
         if (observer_ != nullptr) observer_->surface_drawn(*this);

@@ -49,12 +49,6 @@ class Utf8Walker {
         pos_ += n;
         return ch;
     }
-    std::string_view peek() const {
-        if (done()) return {};
-        std::size_t n = utf8_length(static_cast<unsigned char>(s_[pos_]));
-        if (pos_ + n > s_.size()) n = s_.size() - pos_;
-        return s_.substr(pos_, n);
-    }
 
   private:
     std::string_view s_;
