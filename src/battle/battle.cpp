@@ -3,6 +3,7 @@
 
 #include "field/field.h"
 #include "frame/game.h"
+#include "gfx/surfaces.h"
 #include "party/party_state.h"
 
 namespace battle {
@@ -46,9 +47,7 @@ void 完全回復(Game& g) {
 void 誰カーソル(Game& g) {
     platform::Surface* w = g.gfx.s.surfaces[17 + (g.battle.who_window == 1 ? 1 : 0)];
     const int row = g.battle.who_cursor;
-    w->pen_mode = platform::PenMode::Invert;
-    w->fill_box(0, 32 * row, 159, 32 * row + 31);
-    w->pen_mode = platform::PenMode::Mask;
+    gfx::cursor_bar(*w, 0, 32 * row, 159, 32 * row + 31);
 }
 
 }  // namespace battle

@@ -6,6 +6,7 @@
 #include "dialogue/dialogue.h"
 #include "frame/game.h"
 #include "frame/tick.h"
+#include "gfx/surfaces.h"
 #include "gfx/text.h"
 #include "party/party.h"
 #include "scenes/scenes.h"
@@ -31,9 +32,7 @@ Surface& surface(Game& g, int index) {
 
 // The cursor bar: an inverted row; drawing it again removes it.
 void bar(Surface& s, int row, int right) {
-    s.pen_mode = PenMode::Invert;
-    s.fill_box(0, 32 * row, right, 32 * row + 31);
-    s.pen_mode = PenMode::Mask;
+    gfx::cursor_bar(s, 0, 32 * row, right, 32 * row + 31);
 }
 
 // A choice's list: the options one per row, then the bar at the cursor row.
@@ -217,9 +216,7 @@ void 誰にZ(Game& g, int 選択肢誰位置, int 選択可3) {
 void cus(Game& g) {
     const party::PartyState& p = g.party;
     Surface& list = surface(g, 14 + (p.item_list_mode == 1 ? 1 : 0));
-    list.pen_mode = PenMode::Invert;
-    list.fill_box(0, 32 * p.item_row, 32 * (p.item_list_width - 1) - 1, 32 * p.item_row + 31);
-    list.pen_mode = PenMode::Mask;
+    bar(list, p.item_row, 32 * (p.item_list_width - 1) - 1);
     party::選択アイテム表示(g);
 }
 

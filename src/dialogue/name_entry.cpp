@@ -7,6 +7,7 @@
 #include "frame/game.h"
 #include "frame/tick.h"
 #include "gfx/compose.h"
+#include "gfx/surfaces.h"
 #include "gfx/text.h"
 #include "platform/text.h"
 #include "save/save.h"
@@ -82,9 +83,7 @@ bool usable(std::string_view ch) {
 void invert_cell(Game& g, int col, int row) {
     Surface& b = buffer(g);
     const int x = cell_x(g, col), y = cell_y(g, row);
-    b.pen_mode = PenMode::Invert;
-    b.fill_box(x, y, x + 31, y + 31);
-    b.pen_mode = PenMode::Mask;
+    gfx::cursor_bar(b, x, y, x + 31, y + 31);
 }
 
 void redraw_name(Game& g) {

@@ -152,6 +152,12 @@ Surfaces::Surfaces() {
     place_surfaces(*this);
 }
 
+void cursor_bar(Surface& s, int x1, int y1, int x2, int y2) {
+    s.pen_mode = platform::PenMode::Invert;
+    s.fill_box(x1, y1, x2, y2);
+    s.pen_mode = platform::PenMode::Mask;
+}
+
 void place_surfaces(Surfaces& s) {
     for (const Place& p : kPlaces) {
         Surface& surface = *s.surfaces[p.index];

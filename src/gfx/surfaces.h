@@ -69,6 +69,10 @@ struct SheetLoad {
 // The start-up list, the bitmap font first.
 std::vector<SheetLoad> startup_sheets(Surfaces& s);
 
+// The cursor bar: the box (both corners included) drawn with the invert pen, after which the
+// surface's pen is the mask pen again. Drawing the same bar twice removes it.
+void cursor_bar(Surface& s, int x1, int y1, int x2, int y2);
+
 // Gives every surface of the table, the icons and the named panels their place, size, border and
 // colours (start-up steps 6 and 8).
 void place_surfaces(Surfaces& s);

@@ -2,6 +2,7 @@
 // entry opens.
 #include "frame/game.h"
 #include "frame/tick.h"
+#include "gfx/surfaces.h"
 #include "gfx/text.h"
 #include "party/party.h"
 #include "sound/sound.h"
@@ -18,11 +19,7 @@ constexpr int kLoad = 5;
 
 // Drawing the highlight of a row twice removes it.
 void highlight(Game& g, int row) {
-    platform::Surface& w = g.gfx.s.Cmw;
-    const platform::PenMode pen = w.pen_mode;
-    w.pen_mode = platform::PenMode::Invert;
-    w.fill_box(0, 32 * row, 319, 32 * row + 31);
-    w.pen_mode = pen;
+    gfx::cursor_bar(g.gfx.s.Cmw, 0, 32 * row, 319, 32 * row + 31);
 }
 
 void move_cursor(Game& g, int step) {

@@ -7,6 +7,7 @@
 #include "frame/game.h"
 #include "frame/tick.h"
 #include "gfx/effects.h"
+#include "gfx/surfaces.h"
 #include "gfx/text.h"
 #include "party/party.h"
 #include "save/lines.h"
@@ -42,10 +43,7 @@ Surface& row_surface(Game& g, int row) {
 
 // The highlight of a row: an inverted box over the row's whole panel; drawn twice it is gone.
 void toggle_highlight(Game& g, int row) {
-    Surface& s = row_surface(g, row);
-    s.pen_mode = platform::PenMode::Invert;
-    s.fill_box(0, 0, 717, 37);
-    s.pen_mode = platform::PenMode::Mask;
+    gfx::cursor_bar(row_surface(g, row), 0, 0, 717, 37);
 }
 
 int last_row(const Game& g) {

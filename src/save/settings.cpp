@@ -8,6 +8,7 @@
 #include "dialogue/messages.h"
 #include "frame/game.h"
 #include "frame/tick.h"
+#include "gfx/surfaces.h"
 #include "gfx/text.h"
 #include "platform/text.h"
 #include "save/lines.h"
@@ -253,9 +254,7 @@ void 設定前(Game& g) {
 void 設定カーソル(Game& g) {
     platform::Surface& w = settings_window(g);
     const int row = g.save.settings_cursor;
-    w.pen_mode = platform::PenMode::Invert;
-    w.fill_box(0, 32 * row, w.pixel_width() - 1, 32 * row + 31);
-    w.pen_mode = platform::PenMode::Mask;
+    gfx::cursor_bar(w, 0, 32 * row, w.pixel_width() - 1, 32 * row + 31);
 }
 
 void 設定上(Game& g) {
