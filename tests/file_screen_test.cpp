@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dialogue/dialogue.h"
 #include "field_fixture.h"
@@ -429,15 +432,26 @@ TEST_F(FileScreenTest, AFreshStartNamesTheHeroAndClearsTheWorld) {
     EXPECT_EQ(game.field.invisible, 0);
 }
 
-std::string continue_file(const std::string& name) {
-    std::string out = sjis_line(name);
+// The continue file's numbers after the name: the member block (17 lines a member), the money
+// and the 40 item slots.
+constexpr std::size_t kMemberLines = 17, kFirstItem = 4 * kMemberLines + 2;
+
+std::vector<int> continue_values() {
+    std::vector<int> values;
     for (int m = 0; m < 4; ++m) {
         const int k = 10 * m;
-        out += code_lines({300 + k, 310 + k, 40 + k, 50 + k, 60 + k, 70 + k, 80 + k, 0, 30 + m, 1,
-                           500 + k, 2, 100 + k, 2, 3, 4, 3});
+        values.insert(values.end(), {300 + k, 310 + k, 40 + k, 50 + k, 60 + k, 70 + k, 80 + k, 0,
+                                     30 + m, 1, 500 + k, 2, 100 + k, 2, 3, 4, 3});
     }
-    out += code_lines({3, 4567});  // money 31567
-    for (int i = 0; i < 40; ++i) out += code_lines({i % 4 == 0 ? 1 + i : 0});
+    values.insert(values.end(), {3, 4567});  // money 31567
+    for (int i = 0; i < 40; ++i) values.push_back(i % 4 == 0 ? 1 + i : 0);
+    return values;
+}
+
+std::string continue_file(const std::string& name,
+                          const std::vector<int>& values = continue_values()) {
+    std::string out = sjis_line(name);
+    for (const int v : values) out += 数値TOデータ(v) + "\r\n";
     return out;
 }
 
@@ -474,13 +488,59 @@ TEST_F(GameFolderTest, TheContinueFileTakesOverTheParty) {
 TEST_F(GameFolderTest, ADamagedContinueFileCountsAsNone) {
     write_settings();
     const std::string whole = continue_file("レン");
-    for (const std::string& bytes : {whole.substr(0, whole.size() - 10), std::string("\r\n"),
-                                     continue_file("レン").replace(30, 1, "xx")}) {
-        folder().write_bytes("nextgame.", bytes);
-        EXPECT_EQ(start().game.save.continue_mode, 0);
+    // The continue file with one number changed: line 0..16 of member m's lines.
+    auto member_value = [](std::size_t m, std::size_t line, int value) {
+        std::vector<int> values = continue_values();
+        values[kMemberLines * m + line] = value;
+        return continue_file("レン", values);
+    };
+    std::vector<int> bad_item = continue_values();
+    bad_item[kFirstItem + 39] = 47;
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"cut short", whole.substr(0, whole.size() - 10)},
+        {"no name", "\r\n"},
+        {"a line of three characters", continue_file("レン").replace(30, 1, "xx")},
+        {"condition 8", member_value(0, 7, 8)},
+        {"level 0", member_value(1, 8, 0)},
+        {"level 65", member_value(2, 8, 65)},
+        {"weapon 14", member_value(3, 13, 14)},
+        {"armour 10", member_value(0, 14, 10)},
+        {"accessory 9", member_value(1, 15, 9)},
+        {"magic count 9", member_value(3, 16, 9)},
+        {"item 47", continue_file("レン", bad_item)},
+    };
+    for (const Case& c : cases) {
+        folder().write_bytes("nextgame.", c.bytes);
+        EXPECT_EQ(start().game.save.continue_mode, 0) << c.what;
     }
     fs::remove(dir_.path() / "nextgame");
     EXPECT_EQ(start().game.save.continue_mode, 0);
+}
+
+TEST_F(GameFolderTest, AContinueFileAtTheTopOfEveryRangeIsTakenOver) {
+    write_settings();
+    std::vector<int> values = continue_values();
+    // Member 1 at level 64: condition 7, experience -9999 as -1 and -999, the last equipment.
+    const std::size_t m1 = kMemberLines;
+    for (const auto& [line, value] : std::initializer_list<std::pair<std::size_t, int>>{
+             {7, 7}, {8, 64}, {9, -1}, {10, -999}, {13, 13}, {14, 9}, {15, 8}, {16, 8}}) {
+        values[m1 + line] = value;
+    }
+    values[kFirstItem + 39] = 46;
+    folder().write_bytes("nextgame.", continue_file("レン", values));
+    const Game& g = start().game;
+    ASSERT_EQ(g.save.continue_mode, 1);
+    const save::MemberBlock& members = g.save.continue_party.members;
+    EXPECT_EQ(members.level[1], 64);
+    EXPECT_EQ(members.experience[1], -9029);  // the save file's level-64 value, read the same way
+    EXPECT_EQ(members.condition[1], 7);
+    EXPECT_EQ(members.weapon[1], 13);
+    EXPECT_EQ(members.magic_count[1], 8);
+    EXPECT_EQ(g.save.continue_party.item_box[39], 46);
 }
 
 }  // namespace

@@ -247,19 +247,22 @@ TEST_F(SaveFileTest, DamagedFilesAreRefusedAndChangeNothing) {
     fill_saved_state(source.game);
     ASSERT_TRUE(save::filesave(source.game, "Save1"));
     const std::string whole = *source.game.folder.read_bytes("Save1");
-    const std::size_t line77 = [&] {
+    auto line_at = [&](int line) {
         std::size_t at = 0;
-        for (int n = 1; n < 77; ++n) at = whole.find('\n', at) + 1;
+        for (int n = 1; n < line; ++n) at = whole.find('\n', at) + 1;
         return at;
-    }();
+    };
+    // The file with line n's code replaced by value's.
+    auto with_line = [&](int line, int value) {
+        return std::string(whole).replace(line_at(line), 2, save::数値TOデータ(value));
+    };
+    const std::size_t line77 = line_at(77);
     struct Case {
         const char* what;
         std::string bytes;
     };
-    std::string bad_map = whole;
-    bad_map.replace(line77, 2, save::数値TOデータ(125));
-    std::string no_map = whole;
-    no_map.replace(line77, 2, save::数値TOデータ(0));
+    const std::string bad_map = with_line(77, 125);
+    const std::string no_map = with_line(77, 0);
     std::string long_line = whole;
     long_line.insert(line77, "x");
     std::string bad_name = whole;
@@ -271,6 +274,9 @@ TEST_F(SaveFileTest, DamagedFilesAreRefusedAndChangeNothing) {
         {"cut in the middle", whole.substr(0, whole.size() / 2)},
         {"a map past the last", bad_map},
         {"map 0", no_map},
+        {"member 2 at level 65", with_line(44, 65)},
+        {"member 3 with weapon 14", with_line(2 + 3 * 17 + 13, 14)},
+        {"item 47 in the last slot", with_line(353, 47)},
         {"a line of three characters", long_line},
         {"a name that is not Shift-JIS", bad_name},
         {"no name", "\r\n" + whole.substr(whole.find('\n') + 1)},

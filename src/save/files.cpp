@@ -1,5 +1,6 @@
 // The save file: the hero's name, then 416 code lines in a fixed order.
-#include <limits>
+#include <optional>
+#include <string>
 
 #include "dialogue/messages.h"
 #include "field/field.h"
@@ -14,34 +15,14 @@ namespace save {
 
 namespace {
 
-constexpr int kSplit = 9000;  // 32-bit values are saved as value \ 9000 and value mod 9000
-constexpr int kAny = std::numeric_limits<int>::min();
-
-// The saved part of the game in file order, after the name line. The visitor sees every value
-// with the range a loaded value must lie in (values that index the game's tables), or kAny.
-//   number(int& v, lo, hi)  one code line
-//   split(int& v)           two code lines: v \ 9000, v mod 9000
+// The saved part of the game in file order, after the name line, through a value visitor (see
+// save/lines.h): every value with the range a loaded value must lie in (values that index the
+// game's tables), or kAny.
 template <typename Visitor>
 void save_layout(Game& g, Visitor& v) {
     party::PartyState& p = g.party;
     field::FieldState& f = g.field;
-    for (std::size_t m = 0; m < 4; ++m) {
-        v.number(p.hp[m], kAny, kAny);
-        v.number(p.max_hp[m], kAny, kAny);
-        v.number(p.mp[m], kAny, kAny);
-        v.number(p.max_mp[m], kAny, kAny);
-        v.number(p.attack[m], kAny, kAny);
-        v.number(p.defence[m], kAny, kAny);
-        v.number(p.agility[m], kAny, kAny);
-        v.number(p.condition[m], 0, 7);
-        v.number(p.level[m], 1, 64);
-        v.split(p.experience[m]);
-        v.split(p.next_level_exp[m]);
-        v.number(p.weapon[m], 0, 13);
-        v.number(p.armour[m], 0, 9);
-        v.number(p.accessory[m], 0, 8);
-        v.number(p.magic_count[m], 0, 8);
-    }
+    member_block(p, v);
     v.split(p.money);
     v.number(p.party_size, 1, 4);
     v.number(f.dive, 0, 2);
@@ -67,72 +48,43 @@ void save_layout(Game& g, Visitor& v) {
     for (int i = 0; i <= 33; ++i) v.number(f.story_flags[static_cast<std::size_t>(i)], kAny, kAny);
 }
 
-struct Writer {
-    LineWriter& out;
-    void number(int& value, int, int) { セーブデーター出力(out, value); }
-    void split(int& value) {
-        セーブデーター出力(out, value / kSplit);
-        セーブデーター出力(out, value % kSplit);
-    }
-};
-
-// Reads the values in order; with apply false it only checks that the file holds them all.
-struct Reader {
-    LineReader& in;
-    bool apply;
-    bool ok = true;
-    bool read(int& value) {
-        if (!ok) return false;
-        if (!セーブデーター入力(in, value)) ok = false;
-        return ok;
-    }
-    void number(int& target, int lo, int hi) {
-        int value = 0;
-        if (!read(value)) return;
-        if (lo != kAny && (value < lo || value > hi)) {
-            ok = false;
-            return;
-        }
-        if (apply) target = value;
-    }
-    void split(int& target) {
-        int high = 0, low = 0;
-        if (!read(high) || !read(low)) return;
-        if (apply) target = low + kSplit * high;
-    }
-};
-
-// Notes the values of two fields as a check read passes them.
-struct Peek {
-    Reader reader;
+// Reads the layout into scratch values, leaving the game as it is: whether the file holds every
+// value within its range, and member 0's level and the map on the way.
+struct Check {
+    ValueReader reader;
     const int* level_field;
     const int* map_field;
     int level = 0, map = 0;
-    void number(int& target, int lo, int hi) {
-        int before = target;
-        reader.apply = true;
-        reader.number(target, lo, hi);
-        if (&target == level_field) level = target;
-        if (&target == map_field) map = target;
-        target = before;
+    void number(int& field, int lo, int hi) {
+        int value = 0;
+        reader.number(value, lo, hi);
+        if (&field == level_field) level = value;
+        if (&field == map_field) map = value;
     }
-    void split(int& target) {
-        int before = target;
-        reader.apply = true;
-        reader.split(target);
-        target = before;
+    void split(int&) {
+        int value = 0;
+        reader.split(value);
     }
 };
 
-// Reads a save file's bytes through the layout; the name comes back in name.
-bool read_save(Game& g, std::string_view bytes, bool apply, std::string& name) {
+// The name line of a save file; nothing when it is missing, empty or not Shift-JIS.
+std::optional<std::string> read_name(LineReader& in) {
+    auto name = in.text();
+    if (!name || name->empty()) return std::nullopt;
+    return name;
+}
+
+// Checks a save file's bytes whole without touching the game; level and map are set only when
+// the file would load.
+bool check_save(Game& g, std::string_view bytes, int& level, int& map) {
     LineReader in(bytes);
-    const auto first = in.text();
-    if (!first || first->empty()) return false;
-    name = *first;
-    Reader r{in, apply};
-    save_layout(g, r);
-    return r.ok;
+    if (!read_name(in)) return false;
+    Check check{ValueReader{in}, &g.party.level[0], &g.field.current_map};
+    save_layout(g, check);
+    if (!check.reader.ok) return false;
+    level = check.level;
+    map = check.map;
+    return true;
 }
 
 // A loaded game inherits nothing of the session's flags beyond what the file holds.
@@ -158,36 +110,29 @@ std::string slot_file_name(Game& g, int slot) {
 bool filesave(Game& g, std::string_view ファイル名) {
     LineWriter out;
     if (!out.text(g.party.member_name[0])) return false;
-    Writer w{out};
+    ValueWriter w{out};
     save_layout(g, w);
     return g.folder.write_bytes(ファイル名, out.bytes());
 }
 
 bool save_file_readable(Game& g, std::string_view ファイル名) {
-    const auto bytes = g.folder.read_bytes(ファイル名);
-    std::string name;
-    return bytes && read_save(g, *bytes, false, name);
+    int level = 0, map = 0;
+    return slot_summary(g, ファイル名, level, map);
 }
 
 bool slot_summary(Game& g, std::string_view ファイル名, int& level, int& map) {
     const auto bytes = g.folder.read_bytes(ファイル名);
-    if (!bytes) return false;
-    LineReader in(*bytes);
-    const auto first = in.text();
-    if (!first || first->empty()) return false;
-    Peek peek{Reader{in, false}, &g.party.level[0], &g.field.current_map};
-    save_layout(g, peek);
-    if (!peek.reader.ok) return false;
-    level = peek.level;
-    map = peek.map;
-    return true;
+    return bytes && check_save(g, *bytes, level, map);
 }
 
 bool fileload(Game& g, std::string_view ファイル名) {
     const auto bytes = g.folder.read_bytes(ファイル名);
-    std::string name;
-    if (!bytes || !read_save(g, *bytes, false, name)) return false;
-    read_save(g, *bytes, true, name);
+    int level = 0, map = 0;
+    if (!bytes || !check_save(g, *bytes, level, map)) return false;
+    LineReader in(*bytes);
+    const std::string name = *read_name(in);
+    ValueReader r{in};
+    save_layout(g, r);
     clear_unsaved_flags(g);
     g.party.member_name[0] = name;
     g.gfx.text_names[0] = name;

@@ -41,4 +41,29 @@ bool セーブデーター入力(LineReader& in, int& 返り値) {
     return true;
 }
 
+void ValueWriter::number(int value, int, int) {
+    セーブデーター出力(out, value);
+}
+
+void ValueWriter::split(int value) {
+    セーブデーター出力(out, value / kSplit);
+    セーブデーター出力(out, value % kSplit);
+}
+
+void ValueReader::number(int& target, int lo, int hi) {
+    int value = 0;
+    if (!ok || !セーブデーター入力(in, value) || (lo != kAny && (value < lo || value > hi))) {
+        ok = false;
+        return;
+    }
+    target = value;
+}
+
+void ValueReader::split(int& target) {
+    int high = 0, low = 0;
+    number(high, kAny, kAny);
+    number(low, kAny, kAny);
+    if (ok) target = low + kSplit * high;
+}
+
 }  // namespace save

@@ -3,9 +3,12 @@
 // in Shift-JIS. Every line ends with CR LF.
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace save {
@@ -44,5 +47,72 @@ class LineReader {
 void セーブデーター出力(LineWriter& out, int データ出力値);
 // Reads one code line into 返り値; false when there is no line or it is not two characters.
 bool セーブデーター入力(LineReader& in, int& 返り値);
+
+constexpr int kSplit = 9000;  // 32-bit values are saved as value \ 9000 and value mod 9000
+constexpr int kAny = std::numeric_limits<int>::min();  // a loaded value needs no range
+
+// The files' values are written and read by visitors of one interface:
+//   number(int& v, lo, hi)  one code line; a loaded value must lie in lo..hi (lo kAny: any value)
+//   split(int& v)           two code lines: v \ 9000, v mod 9000
+
+// Writes each value as its code lines.
+struct ValueWriter {
+    LineWriter& out;
+    void number(int value, int lo, int hi);
+    void split(int value);
+};
+
+// Reads values in order into their targets. The first missing or malformed line or value out of
+// its range turns ok false; from then on no target is touched.
+struct ValueReader {
+    LineReader& in;
+    bool ok = true;
+    void number(int& target, int lo, int hi);
+    void split(int& target);
+};
+
+// How a field of the member block is stored.
+struct Number {
+    int lo = kAny, hi = kAny;
+};
+struct Split {};
+
+// The member block's fields, as the save file and the continue file hold them for each member:
+// calls each(how, field...) in file order, with the field of that name of every record given
+// (each field an array over the four members).
+template <typename Each, typename... Records>
+void member_fields(Each&& each, Records&... records) {
+    each(Number{}, records.hp...);
+    each(Number{}, records.max_hp...);
+    each(Number{}, records.mp...);
+    each(Number{}, records.max_mp...);
+    each(Number{}, records.attack...);
+    each(Number{}, records.defence...);
+    each(Number{}, records.agility...);
+    each(Number{0, 7}, records.condition...);
+    each(Number{1, 64}, records.level...);
+    each(Split{}, records.experience...);
+    each(Split{}, records.next_level_exp...);
+    each(Number{0, 13}, records.weapon...);
+    each(Number{0, 9}, records.armour...);
+    each(Number{0, 8}, records.accessory...);
+    each(Number{0, 8}, records.magic_count...);
+}
+
+// The member block in file order, member 0's fields first, through a value visitor.
+template <typename Record, typename Visitor>
+void member_block(Record& record, Visitor& v) {
+    for (std::size_t m = 0; m < 4; ++m) {
+        member_fields(
+            [&](auto how, auto& field) {
+                if constexpr (std::is_same_v<decltype(how), Split>) {
+                    v.split(field[m]);
+                } else {
+                    v.number(field[m], how.lo, how.hi);
+                }
+            },
+            record);
+    }
+}
 
 }  // namespace save

@@ -9,12 +9,18 @@ namespace save {
 
 constexpr int kEmptySlot = 1024;  // slot_level and slot_map of a slot never saved
 
+// The member block of the continue file: the numbers of the party record's four members, under
+// the party record's own names (the fields member_fields lists).
+struct MemberBlock {
+    std::array<int, 4> hp{}, max_hp{}, mp{}, max_mp{}, attack{}, defence{}, agility{}, condition{},
+        level{}, experience{}, next_level_exp{}, weapon{}, armour{}, accessory{}, magic_count{};
+};
+
 // The party of the previous game, as the continue file gives it; held apart from the party
 // record until a new game takes it over.
 struct ContinueParty {
     std::string name;
-    std::array<int, 4> hp{}, max_hp{}, mp{}, max_mp{}, attack{}, defence{}, agility{}, condition{},
-        level{}, experience{}, next_level_exp{}, weapon{}, armour{}, accessory{}, magic_count{};
+    MemberBlock members;
     int money = 0;
     std::array<int, 40> item_box{};
 };

@@ -2,7 +2,6 @@
 // the first-run settings screen that writes them.
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "dialogue/messages.h"
@@ -25,7 +24,6 @@ constexpr const char* kSystemFile = "System.";
 constexpr const char* kSystemHeader = "Ｆｅｌｍｏｒａ V2.00 システムファイル　閲覧禁止！！";
 constexpr const char* kFontFile = "fontcfg.txt";
 constexpr const char* kContinueFile = "nextgame.";
-constexpr int kSplit = 9000;
 
 // The font settings file, line by line; the numbers go on lines 3, 5, 7 and the drive on line 9.
 constexpr const char* kFontTitle = "Ｆｅｌｍｏｒａ２文字設定";
@@ -83,47 +81,17 @@ void show_settings_page(Game& g, std::string_view rows, std::string_view help) {
     gfx::Fprces(g, 0, 0, help, kMessageWindow);
 }
 
-// The continue file's party, read through the same code as the save file.
+// The continue file's party: the name, the member block, the money and the items, read as the
+// save file reads them.
 bool read_continue(LineReader& in, ContinueParty& c) {
     const auto name = in.text();
     if (!name || name->empty()) return false;
     c.name = *name;
-    bool ok = true;
-    auto number = [&](int& target, int lo, int hi) {
-        int v = 0;
-        if (!ok || !セーブデーター入力(in, v) || v < lo || v > hi) {
-            ok = false;
-            return;
-        }
-        target = v;
-    };
-    auto split = [&](int& target) {
-        int high = 0, low = 0;
-        number(high, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-        number(low, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-        if (ok) target = low + kSplit * high;
-    };
-    constexpr int kLo = std::numeric_limits<int>::min(), kHi = std::numeric_limits<int>::max();
-    for (std::size_t m = 0; m < 4; ++m) {
-        number(c.hp[m], kLo, kHi);
-        number(c.max_hp[m], kLo, kHi);
-        number(c.mp[m], kLo, kHi);
-        number(c.max_mp[m], kLo, kHi);
-        number(c.attack[m], kLo, kHi);
-        number(c.defence[m], kLo, kHi);
-        number(c.agility[m], kLo, kHi);
-        number(c.condition[m], 0, 7);
-        number(c.level[m], 1, 64);
-        split(c.experience[m]);
-        split(c.next_level_exp[m]);
-        number(c.weapon[m], 0, 13);
-        number(c.armour[m], 0, 9);
-        number(c.accessory[m], 0, 8);
-        number(c.magic_count[m], 0, 8);
-    }
-    split(c.money);
-    for (int& item : c.item_box) number(item, 0, 46);
-    return ok;
+    ValueReader r{in};
+    member_block(c.members, r);
+    r.split(c.money);
+    for (int& item : c.item_box) r.number(item, 0, 46);
+    return r.ok;
 }
 
 // Every slot whose file reads whole keeps its place in the save list.
@@ -160,14 +128,14 @@ bool システムファイル読み込み(Game& g) {
     } else {
         return false;
     }
-    int bonus = 0, high = 0, low = 0;
-    if (!セーブデーター入力(in, bonus) || !セーブデーター入力(in, high) ||
-        !セーブデーター入力(in, low)) {
-        return false;
-    }
+    int bonus = 0, coins = 0;
+    ValueReader r{in};
+    r.number(bonus, kAny, kAny);
+    r.split(coins);
+    if (!r.ok) return false;
     g.save.speed_read = speed;
     g.save.bonus_unlocked = bonus;
-    g.save.note_coins = low + kSplit * high;
+    g.save.note_coins = coins;
     return true;
 }
 
@@ -177,8 +145,7 @@ bool システムファイル書き込み(Game& g, int /*delete_first*/) {
     out.text(kSystemHeader);
     セーブデーター出力(out, g.frame.speed_setting);
     セーブデーター出力(out, g.save.bonus_unlocked);
-    セーブデーター出力(out, g.save.note_coins / kSplit);
-    セーブデーター出力(out, g.save.note_coins % kSplit);
+    ValueWriter{out}.split(g.save.note_coins);
     return g.folder.write_bytes(kSystemFile, out.bytes());
 }
 
