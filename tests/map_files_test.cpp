@@ -83,6 +83,26 @@ TEST_F(MapFilesTest, ReadsCellsEventsEntriesAndPeople) {
     EXPECT_EQ(f.tile_attr[testing_support::kWater], 3);
 }
 
+TEST_F(MapFilesTest, AMapWithoutPeopleKeepsNobodyOfTheLastMap) {
+    FixtureMap people;
+    people.number = 22;  // a map with people
+    people.rows = {"#####", "#...#", "#####"};
+    people.entries = {{1, 1}};
+    people.npcs = {{4, 2, 2, 1}};
+    fg.add(people);
+    FixtureMap empty;
+    empty.number = 7;  // a map without
+    empty.rows = {"#####", "#...#", "#####"};
+    empty.entries = {{1, 1}};
+    fg.add(empty);
+    field::マップ展開(g, 22, 0, -1, 0);
+    ASSERT_EQ(g.field.npc_count, 1);
+    field::マップ展開(g, 7, 0, -1, 0);
+    EXPECT_EQ(g.field.has_npcs, 0);
+    EXPECT_EQ(g.field.npc_count, 0);
+    EXPECT_EQ(g.field.npc_visible[0], 0);
+}
+
 TEST_F(MapFilesTest, AShortRowLineCutsItsLastCode) {
     // Header: width 3, height 1; the row holds one whole code and one character of the next.
     const std::string map = save::数値TOデータ(0) + save::数値TOデータ(3) + save::数値TOデータ(1) +

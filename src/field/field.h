@@ -39,6 +39,8 @@ void mapdisp2(Game& g);          // rebuilds the whole field view (and buffer2)
 void mapdisp3(Game& g);          // shows the field behind an opening wipe, then walking
 // The step slide of the last step (step_dx, step_dy) and the picture at the new cell.
 void step_slide(Game& g);
+// The field at rest, with the hero, shown in the window (the repaint of a field screen).
+void show_view(Game& g);
 // The offset of slide frame n of a step in direction d (-1, 0 or 1) at the given granularity:
 // d * n * 31 / granularity, rounded to the nearest whole pixel, halves to even.
 int slide_offset(int d, int n, int granularity);

@@ -269,7 +269,6 @@ void display(Game& g) {
     FieldState& f = g.field;
     if (f.inspect_text.empty()) return;
     dialogue::メッセージウインドゥ出現(g);
-    g.gfx.s.msgbx.clear();
     const std::string text = gfx::キャラクター名変換(g, f.inspect_text);
     gfx::Fprces(g, 0, 0, "Ｃ7" + text + "Ｃ5↓", 0);
     g.frame.after_key_action = 4;

@@ -95,7 +95,7 @@ class FieldReader {
     }
 
     int count(const char* what, int most) {
-        const int line = next_ < fields_.size() ? fields_[next_].line : last_line();
+        const int line = line_of_next();
         const int n = number(what);
         if (n < 0 || n > most) {
             fail(file_, line,
@@ -124,18 +124,10 @@ class FieldReader {
     }
 
     void split(const std::string& text) {
-        int line = 1;
-        std::size_t i = 0;
-        const std::size_t n = text.size();
-        while (i < n) {
-            // One line.
-            std::size_t end = text.find('\n', i);
-            if (end == std::string::npos) end = n;
-            std::string_view l(text.data() + i, end - i);
-            if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
-            if (!trimmed(l).empty()) split_line(l, line);
-            i = end + 1;
+        int line = 0;
+        for (const std::string_view l : platform::split_lines(text)) {
             ++line;
+            if (!trimmed(l).empty()) split_line(l, line);
         }
     }
 
@@ -237,6 +229,9 @@ void スタート読み込み(Game& g, std::string_view fln3) {
 void load_map_characters(Game& g, std::string_view file_name) {
     FieldState& f = g.field;
     キャラ出現設定M(g);
+    // Nobody of the last map stays behind, even on a map whose people a flag shows later.
+    f.npc_count = 0;
+    f.npc_visible.fill(0);
     f.npc_x.fill(0);
     f.npc_y.fill(0);
     f.npc_dir.fill(0);

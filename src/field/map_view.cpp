@@ -119,6 +119,10 @@ void step_slide(Game& g) {
         present(g);
     }
     マップデーター描(g);
+    show_view(g);
+}
+
+void show_view(Game& g) {
     compose_view(g, 0, 0);
     ptchr(g);
     present(g);

@@ -132,10 +132,7 @@ void Form_Paint(Game& g) {
             blit(s.Form1, 0, 0, 800, 544, s.Buffer1, 0, 0, Rop::SrcCopy);
             break;
         case 1:
-            blit(s.sprite, 0, 0, (g.field.view_cols - 2) * 32, (g.field.view_rows - 2) * 32,
-                 s.mapfd, 32, 32, Rop::SrcCopy);
-            field::ptchr(g);
-            blit(s.Form1, 0, 0, 800, 544, s.sprite, 0, 0, Rop::SrcCopy);
+            field::show_view(g);
             break;
         default:
             break;

@@ -54,7 +54,6 @@ void copy_glyph(Game& g, Surface& target, int x, int y, std::string_view ch, int
         return;
     }
     if (!s.system_fonts) s.system_fonts = std::make_unique<SystemFonts>();
-    s.s.fontst.clear();
     s.system_fonts->render(s.s.fontst, s.font_choice,
                            ch == "＠" ? std::string_view(s.quote_open) : ch);
     blit(target, x, y, kCell, kCell, s.s.fontst, 0, 0, Rop::SrcCopy);
