@@ -115,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"progression_gate", "progression.txt:2",
                    "exit 38 does not leave map 13: event position 2 is still closed"},
         BrokenCase{"progression_chips", "progression.txt:5",
-                   "stage 1 costs 1 chips, but only 0 are held"}),
+                   "stage 1 costs 1 chips, but only 0 are held"},
+        BrokenCase{"progression_floor", "progression.txt:2", "the lift has floors 0 to 4"}),
     [](const ::testing::TestParamInfo<BrokenCase>& case_info) {
         return std::string(case_info.param.fixture) + "_" + std::to_string(case_info.index);
     });
