@@ -1,5 +1,6 @@
 #include "music/piece.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <sstream>
@@ -159,8 +160,13 @@ const PartSpec* PieceSpec::part(const std::string& n) const {
     return nullptr;
 }
 
-bool parse_piece(const std::string& text, PieceSpec& piece, std::string& error,
-                 const std::map<std::string, std::string>* sources) {
+namespace {
+
+// chain: the pieces whose statements are being read through `base`, outermost first; a base
+// already on it would be read for ever.
+bool parse_piece_on(const std::string& text, PieceSpec& piece, std::string& error,
+                    const std::map<std::string, std::string>* sources,
+                    std::vector<std::string>& chain) {
     std::istringstream in(text);
     std::string raw;
     int line_no = 0;
@@ -191,12 +197,18 @@ bool parse_piece(const std::string& text, PieceSpec& piece, std::string& error,
             piece.title = rest_after(line, 1);
         } else if (k == "base" && need(2)) {
             if (sources == nullptr || !sources->count(w[1])) return fail("no piece named " + w[1]);
+            if (std::find(chain.begin(), chain.end(), w[1]) != chain.end()) {
+                std::string circle;
+                for (const std::string& c : chain) circle += c + " -> ";
+                return fail("the bases go round in a circle: " + circle + w[1]);
+            }
             std::string sub_error;
             const std::string name = piece.name;
             const std::string file = piece.file;
-            if (!parse_piece(sources->at(w[1]), piece, sub_error, sources)) {
-                return fail(w[1] + ": " + sub_error);
-            }
+            chain.push_back(w[1]);
+            const bool read = parse_piece_on(sources->at(w[1]), piece, sub_error, sources, chain);
+            chain.pop_back();
+            if (!read) return fail(w[1] + ": " + sub_error);
             if (!name.empty()) piece.name = name;
             if (!file.empty()) piece.file = file;
             section = nullptr;
@@ -347,6 +359,14 @@ bool parse_piece(const std::string& text, PieceSpec& piece, std::string& error,
         }
     }
     return true;
+}
+
+}  // namespace
+
+bool parse_piece(const std::string& text, PieceSpec& piece, std::string& error,
+                 const std::map<std::string, std::string>* sources) {
+    std::vector<std::string> chain;
+    return parse_piece_on(text, piece, error, sources, chain);
 }
 
 }  // namespace soundbuild::music

@@ -112,6 +112,26 @@ TEST(Pieces, AHashAfterALetterIsASharpNotAComment) {
     EXPECT_EQ(p.sections[0].melody.find("end"), std::string::npos);
 }
 
+TEST(Pieces, BasesThatGoRoundInACircleAreRefused) {
+    struct Case {
+        const char* first;   // the piece read
+        const char* circle;  // the chain the complaint names
+    };
+    const std::map<std::string, std::string> sources = {
+        {"self", "piece self\nbase self\n"},
+        {"a", "piece a\nbase b\n"},
+        {"b", "piece b\ntempo 90\nbase a\n"},
+    };
+    const Case cases[] = {{"self", "self -> self"}, {"a", "b -> a -> b"}};
+    for (const Case& c : cases) {
+        music::PieceSpec p;
+        std::string error;
+        EXPECT_FALSE(music::parse_piece(sources.at(c.first), p, error, &sources)) << c.first;
+        EXPECT_NE(error.find(std::string("go round in a circle: ") + c.circle), std::string::npos)
+            << c.first << " -> " << error;
+    }
+}
+
 // A small piece whose melody the composer develops from a motif.
 music::PieceSpec motif_piece(const std::string& meter, const std::string& mode, int seed) {
     music::PieceSpec p;
