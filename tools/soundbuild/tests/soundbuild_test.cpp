@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -303,6 +304,30 @@ TEST(Waves, EveryEffectAndVoiceIsAShortCleanWave) {
               synth::encode_wav(synth::make_wave("se\\atack3.wav")));
     EXPECT_FALSE(synth::has_recipe("se\\nosuch.wav"));
     EXPECT_FALSE(synth::has_recipe("voice\\Decision.wav"));
+}
+
+TEST(ListeningFiles, AFolderOrFileThatCannotBeWrittenIsReportedNotThrown) {
+    const fs::path dir = fs::temp_directory_path() / "soundbuild_listening_test";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    { std::ofstream(dir / "plain") << "a file, not a folder"; }
+    struct Case {
+        fs::path out;
+        const char* name;
+        bool written;
+    };
+    const Case cases[] = {
+        {dir / "new" / "folder", "a.mid", true},
+        {dir / "plain" / "under", "a.mid", false},   // a folder under a plain file
+        {dir / "new", "..\\..\\escape.mid", false},  // a name that leaves the folder
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(write_listening_files(c.out, {{c.name, "bytes"}}, error), c.written)
+            << c.out << " " << c.name << " -> " << error;
+        EXPECT_EQ(error.empty(), c.written) << error;
+    }
+    fs::remove_all(dir);
 }
 
 }  // namespace
