@@ -64,10 +64,13 @@ std::vector<std::string_view> lines_of(std::string_view text) {
     return out;
 }
 
+bool is_blank(std::string_view line) {
+    return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
 bool is_comment_or_blank(std::string_view line) {
-    std::size_t i = 0;
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-    return i == line.size() || line[0] == '#';
+    const std::size_t i = line.find_first_not_of(" \t");
+    return i == std::string_view::npos || line[i] == '#';
 }
 
 // Calls fn(tokens, where, line number) for every line that is neither blank nor a comment.
@@ -292,7 +295,8 @@ MapFile parse_map(std::string_view text, std::string_view file, Diagnostics& out
         const int line_no = static_cast<int>(n) + 1;
         std::string_view line = lines[n];
         const std::string where = at_line(file, line_no);
-        if (is_comment_or_blank(line)) continue;
+        // Inside the legend and the layout every line is data, so "#" can be a legend character.
+        if (block == Block::none ? is_comment_or_blank(line) : is_blank(line)) continue;
 
         if (block == Block::layout) {
             std::string_view row = line;

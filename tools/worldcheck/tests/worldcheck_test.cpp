@@ -155,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StatementCase{"entry 0 1 1 up", "does not say why"},
                       StatementCase{"person 31 fig 0 up 1 1", "outside 0..30"},
                       StatementCase{"theme jungle", "unknown theme"},
-                      StatementCase{"teleport 3", "unknown statement"}));
+                      StatementCase{"teleport 3", "unknown statement"},
+                      StatementCase{"   # an indented comment", ""}));
 
 TEST(MapReader, RolesStopAtTheComment) {
     Diagnostics d;
@@ -169,6 +170,18 @@ TEST(MapReader, RolesStopAtTheComment) {
     EXPECT_TRUE(m.event(4)->has_role("patch"));
     EXPECT_EQ(m.cell(m.map_x(1), m.map_y(0)), 15);
     EXPECT_EQ(m.cell(0, 0), 0);  // outside the layout without a fill
+}
+
+TEST(MapReader, AHashInsideTheBlocksIsALegendCharacter) {
+    Diagnostics d;
+    const world::MapFile m = world::parse_map(
+        "# a comment\nmap 9\nlegend\n# 7 the walls\n. 15\nend\nlayout\n#.\n.#\nend\n", "map009.txt",
+        d);
+    ASSERT_TRUE(d.empty()) << dump(d);
+    ASSERT_EQ(m.layout.size(), 2u);
+    EXPECT_EQ(m.cell(m.map_x(0), m.map_y(0)), 7);
+    EXPECT_EQ(m.cell(m.map_x(1), m.map_y(0)), 15);
+    EXPECT_EQ(m.cell(m.map_x(1), m.map_y(1)), 7);
 }
 
 TEST(ProgressionReader, RefusesMalformedSteps) {
