@@ -1,43 +1,33 @@
 #include "music/piece.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <sstream>
+
+#include "common/words.h"
 
 namespace soundbuild::music {
 
 namespace {
 
-std::vector<std::string> words(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
-    return out;
+using tool::rest_after;
+
+std::vector<std::string> words(std::string_view line) {
+    const std::vector<std::string_view> w = tool::words_of(line);
+    return std::vector<std::string>(w.begin(), w.end());
 }
 
-bool to_int(const std::string& s, int& v) {
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc() && end == s.data() + s.size();
+// Reads the whole word s as a number into v; false, v untouched, when it is not one.
+bool to_int(std::string_view s, int& v) {
+    const std::optional<int> n = tool::number_of(s);
+    if (n) v = *n;
+    return n.has_value();
 }
 
 bool to_double(const std::string& s, double& v) {
     char* end = nullptr;
     v = std::strtod(s.c_str(), &end);
     return end != nullptr && *end == '\0' && !s.empty();
-}
-
-// The rest of the line after the first n words.
-std::string rest_after(const std::string& line, int n) {
-    std::size_t at = 0;
-    for (int i = 0; i < n; ++i) {
-        at = line.find_first_not_of(" \t", at);
-        if (at == std::string::npos) return "";
-        at = line.find_first_of(" \t", at);
-        if (at == std::string::npos) return "";
-    }
-    const auto start = line.find_first_not_of(" \t", at);
-    return start == std::string::npos ? "" : line.substr(start);
 }
 
 std::optional<Role> role_of(const std::string& s) {
