@@ -15,27 +15,19 @@
 #include <utility>
 #include <vector>
 
+#include "dialogue/dialogue_state.h"
+#include "platform/text.h"
+
 namespace {
 
-constexpr int kScenarios = 31;
-constexpr int kLines = 201;
+using dialogue::kScenarioCount;
+using dialogue::kScenarioLines;
 constexpr int kMaxVisible = 66;  // three rows of 22 cells
-
-std::size_t utf8_len(unsigned char b) {
-    if (b < 0x80) return 1;
-    if ((b & 0xE0) == 0xC0) return 2;
-    if ((b & 0xF0) == 0xE0) return 3;
-    if ((b & 0xF8) == 0xF0) return 4;
-    return 1;
-}
 
 std::vector<std::string> chars(const std::string& s) {
     std::vector<std::string> out;
-    for (std::size_t i = 0; i < s.size();) {
-        const std::size_t n = std::min(utf8_len(static_cast<unsigned char>(s[i])), s.size() - i);
-        out.push_back(s.substr(i, n));
-        i += n;
-    }
+    platform::Utf8Walker walk(s);
+    while (!walk.done()) out.emplace_back(walk.next());
     return out;
 }
 
@@ -90,7 +82,7 @@ int main(int argc, char** argv) {
     for (int a = 2; a < argc; ++a) {
         const std::string path = argv[a];
         const int scenario = scenario_of(path);
-        if (scenario < 0 || scenario >= kScenarios) {
+        if (scenario < 0 || scenario >= kScenarioCount) {
             std::cerr << path << ": not named scenarioNN.txt with NN from 00 to 30\n";
             ok = false;
             continue;
@@ -109,7 +101,7 @@ int main(int argc, char** argv) {
                 number.size() <= 3) {
                 line = std::stoi(number);
             }
-            if (line < 0 || line >= kLines) {
+            if (line < 0 || line >= kScenarioLines) {
                 std::cerr << path << ":" << n
                           << ": a line starts with its number 0..200 and a tab\n";
                 ok = false;
