@@ -57,6 +57,16 @@ struct Cache {
     }
 };
 
+// The named files under root, each by its name and bytes.
+std::uint64_t hash_files(const fs::path& root, const std::vector<std::string>& names,
+                         std::uint64_t h) {
+    for (const auto& n : names) {
+        h = fnv1a(n, h);
+        h = fnv1a(read_bytes(root / n), h);
+    }
+    return h;
+}
+
 std::uint64_t hash_tree(const fs::path& dir, std::uint64_t h) {
     if (!fs::exists(dir)) return h;
     std::vector<fs::path> files;
@@ -128,7 +138,8 @@ int run_build(const Options& o) {
         const std::uint64_t tool = fnv1a(read_bytes("/proc/self/exe"));
         const std::uint64_t fonts =
             fnv1a(read_bytes(o.fonts.fallback), fnv1a(read_bytes(o.fonts.main), tool));
-        const std::uint64_t content = hash_tree(o.content, fonts);
+        // The art is keyed on exactly what it reads: the fonts and art::input_files.
+        const std::uint64_t art_key = hash_files(o.content, art::input_files(o.content), fonts);
         const std::uint64_t world = hash_tree(o.content / "world", tool);
         fs::create_directories(o.out);
 
@@ -139,7 +150,7 @@ int run_build(const Options& o) {
         int written = 0, unchanged = 0;
         std::vector<std::string> skipped;
         for (const Family& fam :
-             {Family{"font", fonts}, Family{"art", content}, Family{"maps", world}}) {
+             {Family{"font", fonts}, Family{"art", art_key}, Family{"maps", world}}) {
             const std::string key = hex(fam.key);
             if (!o.cache.empty() && cache.keys[fam.name] == key &&
                 outputs_intact(o.out, cache, fam.name)) {

@@ -81,6 +81,12 @@ Image sheet(std::vector<art::Picture> pics, int width, const font::FontFiles& fo
     return out;
 }
 
+// Writes a contact sheet; throws when it cannot be written.
+void write_sheet(const fs::path& file, const Image& image) {
+    if (!platform::write_png(file, image))
+        throw std::runtime_error("cannot write " + file.string());
+}
+
 }  // namespace
 
 int write_contact_sheets(const fs::path& content, const font::FontFiles& fonts,
@@ -100,8 +106,7 @@ int write_contact_sheets(const fs::path& content, const font::FontFiles& fonts,
         }
         for (const auto& [g, pics] : groups) {
             const fs::path file = out_dir / ("contact-" + g + ".png");
-            if (!platform::write_png(file, sheet(pics, 1600, fonts)))
-                throw std::runtime_error("cannot write " + file.string());
+            write_sheet(file, sheet(pics, 1600, fonts));
             std::cout << file.string() << "\n";
         }
         // A mock battle, composed the way the game composes it: masks by AND, images by XOR.
@@ -165,7 +170,7 @@ int write_contact_sheets(const fs::path& content, const font::FontFiles& fonts,
             for (int k = 0; k < 2; ++k)
                 sprite(find("charact\\magic\\numbert."), find("charact\\magic\\gnumber."),
                        16 * (k + 4), 0, 16, 32, 193 + 16 * k, 474 + 16);
-            platform::write_png(out_dir / "contact-mock-battle.png", screen);
+            write_sheet(out_dir / "contact-mock-battle.png", screen);
             std::cout << (out_dir / "contact-mock-battle.png").string() << "\n";
         }
         // The party's frames at double size: each member's row 0, then the alternate frames.
@@ -181,7 +186,7 @@ int write_contact_sheets(const fs::path& content, const font::FontFiles& fonts,
                     rows.push_back(wrapped(scaled(r, 2), 1280));
                 }
             }
-            platform::write_png(out_dir / "contact-party.png", kit::vstack(rows));
+            write_sheet(out_dir / "contact-party.png", kit::vstack(rows));
         }
         // A mock field: a village square with every figure of the people sheet, at double size.
         {
@@ -244,23 +249,23 @@ int write_contact_sheets(const fs::path& content, const font::FontFiles& fonts,
                         field.paste(art::draw_walker(l, f, 0).scaled(2), 32 * (5 + f), 32 * 4);
                     continue;
                 }
-                const int x = 4 + (k % 10), y = 5 + (k / 10) + (k / 10 > 0 ? 0 : 0);
+                const int x = 4 + (k % 10), y = 5 + (k / 10);
                 if (y < H - 1)
-                    field.paste(art::draw_walker(l, (k % 4 + 2) % 4, 0).scaled(2),
-                                32 * x + (k / 10 == 1 ? 0 : 0), 32 * (y + (k >= 10 ? 1 : 0)));
+                    field.paste(art::draw_walker(l, (k % 4 + 2) % 4, 0).scaled(2), 32 * x,
+                                32 * (y + (k >= 10 ? 1 : 0)));
                 ++k;
             }
-            platform::write_png(out_dir / "contact-mock-field.png", scaled(field.image(), 2));
+            write_sheet(out_dir / "contact-mock-field.png", scaled(field.image(), 2));
             std::cout << (out_dir / "contact-mock-field.png").string() << "\n";
             // Every figure large: rows of the people sheet and the hero's frames.
             kit::Canvas fig(16 * 18, 16 * 8);
             for (const auto& l : people) {
                 const int slot = l.row + 1;
                 for (int f = 0; f < 4; ++f)
-                    fig.paste(art::draw_walker(l, f, l.row < 0 ? 0 : 0), 18 * ((slot % 4) * 4 + f),
-                              16 * (slot / 4) + 0);
+                    fig.paste(art::draw_walker(l, f, 0), 18 * ((slot % 4) * 4 + f),
+                              16 * (slot / 4));
             }
-            platform::write_png(out_dir / "contact-figures.png", scaled(fig.image(), 4));
+            write_sheet(out_dir / "contact-figures.png", scaled(fig.image(), 4));
         }
         // The first palette pages of the font, as the name entry lays them out (22 x 10 cells),
         // and a page from the kanji.
@@ -281,7 +286,7 @@ int write_contact_sheets(const fs::path& content, const font::FontFiles& fonts,
                             full.pixels[static_cast<std::size_t>(sy + y) * full.width + sx + x];
             }
         }
-        platform::write_png(out_dir / "contact-font.png", part);
+        write_sheet(out_dir / "contact-font.png", part);
         std::cout << (out_dir / "contact-font.png").string() << "\n";
         return 0;
     } catch (const std::exception& e) {

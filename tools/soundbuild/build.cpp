@@ -106,4 +106,16 @@ std::vector<tool::OutFile> wave_files() {
     return out;
 }
 
+bool write_listening_files(const std::filesystem::path& out,
+                           const std::vector<tool::OutFile>& files, std::string& error) {
+    try {
+        std::filesystem::create_directories(out);
+        tool::write_files(out, files);
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+    return true;
+}
+
 }  // namespace soundbuild

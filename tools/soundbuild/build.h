@@ -37,4 +37,9 @@ bool check_pieces(const std::vector<Piece>& pieces, std::string& error);
 // Every effect and voice, as "se\NAME.wav" or "voice\NAME.wav".
 std::vector<tool::OutFile> wave_files();
 
+// Writes files into a plain folder for listening, making it when it is missing. False with the
+// reason in error when the folder or a file cannot be written.
+bool write_listening_files(const std::filesystem::path& out,
+                           const std::vector<tool::OutFile>& files, std::string& error);
+
 }  // namespace soundbuild

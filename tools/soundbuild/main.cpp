@@ -96,8 +96,6 @@ int main(int argc, char** argv) {
     if (cmd == "midi" || cmd == "waves") {
         // For listening: every piece as NAME.mid, or every wave, in a plain folder.
         if (!args.has("out")) return usage();
-        const std::filesystem::path out = args.get("out");
-        std::filesystem::create_directories(out);
         std::vector<tool::OutFile> files;
         if (cmd == "midi") {
             for (const soundbuild::Piece& p : pieces) {
@@ -107,7 +105,10 @@ int main(int argc, char** argv) {
         } else {
             for (tool::OutFile& w : soundbuild::wave_files()) files.push_back(std::move(w));
         }
-        tool::write_files(out, files);
+        if (!soundbuild::write_listening_files(args.get("out"), files, error)) {
+            std::cerr << "soundbuild: " << error << '\n';
+            return 1;
+        }
         return 0;
     }
     if (cmd == "dump") {
@@ -126,7 +127,13 @@ int main(int argc, char** argv) {
     }
     if (cmd == "roll") {
         if (!args.has("out")) return usage();
-        std::filesystem::create_directories(args.get("out"));
+        std::error_code ec;
+        std::filesystem::create_directories(args.get("out"), ec);
+        if (ec) {
+            std::cerr << "soundbuild: cannot make " << args.get("out") << ": " << ec.message()
+                      << '\n';
+            return 1;
+        }
         for (const soundbuild::Piece& p : pieces) {
             if (!chosen(p)) continue;
             const auto path = std::filesystem::path(args.get("out")) / (p.spec.name + ".png");

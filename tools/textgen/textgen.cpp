@@ -4,8 +4,8 @@
 //
 // Each file is content/story/scenarioNN.txt for scenario NN (0..30). Lines are
 // "<line number><TAB><text>"; lines starting with '#' and blank lines are skipped. A fault
-// (a bad line number, a line given twice, a line too long for the message window) stops the build
-// with the file and line named.
+// (an unreadable file, a bad line number, a line given twice, a line that needs more rows than the
+// message window shows) stops the build with the file and line named.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -15,49 +15,78 @@
 #include <utility>
 #include <vector>
 
+#include "dialogue/dialogue_state.h"
+#include "platform/text.h"
+
 namespace {
 
-constexpr int kScenarios = 31;
-constexpr int kLines = 201;
-constexpr int kMaxVisible = 66;  // three rows of 22 cells
-
-std::size_t utf8_len(unsigned char b) {
-    if (b < 0x80) return 1;
-    if ((b & 0xE0) == 0xC0) return 2;
-    if ((b & 0xF0) == 0xE0) return 3;
-    if ((b & 0xF8) == 0xF0) return 4;
-    return 1;
-}
+using dialogue::kScenarioCount;
+using dialogue::kScenarioLines;
+// The lower message window as the renderer draws into it: 32-pixel cells from x = 0; a glyph that
+// would start past x = 672 goes to the next row (so 22 glyphs fill a row; a space only moves on
+// and never wraps); "#" starts a new row. The window is 138 pixels high with a 2-pixel border, so
+// 4 rows of 32 show whole.
+constexpr int kCell = 32;
+constexpr int kWrapX = 672;
+constexpr int kWindowRows = (138 - 2 * 2) / kCell;
+// Shown with the continue mark, a cyan arrow, after its last character.
+constexpr const char* kContinueMark = "Ｃ5↓";
+// A name ("Ｐ00") is at most this many characters; the tokens start-up fills in are one each.
+constexpr const char* kLongestName = "名名名名";
+constexpr std::pair<const char*, const char*> kStartupTokens[] = {{"{money_mark}", "α"},
+                                                                  {"{quote_close}", "”"}};
 
 std::vector<std::string> chars(const std::string& s) {
     std::vector<std::string> out;
-    for (std::size_t i = 0; i < s.size();) {
-        const std::size_t n = std::min(utf8_len(static_cast<unsigned char>(s[i])), s.size() - i);
-        out.push_back(s.substr(i, n));
-        i += n;
-    }
+    platform::Utf8Walker walk(s);
+    while (!walk.done()) out.emplace_back(walk.next());
     return out;
 }
 
-// Cells a line fills once its codes are taken out ("Ｐ00" counts as four, a name's length).
-int visible_cells(const std::string& text) {
+// The rows a line fills in the message window, drawn as the renderer draws it: names and the
+// tokens filled in at start-up put in, the control codes taken out, the continue mark added.
+int rows_needed(const std::string& text) {
+    std::string line;
     const auto cs = chars(text);
-    int n = 0;
     for (std::size_t i = 0; i < cs.size(); ++i) {
-        const std::string& c = cs[i];
-        if (c == "Ｃ" || c == "ｃ") {
-            i += 1;
-        } else if (c == "Ｓ" || c == "ｓ" || c == "Ｖ" || c == "ｖ") {
-            i += 4;
-        } else if (c == "Ｑ" || c == "ｑ" || c == "#") {
-        } else if (c == "Ｐ" || c == "ｐ") {
+        if (cs[i] == "Ｐ" || cs[i] == "ｐ") {
+            line += kLongestName;
             i += 2;
-            n += 4;
         } else {
-            ++n;
+            line += cs[i];
         }
     }
-    return n;
+    for (const auto& [token, value] : kStartupTokens) {
+        for (std::size_t at = line.find(token); at != std::string::npos;
+             at = line.find(token, at + std::string_view(value).size())) {
+            line.replace(at, std::string_view(token).size(), value);
+        }
+    }
+    line += kContinueMark;
+    const auto drawn = chars(line);
+    int x = 0, row = 0, rows = 0;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const std::string& c = drawn[i];
+        if (c == " " || c == "　") {
+            x += kCell;
+        } else if (c == "Ｃ" || c == "ｃ") {
+            i += 1;
+        } else if (c == "#") {
+            ++row;
+            x = 0;
+        } else if (c == "Ｓ" || c == "ｓ" || c == "Ｖ" || c == "ｖ") {
+            i += 4;
+        } else if (c == "Ｑ" || c == "ｑ") {
+        } else {
+            if (x > kWrapX) {
+                x = 0;
+                ++row;
+            }
+            rows = row + 1;
+            x += kCell;
+        }
+    }
+    return rows;
 }
 
 std::string literal(const std::string& s) {
@@ -90,12 +119,17 @@ int main(int argc, char** argv) {
     for (int a = 2; a < argc; ++a) {
         const std::string path = argv[a];
         const int scenario = scenario_of(path);
-        if (scenario < 0 || scenario >= kScenarios) {
+        if (scenario < 0 || scenario >= kScenarioCount) {
             std::cerr << path << ": not named scenarioNN.txt with NN from 00 to 30\n";
             ok = false;
             continue;
         }
         std::ifstream in(path);
+        if (!in) {
+            std::cerr << path << ": cannot be read\n";
+            ok = false;
+            continue;
+        }
         std::string raw;
         int n = 0;
         while (std::getline(in, raw)) {
@@ -109,23 +143,26 @@ int main(int argc, char** argv) {
                 number.size() <= 3) {
                 line = std::stoi(number);
             }
-            if (line < 0 || line >= kLines) {
+            if (line < 0 || line >= kScenarioLines) {
                 std::cerr << path << ":" << n
                           << ": a line starts with its number 0..200 and a tab\n";
                 ok = false;
                 continue;
             }
             const std::string text = tab == std::string::npos ? "" : raw.substr(tab + 1);
-            if (visible_cells(text) > kMaxVisible) {
-                std::cerr << path << ":" << n << ": line " << line << " fills "
-                          << visible_cells(text) << " cells; the window holds " << kMaxVisible
-                          << "\n";
+            if (const int rows = rows_needed(text); rows > kWindowRows) {
+                std::cerr << path << ":" << n << ": line " << line << " needs " << rows
+                          << " rows; the message window shows " << kWindowRows << "\n";
                 ok = false;
             }
             if (!lines.emplace(std::make_pair(scenario, line), text).second) {
                 std::cerr << path << ":" << n << ": line " << line << " is given twice\n";
                 ok = false;
             }
+        }
+        if (in.bad()) {
+            std::cerr << path << ": cannot be read past line " << n << "\n";
+            ok = false;
         }
     }
     if (!ok) return 1;

@@ -953,8 +953,11 @@ class Walkthrough {
             warp(n[0]);
         } else if (s.verb == "floor") {
             if (map_ != 70) fault("the floor is chosen in the lift (map 70)");
-            if (n[0] < 0 || n[0] > 4) fault("the lift has floors 0 to 4");
-            floor_ = n[0];
+            if (n[0] < 0 || n[0] > 4) {
+                fault("the lift has floors 0 to 4");
+            } else {
+                floor_ = n[0];
+            }
         } else if (s.verb == "ending") {
             if (n[0] != 91 && n[0] != 92) fault("the endings are scenes 91 and 92");
             if (last_scene_ != 90) fault("an ending follows the choice of scene 90");

@@ -1,83 +1,36 @@
 #include "world_files.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <span>
 
 #include "common/files.h"
+#include "common/words.h"
+#include "platform/text.h"
 
 namespace world {
 namespace {
 
-// Splits a line into whitespace-separated tokens.
-std::vector<std::string_view> tokens_of(std::string_view line) {
-    std::vector<std::string_view> out;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-        std::size_t j = i;
-        while (j < line.size() && line[j] != ' ' && line[j] != '\t') ++j;
-        if (j > i) out.push_back(line.substr(i, j - i));
-        i = j;
-    }
-    return out;
-}
+using tool::number_of;
+using tool::rest_after;
 
-std::optional<int> number_of(std::string_view token) {
-    int value = 0;
-    const char* first = token.data();
-    const char* last = token.data() + token.size();
-    if (token.empty()) return std::nullopt;
-    auto [ptr, ec] = std::from_chars(first, last, value);
-    if (ec != std::errc{} || ptr != last) return std::nullopt;
-    return value;
-}
-
-// The rest of the line after `count` tokens, trimmed.
-std::string rest_after(std::string_view line, std::size_t count) {
-    std::size_t i = 0;
-    for (std::size_t t = 0; t < count; ++t) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
-    }
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-    std::string out(line.substr(i));
-    while (!out.empty() && (out.back() == ' ' || out.back() == '\t')) out.pop_back();
-    return out;
-}
-
-// The lines of a text, without line ends (a trailing carriage return is dropped).
-std::vector<std::string_view> lines_of(std::string_view text) {
-    std::vector<std::string_view> out;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        out.push_back(line);
-        if (end == text.size()) break;
-        start = end + 1;
-    }
-    if (!out.empty() && out.back().empty()) out.pop_back();
-    return out;
+bool is_blank(std::string_view line) {
+    return line.find_first_not_of(" \t") == std::string_view::npos;
 }
 
 bool is_comment_or_blank(std::string_view line) {
-    std::size_t i = 0;
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-    return i == line.size() || line[0] == '#';
+    const std::size_t i = line.find_first_not_of(" \t");
+    return i == std::string_view::npos || line[i] == '#';
 }
 
 // Calls fn(tokens, where, line number) for every line that is neither blank nor a comment.
 template <class Fn>
 void for_each_statement(std::string_view text, std::string_view file, Fn fn) {
-    const auto lines = lines_of(text);
+    const auto lines = platform::split_lines(text);
     for (std::size_t n = 0; n < lines.size(); ++n) {
         if (is_comment_or_blank(lines[n])) continue;
         const int line_no = static_cast<int>(n) + 1;
-        fn(tokens_of(lines[n]), at_line(file, line_no), line_no);
+        fn(tool::words_of(lines[n]), at_line(file, line_no), line_no);
     }
 }
 
@@ -283,7 +236,7 @@ const Person* MapFile::person(int k) const {
 MapFile parse_map(std::string_view text, std::string_view file, Diagnostics& out) {
     MapFile m;
     m.file = std::string(file);
-    const auto lines = lines_of(text);
+    const auto lines = platform::split_lines(text);
     enum class Block { none, legend, layout } block = Block::none;
     bool first_statement = true;
     std::set<int> seen_events, seen_entries, seen_persons;
@@ -292,7 +245,8 @@ MapFile parse_map(std::string_view text, std::string_view file, Diagnostics& out
         const int line_no = static_cast<int>(n) + 1;
         std::string_view line = lines[n];
         const std::string where = at_line(file, line_no);
-        if (is_comment_or_blank(line)) continue;
+        // Inside the legend and the layout every line is data, so "#" can be a legend character.
+        if (block == Block::none ? is_comment_or_blank(line) : is_blank(line)) continue;
 
         if (block == Block::layout) {
             std::string_view row = line;
@@ -319,7 +273,7 @@ MapFile parse_map(std::string_view text, std::string_view file, Diagnostics& out
             continue;
         }
 
-        const auto t = tokens_of(line);
+        const auto t = tool::words_of(line);
         if (block == Block::legend) {
             if (t[0] == "end") {
                 block = Block::none;

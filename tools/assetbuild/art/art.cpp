@@ -11,18 +11,40 @@ namespace art {
 
 namespace fs = std::filesystem;
 
-Sources::Sources(fs::path content, font::FontFiles fonts)
-    : content_(std::move(content)), fonts_(std::move(fonts)) {
-    const fs::path dir = content_ / "sprites";
-    std::vector<fs::path> files;
+namespace {
+
+// The definition files the drawings read, besides the sprites.
+constexpr const char* kDefinitionFiles[] = {
+    "battle/enemies.def", "battle/party.def", "faces/composers.def", "field/people.def",
+    "field/tiles.def",    "items/items.def",  "world/tiles.txt",
+};
+
+// The file names of content/sprites/*.px, sorted.
+std::vector<std::string> sprite_files(const fs::path& content) {
+    const fs::path dir = content / "sprites";
+    std::vector<std::string> files;
     if (fs::exists(dir))
         for (const auto& e : fs::directory_iterator(dir))
-            if (e.is_regular_file() && e.path().extension() == ".px") files.push_back(e.path());
+            if (e.is_regular_file() && e.path().extension() == ".px")
+                files.push_back(e.path().filename().string());
     std::sort(files.begin(), files.end());
-    for (const auto& f : files) {
+    return files;
+}
+
+}  // namespace
+
+std::vector<std::string> input_files(const fs::path& content) {
+    std::vector<std::string> files(std::begin(kDefinitionFiles), std::end(kDefinitionFiles));
+    for (const std::string& f : sprite_files(content)) files.push_back("sprites/" + f);
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+Sources::Sources(fs::path content, font::FontFiles fonts)
+    : content_(std::move(content)), fonts_(std::move(fonts)) {
+    for (const std::string& f : sprite_files(content_)) {
         std::string error;
-        auto grids = kit::parse_pixel_grids(read("sprites/" + f.filename().string()),
-                                            f.filename().string(), &error);
+        auto grids = kit::parse_pixel_grids(read("sprites/" + f), f, &error);
         if (!error.empty()) throw std::runtime_error(error);
         for (auto& [name, g] : grids) {
             if (grids_.count(name))
@@ -40,6 +62,11 @@ const kit::PixelGrid& Sources::grid(const std::string& name) const {
 }
 
 std::string Sources::read(const std::string& relative) const {
+    const bool keyed = std::find(std::begin(kDefinitionFiles), std::end(kDefinitionFiles),
+                                 relative) != std::end(kDefinitionFiles) ||
+                       (relative.starts_with("sprites/") && relative.ends_with(".px") &&
+                        relative.find('/', 8) == std::string::npos);
+    if (!keyed) throw std::runtime_error("content/" + relative + " is not among the art's inputs");
     auto text = tool::read_file(content_ / relative);
     if (!text) throw std::runtime_error("cannot read content/" + relative);
     return std::move(*text);

@@ -47,7 +47,9 @@ class Sources {
     // A pixel grid from content/sprites/*.px; throws std::runtime_error when it is missing.
     const kit::PixelGrid& grid(const std::string& name) const;
     bool has_grid(const std::string& name) const { return grids_.count(name) != 0; }
-    // A content file's text; throws when it cannot be read.
+    // A content file's text; throws when it cannot be read, or when it is not one of
+    // input_files(), which the builder's cache key hashes: a file read but not keyed would leave
+    // stale art behind when it changes.
     std::string read(const std::string& relative) const;
 
   private:
@@ -55,6 +57,10 @@ class Sources {
     font::FontFiles fonts_;
     std::map<std::string, kit::PixelGrid> grids_;
 };
+
+// Every content file the drawings read, relative to content/ and sorted: the definition files
+// and each content/sprites/*.px. Besides these the drawings read only the fonts.
+std::vector<std::string> input_files(const std::filesystem::path& content);
 
 // Splits a definition file into lines of words; '#' starts a comment; empty lines are dropped.
 struct DefLine {

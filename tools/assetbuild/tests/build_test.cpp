@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <stdexcept>
 
 #include "art/figure.h"
 #include "platform/image_io.h"
@@ -209,6 +211,18 @@ TEST(Attributes, FollowTheTileCatalogue) {
     for (const auto& l : lines) EXPECT_EQ(l.size(), 2u);
     const platform::Image& sheet = *find("map\\graphic\\map_c1.");
     EXPECT_EQ(sheet.height, 32 * ((static_cast<int>(tiles.size()) + 15) / 16));
+}
+
+TEST(Art, ReadsOnlyTheInputsItsCacheKeyHashes) {
+    const auto inputs = art::input_files(kContent);
+    for (const char* f : {"world/tiles.txt", "field/tiles.def", "field/people.def"})
+        EXPECT_NE(std::find(inputs.begin(), inputs.end(), f), inputs.end()) << f;
+    EXPECT_TRUE(std::any_of(inputs.begin(), inputs.end(),
+                            [](const std::string& f) { return f.starts_with("sprites/"); }));
+    const art::Sources src(kContent, kFonts);
+    for (const std::string& f : inputs) EXPECT_NO_THROW(src.read(f)) << f;
+    for (const char* f : {"music/battle.txt", "story/scenario00.txt", "sprites/sub/x.px"})
+        EXPECT_THROW(src.read(f), std::runtime_error) << f;
 }
 
 TEST(Build, IsDeterministicIncrementalAndLeavesOtherFilesAlone) {

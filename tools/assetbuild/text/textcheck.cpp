@@ -71,12 +71,8 @@ const char* lookalike(char32_t cp) {
             return "￡";
         case 0x00AC:
             return "￢";
-        case 0x2026:
-            return nullptr;
         case 0xFF5F:
             return "（";
-        case 0x3000:
-            return nullptr;
         default:
             return nullptr;
     }
@@ -223,6 +219,9 @@ Report check_tree(const fs::path& root, const fs::path& src, const fs::path& con
         }
     }
     if (fs::exists(content)) {
+        // A folder whose README says so is skipped as the walk enters it; the walk never enters
+        // the top folder, so its README is read here once.
+        const bool top_not_text = readme_says_not_game_text(content);
         for (auto it = fs::recursive_directory_iterator(content);
              it != fs::recursive_directory_iterator(); ++it) {
             if (it->is_directory()) {
@@ -230,7 +229,7 @@ Report check_tree(const fs::path& root, const fs::path& src, const fs::path& con
                 continue;
             }
             if (!it->is_regular_file() || it->path().extension() != ".txt") continue;
-            if (readme_says_not_game_text(it->path().parent_path())) continue;
+            if (it.depth() == 0 && top_not_text) continue;
             std::string stem = it->path().stem().string();
             std::transform(stem.begin(), stem.end(), stem.begin(),
                            [](unsigned char ch) { return std::toupper(ch); });

@@ -1,42 +1,33 @@
 #include "music/piece.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
+
+#include "common/words.h"
 
 namespace soundbuild::music {
 
 namespace {
 
-std::vector<std::string> words(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
-    return out;
+using tool::rest_after;
+
+std::vector<std::string> words(std::string_view line) {
+    const std::vector<std::string_view> w = tool::words_of(line);
+    return std::vector<std::string>(w.begin(), w.end());
 }
 
-bool to_int(const std::string& s, int& v) {
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc() && end == s.data() + s.size();
+// Reads the whole word s as a number into v; false, v untouched, when it is not one.
+bool to_int(std::string_view s, int& v) {
+    const std::optional<int> n = tool::number_of(s);
+    if (n) v = *n;
+    return n.has_value();
 }
 
 bool to_double(const std::string& s, double& v) {
     char* end = nullptr;
     v = std::strtod(s.c_str(), &end);
     return end != nullptr && *end == '\0' && !s.empty();
-}
-
-// The rest of the line after the first n words.
-std::string rest_after(const std::string& line, int n) {
-    std::size_t at = 0;
-    for (int i = 0; i < n; ++i) {
-        at = line.find_first_not_of(" \t", at);
-        if (at == std::string::npos) return "";
-        at = line.find_first_of(" \t", at);
-        if (at == std::string::npos) return "";
-    }
-    const auto start = line.find_first_not_of(" \t", at);
-    return start == std::string::npos ? "" : line.substr(start);
 }
 
 std::optional<Role> role_of(const std::string& s) {
@@ -159,8 +150,13 @@ const PartSpec* PieceSpec::part(const std::string& n) const {
     return nullptr;
 }
 
-bool parse_piece(const std::string& text, PieceSpec& piece, std::string& error,
-                 const std::map<std::string, std::string>* sources) {
+namespace {
+
+// chain: the pieces whose statements are being read through `base`, outermost first; a base
+// already on it would be read for ever.
+bool parse_piece_on(const std::string& text, PieceSpec& piece, std::string& error,
+                    const std::map<std::string, std::string>* sources,
+                    std::vector<std::string>& chain) {
     std::istringstream in(text);
     std::string raw;
     int line_no = 0;
@@ -191,12 +187,18 @@ bool parse_piece(const std::string& text, PieceSpec& piece, std::string& error,
             piece.title = rest_after(line, 1);
         } else if (k == "base" && need(2)) {
             if (sources == nullptr || !sources->count(w[1])) return fail("no piece named " + w[1]);
+            if (std::find(chain.begin(), chain.end(), w[1]) != chain.end()) {
+                std::string circle;
+                for (const std::string& c : chain) circle += c + " -> ";
+                return fail("the bases go round in a circle: " + circle + w[1]);
+            }
             std::string sub_error;
             const std::string name = piece.name;
             const std::string file = piece.file;
-            if (!parse_piece(sources->at(w[1]), piece, sub_error, sources)) {
-                return fail(w[1] + ": " + sub_error);
-            }
+            chain.push_back(w[1]);
+            const bool read = parse_piece_on(sources->at(w[1]), piece, sub_error, sources, chain);
+            chain.pop_back();
+            if (!read) return fail(w[1] + ": " + sub_error);
             if (!name.empty()) piece.name = name;
             if (!file.empty()) piece.file = file;
             section = nullptr;
@@ -347,6 +349,14 @@ bool parse_piece(const std::string& text, PieceSpec& piece, std::string& error,
         }
     }
     return true;
+}
+
+}  // namespace
+
+bool parse_piece(const std::string& text, PieceSpec& piece, std::string& error,
+                 const std::map<std::string, std::string>* sources) {
+    std::vector<std::string> chain;
+    return parse_piece_on(text, piece, error, sources, chain);
 }
 
 }  // namespace soundbuild::music

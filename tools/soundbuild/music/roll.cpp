@@ -12,10 +12,7 @@ constexpr int kLowest = 24;
 constexpr int kHighest = 108;
 constexpr int kDrumLane = 72;
 
-// 0x00BBGGRR.
-constexpr std::uint32_t rgb(int r, int g, int b) {
-    return static_cast<std::uint32_t>(r | (g << 8) | (b << 16));
-}
+using platform::rgb;
 
 constexpr std::uint32_t kColours[] = {
     rgb(255, 210, 80),  rgb(90, 200, 255), rgb(120, 230, 120), rgb(255, 120, 160),

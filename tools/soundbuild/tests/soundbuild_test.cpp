@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -110,6 +111,26 @@ TEST(Pieces, AHashAfterALetterIsASharpNotAComment) {
     EXPECT_EQ(p.name, "t");
     EXPECT_NE(p.sections[0].melody.find("f#2 g#"), std::string::npos);
     EXPECT_EQ(p.sections[0].melody.find("end"), std::string::npos);
+}
+
+TEST(Pieces, BasesThatGoRoundInACircleAreRefused) {
+    struct Case {
+        const char* first;   // the piece read
+        const char* circle;  // the chain the complaint names
+    };
+    const std::map<std::string, std::string> sources = {
+        {"self", "piece self\nbase self\n"},
+        {"a", "piece a\nbase b\n"},
+        {"b", "piece b\ntempo 90\nbase a\n"},
+    };
+    const Case cases[] = {{"self", "self -> self"}, {"a", "b -> a -> b"}};
+    for (const Case& c : cases) {
+        music::PieceSpec p;
+        std::string error;
+        EXPECT_FALSE(music::parse_piece(sources.at(c.first), p, error, &sources)) << c.first;
+        EXPECT_NE(error.find(std::string("go round in a circle: ") + c.circle), std::string::npos)
+            << c.first << " -> " << error;
+    }
 }
 
 // A small piece whose melody the composer develops from a motif.
@@ -283,6 +304,30 @@ TEST(Waves, EveryEffectAndVoiceIsAShortCleanWave) {
               synth::encode_wav(synth::make_wave("se\\atack3.wav")));
     EXPECT_FALSE(synth::has_recipe("se\\nosuch.wav"));
     EXPECT_FALSE(synth::has_recipe("voice\\Decision.wav"));
+}
+
+TEST(ListeningFiles, AFolderOrFileThatCannotBeWrittenIsReportedNotThrown) {
+    const fs::path dir = fs::temp_directory_path() / "soundbuild_listening_test";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    { std::ofstream(dir / "plain") << "a file, not a folder"; }
+    struct Case {
+        fs::path out;
+        const char* name;
+        bool written;
+    };
+    const Case cases[] = {
+        {dir / "new" / "folder", "a.mid", true},
+        {dir / "plain" / "under", "a.mid", false},   // a folder under a plain file
+        {dir / "new", "..\\..\\escape.mid", false},  // a name that leaves the folder
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(write_listening_files(c.out, {{c.name, "bytes"}}, error), c.written)
+            << c.out << " " << c.name << " -> " << error;
+        EXPECT_EQ(error.empty(), c.written) << error;
+    }
+    fs::remove_all(dir);
 }
 
 }  // namespace

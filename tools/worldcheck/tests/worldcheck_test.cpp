@@ -115,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"progression_gate", "progression.txt:2",
                    "exit 38 does not leave map 13: event position 2 is still closed"},
         BrokenCase{"progression_chips", "progression.txt:5",
-                   "stage 1 costs 1 chips, but only 0 are held"}),
+                   "stage 1 costs 1 chips, but only 0 are held"},
+        BrokenCase{"progression_floor", "progression.txt:2", "the lift has floors 0 to 4"}),
     [](const ::testing::TestParamInfo<BrokenCase>& case_info) {
         return std::string(case_info.param.fixture) + "_" + std::to_string(case_info.index);
     });
@@ -154,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StatementCase{"entry 0 1 1 up", "does not say why"},
                       StatementCase{"person 31 fig 0 up 1 1", "outside 0..30"},
                       StatementCase{"theme jungle", "unknown theme"},
-                      StatementCase{"teleport 3", "unknown statement"}));
+                      StatementCase{"teleport 3", "unknown statement"},
+                      StatementCase{"   # an indented comment", ""}));
 
 TEST(MapReader, RolesStopAtTheComment) {
     Diagnostics d;
@@ -168,6 +170,18 @@ TEST(MapReader, RolesStopAtTheComment) {
     EXPECT_TRUE(m.event(4)->has_role("patch"));
     EXPECT_EQ(m.cell(m.map_x(1), m.map_y(0)), 15);
     EXPECT_EQ(m.cell(0, 0), 0);  // outside the layout without a fill
+}
+
+TEST(MapReader, AHashInsideTheBlocksIsALegendCharacter) {
+    Diagnostics d;
+    const world::MapFile m = world::parse_map(
+        "# a comment\nmap 9\nlegend\n# 7 the walls\n. 15\nend\nlayout\n#.\n.#\nend\n", "map009.txt",
+        d);
+    ASSERT_TRUE(d.empty()) << dump(d);
+    ASSERT_EQ(m.layout.size(), 2u);
+    EXPECT_EQ(m.cell(m.map_x(0), m.map_y(0)), 7);
+    EXPECT_EQ(m.cell(m.map_x(1), m.map_y(0)), 15);
+    EXPECT_EQ(m.cell(m.map_x(1), m.map_y(1)), 7);
 }
 
 TEST(ProgressionReader, RefusesMalformedSteps) {
