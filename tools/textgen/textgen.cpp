@@ -4,8 +4,9 @@
 //
 // Each file is content/story/scenarioNN.txt for scenario NN (0..30). Lines are
 // "<line number><TAB><text>"; lines starting with '#' and blank lines are skipped. A fault
-// (an unreadable file, a bad line number, a line given twice, a line that needs more rows than the
-// message window shows) stops the build with the file and line named.
+// (an unreadable file, a bad line number, a line given twice, a line of more than 66 visible
+// characters or one that needs more rows than the message window shows) stops the build with the
+// file and line named.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -29,6 +30,8 @@ using dialogue::kScenarioLines;
 constexpr int kCell = 32;
 constexpr int kWrapX = 672;
 constexpr int kWindowRows = (138 - 2 * 2) / kCell;
+// A line holds at most this many visible characters (three rows of 22) once its codes are out.
+constexpr int kMostVisible = 66;
 // Shown with the continue mark, a cyan arrow, after its last character.
 constexpr const char* kContinueMark = "Ｃ5↓";
 // A name ("Ｐ00") is at most this many characters; the tokens start-up fills in are one each.
@@ -43,9 +46,14 @@ std::vector<std::string> chars(const std::string& s) {
     return out;
 }
 
-// The rows a line fills in the message window, drawn as the renderer draws it: names and the
-// tokens filled in at start-up put in, the control codes taken out, the continue mark added.
-int rows_needed(const std::string& text) {
+struct Fit {
+    int rows = 0;     // rows filled in the message window, the continue mark included
+    int visible = 0;  // characters drawn or spaced, the continue mark not counted
+};
+
+// How a line fills the message window, drawn as the renderer draws it: names and the tokens
+// filled in at start-up put in, the control codes taken out, the continue mark added.
+Fit fit_of(const std::string& text) {
     std::string line;
     const auto cs = chars(text);
     for (std::size_t i = 0; i < cs.size(); ++i) {
@@ -64,11 +72,13 @@ int rows_needed(const std::string& text) {
     }
     line += kContinueMark;
     const auto drawn = chars(line);
-    int x = 0, row = 0, rows = 0;
+    int x = 0, row = 0;
+    Fit fit;
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const std::string& c = drawn[i];
         if (c == " " || c == "　") {
             x += kCell;
+            ++fit.visible;
         } else if (c == "Ｃ" || c == "ｃ") {
             i += 1;
         } else if (c == "#") {
@@ -82,11 +92,13 @@ int rows_needed(const std::string& text) {
                 x = 0;
                 ++row;
             }
-            rows = row + 1;
+            fit.rows = row + 1;
+            ++fit.visible;
             x += kCell;
         }
     }
-    return rows;
+    fit.visible -= 1;  // the continue mark
+    return fit;
 }
 
 std::string literal(const std::string& s) {
@@ -150,8 +162,14 @@ int main(int argc, char** argv) {
                 continue;
             }
             const std::string text = tab == std::string::npos ? "" : raw.substr(tab + 1);
-            if (const int rows = rows_needed(text); rows > kWindowRows) {
-                std::cerr << path << ":" << n << ": line " << line << " needs " << rows
+            const Fit fit = fit_of(text);
+            if (fit.visible > kMostVisible) {
+                std::cerr << path << ":" << n << ": line " << line << " has " << fit.visible
+                          << " visible characters; a line holds " << kMostVisible << "\n";
+                ok = false;
+            }
+            if (fit.rows > kWindowRows) {
+                std::cerr << path << ":" << n << ": line " << line << " needs " << fit.rows
                           << " rows; the message window shows " << kWindowRows << "\n";
                 ok = false;
             }
