@@ -1,11 +1,11 @@
 // Ｆｅｌｍｏｒａ３: start the game in a window, or headless from a script.
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
 
 #include "frame/app.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -31,11 +31,6 @@ fullscreen, F10 changes the scale, F12 saves a screenshot into screenshots/ in t
 and holding Tab runs the game fast.
 )";
 
-bool parse_number(std::string_view s, long long& v) {
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc() && end == s.data() + s.size();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,7 +47,7 @@ int main(int argc, char** argv) {
         auto number = [&](long long lo, long long hi, long long& out) {
             const char* v = value();
             if (v == nullptr) return false;
-            if (!parse_number(v, out) || out < lo || out > hi) {
+            if (!platform::parse_whole(v, out) || out < lo || out > hi) {
                 std::fprintf(stderr, "felmora3: %s takes a number from %lld to %lld\n", argv[i - 1],
                              lo, hi);
                 return false;

@@ -1,6 +1,5 @@
 #include "frame/calls.h"
 
-#include <charconv>
 #include <functional>
 #include <string_view>
 
@@ -16,6 +15,7 @@
 #include "gfx/numbers.h"
 #include "gfx/text.h"
 #include "party/party.h"
+#include "platform/text.h"
 #include "save/save.h"
 #include "scenes/scenes.h"
 #include "sound/sound.h"
@@ -144,8 +144,7 @@ bool call_procedure(Game& g, const std::string& name, const std::vector<std::str
         for (std::size_t i = 0; i < need; ++i) {
             int v = 0;
             const std::string& w = args[i];
-            const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
-            if (ec != std::errc() || end != w.data() + w.size()) {
+            if (!platform::parse_whole(w, v)) {
                 error = "'" + w + "' is not a number";
                 return false;
             }

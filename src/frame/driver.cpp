@@ -1,6 +1,5 @@
 #include "frame/driver.h"
 
-#include <charconv>
 #include <sstream>
 
 #include "field/pathfind.h"
@@ -8,6 +7,7 @@
 #include "frame/headless.h"
 #include "frame/state_vars.h"
 #include "platform/keys.h"
+#include "platform/text.h"
 
 namespace frame {
 
@@ -21,11 +21,7 @@ std::vector<std::string> words(std::string_view line) {
     return out;
 }
 
-template <typename T>
-bool number(std::string_view s, T& value) {
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    return ec == std::errc() && end == s.data() + s.size();
-}
+using platform::parse_whole;
 
 struct Shape {
     std::string_view op;
@@ -50,14 +46,14 @@ bool check(const ScriptCommand& c, std::string& why) {
         return false;
     }
     const int n = static_cast<int>(c.args.size());
-    if (c.op != "echo" && (n < shape->min_args || (shape->max_args >= 0 && n > shape->max_args))) {
+    if (n < shape->min_args || (shape->max_args >= 0 && n > shape->max_args)) {
         why = "wrong number of arguments for '" + c.op + "'";
         return false;
     }
     const auto& a = c.args;
     long long v = 0;
     if ((c.op == "tick" && n == 1) || c.op == "wait" || c.op == "seed") {
-        if (!number(a[0], v) || v < 0) {
+        if (!parse_whole(a[0], v) || v < 0) {
             why = "'" + a[0] + "' is not a count";
             return false;
         }
@@ -68,14 +64,15 @@ bool check(const ScriptCommand& c, std::string& why) {
         int dummy = 0;
         const bool named = a.size() == at + 2 &&
                            (a[at] == "event" || a[at] == "entry" || a[at] == "npc") &&
-                           number(a[at + 1], dummy);
-        const bool cell = a.size() == at + 2 && number(a[at], dummy) && number(a[at + 1], dummy);
+                           parse_whole(a[at + 1], dummy);
+        const bool cell =
+            a.size() == at + 2 && parse_whole(a[at], dummy) && parse_whole(a[at + 1], dummy);
         if (!named && !cell) {
             why = "walk takes [near] X Y, [near] event K, entry K or near npc K";
             return false;
         }
     }
-    if (c.op == "until" && n > 2 && (n != 4 || a[2] != "max" || !number(a[3], v) || v <= 0)) {
+    if (c.op == "until" && n > 2 && (n != 4 || a[2] != "max" || !parse_whole(a[3], v) || v <= 0)) {
         why = "until takes VAR VALUE [max N]";
         return false;
     }
@@ -100,7 +97,7 @@ std::optional<WalkTarget> walk_target(const Game& g, const std::vector<std::stri
     t.near = a[0] == "near";
     const std::size_t at = t.near ? 1 : 0;
     int k = 0;
-    number(a[at + 1], k);
+    parse_whole(a[at + 1], k);
     const field::FieldState& f = g.field;
     if (a[at] == "event") {
         if (k < 0 || k >= field::kEventCount) return std::nullopt;
@@ -115,7 +112,7 @@ std::optional<WalkTarget> walk_target(const Game& g, const std::vector<std::stri
         t.x = f.npc_x[static_cast<std::size_t>(k)];
         t.y = f.npc_y[static_cast<std::size_t>(k)];
     } else {
-        number(a[at], t.x);
+        parse_whole(a[at], t.x);
         t.y = k;
     }
     return t;
@@ -231,18 +228,13 @@ std::optional<Script> parse_script(std::string_view text, ScriptError& error) {
                 return std::nullopt;
             }
             std::uint64_t s = 0;
-            number(c.args[0], s);
+            parse_whole(c.args[0], s);
             script.seed = s;
             continue;
         }
         script.commands.push_back(std::move(c));
     }
     return script;
-}
-
-bool run_script(const Script& script, HeadlessGame& game, std::ostream& out,
-                const std::filesystem::path& out_dir, ScriptError& error) {
-    return run_script(script, game, out, out_dir, error, Restarter{});
 }
 
 bool run_script(const Script& script, HeadlessGame& first, std::ostream& out,
@@ -262,15 +254,15 @@ bool run_script(const Script& script, HeadlessGame& first, std::ostream& out,
             current = &restart();
         } else if (c.op == "tick") {
             long long n = 1;
-            if (!a.empty()) number(a[0], n);
+            if (!a.empty()) parse_whole(a[0], n);
             game.tick(static_cast<int>(n));
         } else if (c.op == "wait") {
             long long ms = 0;
-            number(a[0], ms);
+            parse_whole(a[0], ms);
             game.wait_ms(ms);
         } else if (c.op == "until") {
             long long limit = 10000;
-            if (a.size() == 4) number(a[3], limit);
+            if (a.size() == 4) parse_whole(a[3], limit);
             long long n = 0;
             for (;;) {
                 const auto v = read_state(game.game, a[0]);

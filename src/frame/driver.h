@@ -54,15 +54,14 @@ struct ScriptError {
 // Reads a whole script; a bad line is reported with its number before anything runs.
 std::optional<Script> parse_script(std::string_view text, ScriptError& error);
 
-// Runs the commands on a started game; PNGs go to out_dir. False on a failed command.
-bool run_script(const Script& script, HeadlessGame& game, std::ostream& out,
-                const std::filesystem::path& out_dir, ScriptError& error);
-
 // Ends the running game and starts a fresh one on the same game folder (the old one is gone
 // before the new one starts); the script goes on with the new one.
 using Restarter = std::function<HeadlessGame&()>;
-// The same, for a run whose script may restart the game.
+
+// Runs the commands on a started game; PNGs go to out_dir. False on a failed command. Without a
+// restarter, a `restart` command fails.
 bool run_script(const Script& script, HeadlessGame& first, std::ostream& out,
-                const std::filesystem::path& out_dir, ScriptError& error, const Restarter& restart);
+                const std::filesystem::path& out_dir, ScriptError& error,
+                const Restarter& restart = {});
 
 }  // namespace frame

@@ -1,9 +1,9 @@
 #include "frame/state_vars.h"
 
-#include <charconv>
 #include <functional>
 
 #include "frame/game.h"
+#include "platform/text.h"
 
 namespace frame {
 
@@ -212,8 +212,7 @@ Name split(std::string_view name) {
         return n;
     }
     const std::string_view digits = name.substr(open + 1, name.size() - open - 2);
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n.index);
-    n.ok = ec == std::errc() && end == digits.data() + digits.size() && n.index >= 0;
+    n.ok = platform::parse_whole(digits, n.index) && n.index >= 0;
     return n;
 }
 
@@ -262,8 +261,7 @@ bool write_state(Game& g, std::string_view name, std::string_view value) {
         if (v.name != n.base) continue;
         if ((v.size == 0) != (n.index < 0) || (v.size > 0 && n.index >= v.size)) return false;
         int parsed = 0;
-        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), parsed);
-        if (ec != std::errc() || end != value.data() + value.size()) return false;
+        if (!platform::parse_whole(value, parsed)) return false;
         int* p = v.ref(g, n.index < 0 ? 0 : n.index);
         if (p == nullptr) return false;
         *p = parsed;

@@ -1,8 +1,9 @@
 #include "platform/keys.h"
 
 #include <array>
-#include <charconv>
 #include <utility>
+
+#include "platform/text.h"
 
 namespace platform {
 
@@ -32,8 +33,7 @@ std::optional<int> key_from_name(std::string_view name) {
         if (c >= '0' && c <= '9') return c;
     }
     int value = 0;
-    const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), value);
-    if (ec == std::errc() && end == name.data() + name.size() && value > 0 && value < 256) {
+    if (parse_whole(name, value) && value > 0 && value < 256) {
         return value;
     }
     return std::nullopt;

@@ -2,6 +2,7 @@
 // and keeps 0x5C a backslash); in memory every string is UTF-8, walked one character at a time.
 #pragma once
 
+#include <charconv>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -21,6 +22,17 @@ inline std::size_t utf8_length(unsigned char b) {
     if ((b & 0xF0) == 0xE0) return 3;
     if ((b & 0xF8) == 0xF0) return 4;
     return 1;
+}
+
+// Reads the whole of s as one number into value; false, with value untouched, when s is empty or
+// holds anything else.
+template <typename T>
+bool parse_whole(std::string_view s, T& value) {
+    T v{};
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size()) return false;
+    value = v;
+    return true;
 }
 
 // The lines of a text: split at each "\n", one "\r" before it dropped with it, nothing else

@@ -1,6 +1,5 @@
 // The system file "System.", the font settings "fontcfg.txt", the continue file "nextgame." and
 // the first-run settings screen that writes them.
-#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -56,8 +55,7 @@ std::optional<double> decimal(std::string_view s) {
     s = trim(s);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     double v = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) {
+    if (!platform::parse_whole(s, v) || !std::isfinite(v)) {
         return std::nullopt;
     }
     return v;
