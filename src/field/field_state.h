@@ -16,6 +16,18 @@ inline constexpr int kEventCount = 101;  // event positions 0..100
 inline constexpr int kStartCount = 33;   // entry points 0..32
 inline constexpr int kNpcCount = 31;     // map characters 0..30
 
+// Walking attributes of the attribute file; 6 to 9 are the conveyors, up, right, down, left.
+enum WalkAttr : int {
+    kGround = 0,
+    kWall = 1,
+    kDamageFloor = 2,
+    kWater = 3,
+    kDeadlyFloor = 4,
+    kClimbableWall = 5,
+    kConveyorUp = 6,
+    kConveyorLeft = 9,
+};
+
 struct FieldState {
     // ---- The map (its four files and the shared attribute table) ----
     int current_map = 0;  // 1..124, also the map's music number
@@ -86,8 +98,17 @@ struct FieldState {
     }
     // The walking attribute of a cell value; values outside the table read as a wall.
     int attr_of(int v) const {
-        if (v < 0 || v >= kAttrCount) return 1;
+        if (v < 0 || v >= kAttrCount) return kWall;
         return tile_attr[static_cast<std::size_t>(v)];
+    }
+    // A shown map character stands on (x, y).
+    bool person_at(int x, int y) const {
+        if (has_npcs == 0) return false;
+        for (int k = 0; k < npc_count && k < kNpcCount; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            if (npc_visible[i] != 0 && npc_x[i] == x && npc_y[i] == y) return true;
+        }
+        return false;
     }
 };
 

@@ -11,14 +11,16 @@ namespace field {
 
 namespace {
 
-bool exit_cell(const Game& g, int x, int y) {
-    const FieldState& f = g.field;
+// The cells of the current map's exits, marked in a w x h grid.
+std::vector<char> exit_cells(const FieldState& f, int w, int h) {
+    std::vector<char> exits(static_cast<std::size_t>(w * h), 0);
     for (const ExitDetection& row : exit_detections()) {
         if (row.map != f.current_map || row.event >= kEventCount) continue;
         const auto k = static_cast<std::size_t>(row.event);
-        if (f.event_x[k] == x && f.event_y[k] == y) return true;
+        const int x = f.event_x[k], y = f.event_y[k];
+        if (x >= 0 && y >= 0 && x < w && y < h) exits[static_cast<std::size_t>(y * w + x)] = 1;
     }
-    return false;
+    return exits;
 }
 
 }  // namespace
@@ -27,16 +29,11 @@ bool walkable(const Game& g, int x, int y) {
     const FieldState& f = g.field;
     if (x < 0 || y < 0 || x >= kGridSize || y >= kGridSize) return false;
     const int a = f.attr_of(f.cell(x, y));
-    if (a == 1 || a == 4 || (a >= 6 && a <= 9)) return false;
-    if (a == 3 && f.dive == 0) return false;
-    if (a == 5 && f.wall_walk == 0) return false;
-    if (f.has_npcs != 0) {
-        for (int k = 0; k < f.npc_count && k < kNpcCount; ++k) {
-            const auto i = static_cast<std::size_t>(k);
-            if (f.npc_visible[i] != 0 && f.npc_x[i] == x && f.npc_y[i] == y) return false;
-        }
-    }
-    return true;
+    // Never onto walls, deadly floors or conveyors (a walk has no way to steer on them).
+    if (a == kWall || a == kDeadlyFloor || (a >= kConveyorUp && a <= kConveyorLeft)) return false;
+    if (a == kWater && f.dive == 0) return false;
+    if (a == kClimbableWall && f.wall_walk == 0) return false;
+    return !f.person_at(x, y);
 }
 
 std::optional<std::vector<int>> path_to(const Game& g, int x, int y) {
@@ -45,6 +42,7 @@ std::optional<std::vector<int>> path_to(const Game& g, int x, int y) {
     const int h = std::min(kGridSize, std::max(f.map_height, 1));
     auto inside = [&](int cx, int cy) { return cx >= 0 && cy >= 0 && cx < w && cy < h; };
     if (!inside(f.hero_x, f.hero_y) || !inside(x, y)) return std::nullopt;
+    const std::vector<char> exits = exit_cells(f, w, h);
     std::vector<int> from(static_cast<std::size_t>(w * h), -1);  // the direction that led here
     std::deque<std::pair<int, int>> queue{{f.hero_x, f.hero_y}};
     from[static_cast<std::size_t>(f.hero_y * w + f.hero_x)] = 4;
@@ -57,7 +55,9 @@ std::optional<std::vector<int>> path_to(const Game& g, int x, int y) {
             const int nx = cx + dx, ny = cy + dy;
             if (!inside(nx, ny) || from[static_cast<std::size_t>(ny * w + nx)] != -1) continue;
             const bool target = nx == x && ny == y;
-            if (!walkable(g, nx, ny) || (!target && exit_cell(g, nx, ny))) continue;
+            if (!walkable(g, nx, ny) ||
+                (!target && exits[static_cast<std::size_t>(ny * w + nx)] != 0))
+                continue;
             from[static_cast<std::size_t>(ny * w + nx)] = d;
             queue.emplace_back(nx, ny);
         }

@@ -15,18 +15,6 @@ using platform::Rop;
 
 namespace {
 
-// Walking attributes of the attribute file.
-enum Attr : int {
-    kGround = 0,
-    kWall = 1,
-    kDamageFloor = 2,
-    kWater = 3,
-    kDeadlyFloor = 4,
-    kClimbableWall = 5,
-    kConveyorUp = 6,
-    kConveyorLeft = 9,
-};
-
 constexpr int kDamageFloorHp = 24;
 constexpr int kHeatShield = 8;  // the accessory that protects from damage floors
 
@@ -177,12 +165,7 @@ void evtprc(Game& g) {
     }
     fr.key_dir = 0;
     fr.input_lock = 0;
-    if (f.has_npcs > 0) {
-        for (int k = 0; k < f.npc_count && k < kNpcCount; ++k) {
-            const auto i = static_cast<std::size_t>(k);
-            if (f.npc_visible[i] != 0 && 座標判定(g, f.npc_x[i], f.npc_y[i])) f.blocked = 1;
-        }
-    }
+    if (f.has_npcs > 0 && f.person_at(f.hero_x, f.hero_y)) f.blocked = 1;
     if (f.blocked > 0) {
         f.blocked = 0;
         mpNg(g);
