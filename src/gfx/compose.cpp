@@ -93,55 +93,20 @@ void draw_party(Game& g) {
         const int c = g.party.condition[mi];
         const int p = b.party_pose[mi];
         const int w = b.party_weapon_pose[mi];
+        // Standing, hurt and in the three weaker conditions the pose picks the column and the
+        // condition the row; the four worst conditions have a column of their own.
+        constexpr int kPoseColumn[6] = {64, 0, -1, 448, 512, 576};  // by pose + 1; -1 attack
+        constexpr int kConditionRow[3] = {0, 64, 128};
+        constexpr int kConditionColumn[4] = {640, 768, 704, 832};  // conditions 3..6
         int y = 0;
         if (c >= 0 && c <= 2) {
-            switch (p + 1) {
-                case 0:
-                    x = 64;
-                    break;
-                case 1:
-                    x = 0;
-                    break;
-                case 2:
-                    x = attack_column(m, w);
-                    break;
-                case 3:
-                    x = 448;
-                    break;
-                case 4:
-                    x = 512;
-                    break;
-                case 5:
-                    x = 576;
-                    break;
-                default:
-                    break;
+            if (p + 1 >= 0 && p + 1 <= 5) {
+                const int col = kPoseColumn[p + 1];
+                x = col < 0 ? attack_column(m, w) : col;
             }
-        }
-        switch (c) {
-            case 0:
-                y = 0;
-                break;
-            case 1:
-                y = 64;
-                break;
-            case 2:
-                y = 128;
-                break;
-            case 3:
-                x = 640;
-                break;
-            case 4:
-                x = 768;
-                break;
-            case 5:
-                x = 704;
-                break;
-            case 6:
-                x = 832;
-                break;
-            default:
-                break;
+            y = kConditionRow[c];
+        } else if (c >= 3 && c <= 6) {
+            x = kConditionColumn[c - 3];
         }
         const auto n = static_cast<std::size_t>(m + 1);
         if (m == 0 || m == 3 || (p + 1 >= 0 && p + 1 <= 5)) {
