@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/headless.h"
 #include "field_setup.h"
-#include "frame/headless.h"
 
 namespace {
 
 void Field_StepSlide32(benchmark::State& state) {
-    frame::HeadlessGame game(std::filesystem::temp_directory_path() / "felmora-field-bench");
+    app::HeadlessGame game(std::filesystem::temp_directory_path() / "felmora-field-bench");
     Game& g = game.game;
     bench_support::set_up_field(g);
     g.field.step_dx = 1;

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "frame/headless.h"
+#include "app/headless.h"
 #include "gfx/compose.h"
 #include "gfx/effects.h"
 #include "gfx/numbers.h"
@@ -28,7 +28,7 @@ struct Battle {
             if (e.is_directory())
                 fs::create_directory_symlink(e.path(), dir / e.path().filename(), ec);
         }
-        game = std::make_unique<frame::HeadlessGame>(dir);
+        game = std::make_unique<app::HeadlessGame>(dir);
         game->start(1, false);
         Game& g = game->game;
         auto& s = g.gfx.s;
@@ -62,7 +62,7 @@ struct Battle {
         fs::remove_all(dir, ec);
     }
     fs::path dir;
-    std::unique_ptr<frame::HeadlessGame> game;
+    std::unique_ptr<app::HeadlessGame> game;
 };
 
 Battle& battle() {

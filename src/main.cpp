@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/app.h"
+#include "app/app.h"
 #include "platform/text.h"
 
 namespace {
@@ -34,7 +34,7 @@ and holding Tab runs the game fast.
 }  // namespace
 
 int main(int argc, char** argv) {
-    frame::AppOptions o;
+    app::AppOptions o;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         auto value = [&]() -> const char* {
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "felmora3: --headless needs --script FILE\n");
             return 2;
         }
-        return frame::run_headless(o);
+        return app::run_headless(o);
     }
-    return frame::run_windowed(o);
+    return app::run_windowed(o);
 }

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
+#include "app/headless.h"
 #include "field/field.h"
-#include "frame/headless.h"
 #include "test_support.h"
 #include "world_files.h"
 
@@ -24,7 +24,7 @@ TEST(BuiltMaps, HoldTheWorldDescription) {
 
     testing_support::TempDir dir("built-maps");
     ASSERT_TRUE(testing_support::link_built_game(dir.path()));
-    frame::HeadlessGame game(dir.path());
+    app::HeadlessGame game(dir.path());
     Game& g = game.game;
     field::マップ属性read(g);
     for (const auto& [n, plan] : w.maps) {

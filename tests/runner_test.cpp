@@ -1,12 +1,12 @@
-#include "frame/runner.h"
+#include "app/runner.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
-#include "frame/driver.h"
-#include "frame/headless.h"
+#include "app/driver.h"
+#include "app/headless.h"
 #include "frame/tick.h"
 #include "gfx/effects.h"
 #include "platform/image_io.h"
@@ -29,16 +29,16 @@ class RunnerTest : public ::testing::Test {
         return n;
     }
     testing_support::TempDir dir_{"runner"};
-    frame::HeadlessGame game_;
+    app::HeadlessGame game_;
     Game& g;
 };
 
 TEST(RealInterval, TheShortestIntervalIsPacedByDrawing) {
-    EXPECT_EQ(frame::real_interval_ms(1), 25);
-    EXPECT_EQ(frame::real_interval_ms(10), 10);
-    EXPECT_EQ(frame::real_interval_ms(47), 47);
-    EXPECT_EQ(frame::real_interval_ms(50), 50);
-    EXPECT_EQ(frame::real_interval_ms(70), 70);
+    EXPECT_EQ(app::real_interval_ms(1), 25);
+    EXPECT_EQ(app::real_interval_ms(10), 10);
+    EXPECT_EQ(app::real_interval_ms(47), 47);
+    EXPECT_EQ(app::real_interval_ms(50), 50);
+    EXPECT_EQ(app::real_interval_ms(70), 70);
 }
 
 TEST_F(RunnerTest, ATickLastsItsIntervalOrItsDrawingWhicheverIsLonger) {
@@ -51,7 +51,7 @@ TEST_F(RunnerTest, ATickLastsItsIntervalOrItsDrawingWhicheverIsLonger) {
     g.frame.scene_step = 0;
     g.frame.after_effect_action = 1;
     gfx::画面エフェクト初期(g, 1);
-    frame::総合(g, 1);
+    frame::総合(g, frame::GameMode::wipe);
     t0 = game_.runner.now();
     const auto shown = game_.screen.presents();
     for (int guard = 0; guard < 100 && g.frame.game_mode == 1; ++guard) game_.tick();
@@ -104,16 +104,16 @@ TEST_F(RunnerTest, RecordingReplaysToTheSameKeyState) {
     const std::string text = log.str();
     EXPECT_NE(text.find("seed 77\ntick 3\nkey Up\n"), std::string::npos) << text;
 
-    frame::ScriptError error;
-    const auto script = frame::parse_script(text, error);
+    app::ScriptError error;
+    const auto script = app::parse_script(text, error);
     ASSERT_TRUE(script.has_value()) << error.message;
     EXPECT_EQ(script->seed, 77u);
     testing_support::TempDir other("replay");
-    frame::HeadlessGame replay(other.path());
+    app::HeadlessGame replay(other.path());
     frame::fill_speed_tables(replay.game.frame);
     replay.game.frame.game_mode = 3;
     std::ostringstream out;
-    ASSERT_TRUE(frame::run_script(*script, replay, out, other.path(), error)) << error.message;
+    ASSERT_TRUE(app::run_script(*script, replay, out, other.path(), error)) << error.message;
     EXPECT_EQ(replay.runner.ticks(), game_.runner.ticks());
     EXPECT_EQ(replay.game.frame.key_code, g.frame.key_code);
     EXPECT_EQ(replay.game.frame.key_dir, g.frame.key_dir);
@@ -148,8 +148,8 @@ TEST(Script, BadLinesAreReportedWithTheirNumbers) {
         {"set game_mode\n", 1, "wrong number"},
     };
     for (const Case& c : cases) {
-        frame::ScriptError error;
-        EXPECT_FALSE(frame::parse_script(c.text, error).has_value()) << c.text;
+        app::ScriptError error;
+        EXPECT_FALSE(app::parse_script(c.text, error).has_value()) << c.text;
         EXPECT_EQ(error.line, c.line) << c.text;
         EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
     }
@@ -158,27 +158,68 @@ TEST(Script, BadLinesAreReportedWithTheirNumbers) {
 TEST(Script, RunsAndChecksState) {
     testing_support::TempDir dir("script");
     testing_support::write_fixture_game(dir.path());
-    frame::HeadlessGame game(dir.path());
+    app::HeadlessGame game(dir.path());
     ASSERT_TRUE(game.start(5));
-    frame::ScriptError error;
-    const auto script = frame::parse_script(
+    app::ScriptError error;
+    const auto script = app::parse_script(
         "set game_mode 3\ntick 2\nprint ticks time game_mode\nexpect game_mode 3\n"
         "set member_name[0] ゆうき\nexpect member_name[0] ゆうき\nexpect key_code 1\n",
         error);
     ASSERT_TRUE(script.has_value()) << error.message;
     std::ostringstream out;
-    EXPECT_FALSE(frame::run_script(*script, game, out, dir.path(), error));
+    EXPECT_FALSE(app::run_script(*script, game, out, dir.path(), error));
     EXPECT_EQ(out.str(), "ticks=2 time=100 game_mode=3\n");
     EXPECT_EQ(error.line, 7);
-    EXPECT_EQ(error.message, "expected key_code=1, found 0");
+    EXPECT_EQ(error.message, "expected key_code=1, found 0 (none)");
+}
+
+// The named values: a script may write a value's name or its number; print shows the number, a
+// failure both. Names belong to their variable: "field" is no key code.
+TEST(Script, TakesTheNamesOfNumberedValues) {
+    testing_support::TempDir dir("names");
+    testing_support::write_fixture_game(dir.path());
+    struct Case {
+        const char* text;
+        bool ok;
+        const char* out;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"set game_mode menu\nexpect game_mode 3\nexpect game_mode menu\nprint game_mode\n", true,
+         "game_mode=3\n", ""},
+        {"set select_context command_menu\nexpect select_context 1\nset key_code enter\n"
+         "expect key_code 5\nexpect after_key_action next_step\n",
+         true, "", ""},
+        {"set game_mode idle\nset after_effect_action encounter\nexpect after_effect_action 3\n",
+         true, "", ""},
+        {"set game_mode menu\nexpect game_mode field\n", false, "",
+         "expected game_mode=field, found 3 (menu)"},
+        {"set game_mode idle\nuntil game_mode field max 2\n", false, "",
+         "game_mode did not become field within 2 ticks (it is 0 (idle))"},
+        {"set key_code field\n", false, "", "cannot set 'key_code' to 'field'"},
+        {"expect key_code field\n", false, "", "expected key_code=field, found 0 (none)"},
+    };
+    for (const Case& c : cases) {
+        app::HeadlessGame game(dir.path());
+        ASSERT_TRUE(game.start(5, false));
+        app::ScriptError error;
+        const auto script = app::parse_script(c.text, error);
+        ASSERT_TRUE(script.has_value()) << error.message;
+        std::ostringstream out;
+        EXPECT_EQ(app::run_script(*script, game, out, dir.path(), error), c.ok) << c.text;
+        EXPECT_EQ(out.str(), c.out) << c.text;
+        if (!c.ok) {
+            EXPECT_EQ(error.message, c.error) << c.text;
+        }
+    }
 }
 
 TEST(Startup, SecondCopyOnTheSameFolderEndsAtOnce) {
     testing_support::TempDir dir("instance");
     testing_support::write_fixture_game(dir.path());
-    frame::HeadlessGame first(dir.path());
+    app::HeadlessGame first(dir.path());
     ASSERT_TRUE(first.start(1));
-    frame::HeadlessGame second(dir.path());
+    app::HeadlessGame second(dir.path());
     EXPECT_FALSE(second.start(1));
     EXPECT_EQ(second.screen.presents(), 0u);
 }
@@ -196,7 +237,7 @@ TEST(Startup, MissingPictureOrFontTableStopsWithTheFileNamed) {
         testing_support::TempDir dir("fatal");
         testing_support::write_fixture_game(dir.path());
         std::filesystem::remove(dir.path() / c.remove);
-        frame::HeadlessGame game(dir.path());
+        app::HeadlessGame game(dir.path());
         try {
             game.start(1);
             ADD_FAILURE() << "start-up went on without " << c.remove;
@@ -209,7 +250,7 @@ TEST(Startup, MissingPictureOrFontTableStopsWithTheFileNamed) {
 TEST(Startup, SetsTheStartingValues) {
     testing_support::TempDir dir("values");
     testing_support::write_fixture_game(dir.path());
-    frame::HeadlessGame game(dir.path());
+    app::HeadlessGame game(dir.path());
     ASSERT_TRUE(game.start(1));
     const Game& g = game.game;
     EXPECT_EQ(g.frame.after_key_action, 1);

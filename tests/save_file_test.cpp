@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "frame/headless.h"
+#include "app/headless.h"
+#include "field/number_code.h"
 #include "platform/text.h"
 #include "save/lines.h"
-#include "save/number_code.h"
 #include "save/save.h"
 #include "test_support.h"
 
@@ -24,30 +24,31 @@ TEST(NumberCode, WorkedExamples) {
     const Case cases[] = {{0, "  "},   {50, " R"},   {97, "! "},
                           {128, "!?"}, {1234, ",f"}, {8999, "|k"}};
     for (const Case& c : cases) {
-        EXPECT_EQ(save::数値TOデータ(c.value), c.code) << c.value;
-        EXPECT_EQ(save::データTO数値(c.code), c.value) << c.code;
+        EXPECT_EQ(field::数値TOデータ(c.value), c.code) << c.value;
+        EXPECT_EQ(field::データTO数値(c.code), c.value) << c.code;
     }
 }
 
 TEST(NumberCode, EveryValueUpTo9408ComesBack) {
     for (int n = 0; n <= 9408; ++n) {
-        const std::string code = save::数値TOデータ(n);
+        const std::string code = field::数値TOデータ(n);
         ASSERT_EQ(code.size(), 2u) << n;
-        ASSERT_EQ(save::データTO数値(code), n) << n;
+        ASSERT_EQ(field::データTO数値(code), n) << n;
     }
-    EXPECT_EQ(save::数値TOデータ(9408), "\x80\x80");
+    EXPECT_EQ(field::数値TOデータ(9408), "\x80\x80");
 }
 
 TEST(NumberCode, SmallNegativesAndShortTexts) {
     // The saved negatives: level 64's experience is split into -1 and -999 (low part -29).
-    for (const int n : {-1, -29, -32}) EXPECT_EQ(save::データTO数値(save::数値TOデータ(n)), n) << n;
-    EXPECT_EQ(save::データTO数値(""), 0);
-    EXPECT_EQ(save::データTO数値("!"), 98);  // one character is both digits
+    for (const int n : {-1, -29, -32})
+        EXPECT_EQ(field::データTO数値(field::数値TOデータ(n)), n) << n;
+    EXPECT_EQ(field::データTO数値(""), 0);
+    EXPECT_EQ(field::データTO数値("!"), 98);  // one character is both digits
 }
 
 TEST(FileNames, DecimalTextWithoutABlank) {
     testing_support::TempDir dir("names");
-    frame::HeadlessGame game(dir.path());
+    app::HeadlessGame game(dir.path());
     EXPECT_EQ(save::ファイル名ID変換(game.game, 7), "7");
     EXPECT_EQ(game.game.save.id_text, "7");
     EXPECT_EQ(save::ファイル名ID変換(game.game, -12), "-12");
@@ -116,7 +117,7 @@ class SaveFileTest : public ::testing::Test {
 };
 
 TEST_F(SaveFileTest, EveryLineInItsPlace) {
-    frame::HeadlessGame game(dir_.path());
+    app::HeadlessGame game(dir_.path());
     Game& g = game.game;
     fill_saved_state(g);
     g.party.money = 128;
@@ -127,7 +128,7 @@ TEST_F(SaveFileTest, EveryLineInItsPlace) {
     EXPECT_EQ(bytes->substr(bytes->size() - 2), "\r\n");
     const auto lines = file_lines(dir_.path() / "Save1");
     ASSERT_EQ(lines.size(), 417u);
-    using save::数値TOデータ;
+    using field::数値TOデータ;
     // Line n of the file is lines[n - 1].
     struct Line {
         int number;
@@ -172,7 +173,7 @@ TEST_F(SaveFileTest, EveryLineInItsPlace) {
 }
 
 TEST_F(SaveFileTest, MoneyOf9000IsWrittenAsItsQuotientAndComesBack) {
-    frame::HeadlessGame game(dir_.path());
+    app::HeadlessGame game(dir_.path());
     fill_saved_state(game.game);
     game.game.party.money = 9000;
     ASSERT_TRUE(save::filesave(game.game, "Save3"));
@@ -180,20 +181,20 @@ TEST_F(SaveFileTest, MoneyOf9000IsWrittenAsItsQuotientAndComesBack) {
     ASSERT_EQ(lines.size(), 417u);
     EXPECT_EQ(lines[69], " !");
     EXPECT_EQ(lines[70], "  ");
-    frame::HeadlessGame other(dir_.path());
+    app::HeadlessGame other(dir_.path());
     ASSERT_TRUE(save::fileload(other.game, "Save3"));
     EXPECT_EQ(other.game.party.money, 9000);
 }
 
 TEST_F(SaveFileTest, AFullGameComesBackWhole) {
-    frame::HeadlessGame saved(dir_.path());
+    app::HeadlessGame saved(dir_.path());
     Game& a = saved.game;
     fill_saved_state(a);
     a.party.level[3] = 64;
     a.party.experience[3] = -9999;
     ASSERT_TRUE(save::filesave(a, "Save2"));
 
-    frame::HeadlessGame loaded(dir_.path());
+    app::HeadlessGame loaded(dir_.path());
     Game& b = loaded.game;
     b.field.map_flags[500] = 1;  // the session's flags beyond the file do not survive a load
     b.field.story_flags[40] = 1;
@@ -243,7 +244,7 @@ TEST_F(SaveFileTest, AFullGameComesBackWhole) {
 }
 
 TEST_F(SaveFileTest, DamagedFilesAreRefusedAndChangeNothing) {
-    frame::HeadlessGame source(dir_.path());
+    app::HeadlessGame source(dir_.path());
     fill_saved_state(source.game);
     ASSERT_TRUE(save::filesave(source.game, "Save1"));
     const std::string whole = *source.game.folder.read_bytes("Save1");
@@ -254,7 +255,7 @@ TEST_F(SaveFileTest, DamagedFilesAreRefusedAndChangeNothing) {
     };
     // The file with line n's code replaced by value's.
     auto with_line = [&](int line, int value) {
-        return std::string(whole).replace(line_at(line), 2, save::数値TOデータ(value));
+        return std::string(whole).replace(line_at(line), 2, field::数値TOデータ(value));
     };
     const std::size_t line77 = line_at(77);
     struct Case {
@@ -283,7 +284,7 @@ TEST_F(SaveFileTest, DamagedFilesAreRefusedAndChangeNothing) {
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(source.game.folder.write_bytes("Save2", c.bytes));
-        frame::HeadlessGame target(dir_.path());
+        app::HeadlessGame target(dir_.path());
         target.game.field.current_map = 7;
         target.game.party.member_name[0] = "オト";
         EXPECT_FALSE(save::save_file_readable(target.game, "Save2")) << c.what;
@@ -295,14 +296,14 @@ TEST_F(SaveFileTest, DamagedFilesAreRefusedAndChangeNothing) {
     // The whole file, with or without the last line end, is read.
     for (const std::string& bytes : {whole, whole.substr(0, whole.size() - 2)}) {
         ASSERT_TRUE(source.game.folder.write_bytes("Save2", bytes));
-        frame::HeadlessGame target(dir_.path());
+        app::HeadlessGame target(dir_.path());
         EXPECT_TRUE(save::fileload(target.game, "Save2"));
         EXPECT_EQ(target.game.field.current_map, 41);
     }
 }
 
 TEST_F(SaveFileTest, AFailedSaveLeavesTheOldFileWhole) {
-    frame::HeadlessGame game(dir_.path());
+    app::HeadlessGame game(dir_.path());
     Game& g = game.game;
     fill_saved_state(g);
     ASSERT_TRUE(save::filesave(g, "Save1"));

@@ -1,9 +1,9 @@
 // The menu router, the small choices, the member picker's window and the name entry.
 #include <gtest/gtest.h>
 
+#include "app/headless.h"
 #include "dialogue/dialogue.h"
 #include "dialogue/name_entry.h"
-#include "frame/headless.h"
 #include "frame/tick.h"
 #include "gfx/font.h"
 #include "party/party.h"
@@ -32,14 +32,14 @@ class SelectionTest : public ::testing::Test {
     void key(int vk) { game_.tap(vk); }
     Sounds heard() { return testing_support::sounds_heard(game_.audio); }
     testing_support::TempDir dir_{"select"};
-    frame::HeadlessGame game_;
+    app::HeadlessGame game_;
     Game& g;
 };
 
 // ---- The router ------------------------------------------------------------------------------
 
 TEST_F(SelectionTest, TheRouterClearsTheKeyExceptInTheJukebox) {
-    frame::総合(g, 3);
+    frame::総合(g, frame::GameMode::menu);
     struct Case {
         int context;
         int key_left;  // key_code after one tick with Down held
@@ -55,8 +55,8 @@ TEST_F(SelectionTest, TheRouterClearsTheKeyExceptInTheJukebox) {
 
 TEST_F(SelectionTest, ShiftOnTheTitlesFileScreenDoesNothing) {
     g.dialogue.select_context = 5;
-    party::アイテム一覧(g);
-    frame::総合(g, 3);
+    frame::アイテム一覧(g);
+    frame::総合(g, frame::GameMode::menu);
     key(vk::kShift);
     EXPECT_EQ(g.dialogue.select_context, 5);
     EXPECT_EQ(g.frame.game_mode, 3);
@@ -64,7 +64,7 @@ TEST_F(SelectionTest, ShiftOnTheTitlesFileScreenDoesNothing) {
 }
 
 TEST_F(SelectionTest, MemberPickerContextsChooseTheirWindow) {
-    frame::総合(g, 3);
+    frame::総合(g, frame::GameMode::menu);
     for (const int context : {9, 8}) {
         g.dialogue.select_context = context;
         frame::total_Timer(g);
@@ -113,7 +113,7 @@ TEST_F(SelectionTest, ASceneChoiceWithoutAFollowUpLeavesNothingShown) {
 TEST_F(SelectionTest, RecoveryGreysMembersOneAndTwoAndThoseWhoCannotCast) {
     g.party.magic_count = {0, 5, 6, 3};
     g.party.condition = {0, 0, 0, 1};  // member 3 is poisoned, which does not stop a spell
-    dialogue::選択肢準備1(g);
+    party::選択肢準備1(g);
     EXPECT_EQ(g.dialogue.select_context, 4);
     EXPECT_TRUE(g.gfx.s.Choice.visible);
     key(vk::kEnter);
@@ -128,13 +128,13 @@ TEST_F(SelectionTest, RecoveryGreysMembersOneAndTwoAndThoseWhoCannotCast) {
     g.party.condition = {0, 0, 0, 2};  // silenced
     g.party.magic_count = {3, 5, 6, 3};
     g.dialogue.choice_row = 0;
-    dialogue::選択肢準備1(g);
+    party::選択肢準備1(g);
     key(vk::kEnter);
     EXPECT_EQ(g.dialogue.who_greyed, (std::array<int, 4>{0, 1, 1, 1}));
 }
 
 TEST_F(SelectionTest, CancellingTheRecoveryChoiceGoesBackToTheCommandMenu) {
-    dialogue::選択肢準備1(g);
+    party::選択肢準備1(g);
     key(vk::kDown);
     EXPECT_EQ(g.dialogue.choice_row, 1);
     key(vk::kDown);
@@ -166,7 +166,7 @@ TEST_F(SelectionTest, TheItemCursorBarEndsAtThe19thCell) {
     g.party.item_list_width = 20;
     auto& list = g.gfx.s.Items;
     list.resize(644, 324);  // as wide as a list of 20 cells
-    dialogue::cus(g);
+    party::cus(g);
     EXPECT_EQ(list.pixel(607, 64), 0xFFFFFFu);
     EXPECT_EQ(list.pixel(608, 64), 0u);
     EXPECT_EQ(list.pixel(10, 63), 0u);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/headless.h"
 #include "dialogue/messages.h"
-#include "frame/headless.h"
 #include "frame/tick.h"
 #include "gfx/font.h"
 #include "test_support.h"
@@ -33,7 +33,7 @@ class TextTest : public ::testing::Test {
     platform::Surface& target() { return g.gfx.s.Buffer1; }
     std::uint32_t cell(int x, int y) { return target().pixel(x + 16, y + 16); }
     testing_support::TempDir dir_{"text"};
-    frame::HeadlessGame game_;
+    app::HeadlessGame game_;
     Game& g;
 };
 

@@ -2,13 +2,13 @@
 // at home, the ending choice and the reward.
 #include <gtest/gtest.h>
 
+#include "app/headless.h"
 #include "field/field.h"
+#include "field/number_code.h"
 #include "field_fixture.h"
-#include "frame/headless.h"
 #include "frame/tick.h"
 #include "platform/image_io.h"
 #include "platform/keys.h"
-#include "save/number_code.h"
 #include "save/save.h"
 #include "scenes/scenes.h"
 #include "test_support.h"
@@ -39,7 +39,7 @@ class TitleTest : public ::testing::Test {
         for (const char* piece : {"title.", "wakeup.", "anger.", "walk.", "finish1."}) {
             folder.write_bytes(std::string("midi\\") + piece, "not a piece");
         }
-        using save::数値TOデータ;
+        using field::数値TOデータ;
         folder.write_text("System.", "Ｆｅｌｍｏｒａ V2.00 システムファイル　閲覧禁止！！\r\n" +
                                          数値TOデータ(1) + "\r\n" + 数値TOデータ(0) + "\r\n" +
                                          数値TOデータ(1) + "\r\n" + 数値TOデータ(3000) + "\r\n");
@@ -60,7 +60,7 @@ class TitleTest : public ::testing::Test {
         return n;
     }
     testing_support::TempDir dir_{"title"};
-    frame::HeadlessGame game_{dir_.path()};
+    app::HeadlessGame game_{dir_.path()};
     Game& g = game_.game;
 };
 
@@ -184,7 +184,7 @@ TEST_F(TitleTest, TheRewardUnlocksTheBonusAddsCoinsAndQuits) {
     EXPECT_FALSE(g.timers_running);
     EXPECT_EQ(g.save.bonus_unlocked, 1);
     EXPECT_EQ(g.save.note_coins, 12003);
-    frame::HeadlessGame next(dir_.path());
+    app::HeadlessGame next(dir_.path());
     ASSERT_TRUE(save::システムファイル読み込み(next.game));
     EXPECT_EQ(next.game.save.bonus_unlocked, 1);
     EXPECT_EQ(next.game.save.note_coins, 12003);

@@ -5,6 +5,54 @@
 
 namespace battle {
 
+namespace motion_kind_values {
+// anim_kind: what moves in GameMode::sprite_motion, and so the step that follows its arrival.
+// Kinds 5 to 9 are the bouncing numbers.
+enum MotionKind : int {
+    none = 0,
+    member_attack = 1,
+    enemy_attack = 2,
+    member_attack_return = 3,
+    enemy_attack_return = 4,
+    enemy_numbers = 5,
+    member_numbers = 6,
+    enemy_recovery_numbers = 7,
+    member_recovery_numbers = 8,
+    hp_check_numbers = 9,
+    member_fire_bolt = 10,
+    enemy_fire_bolt = 12,
+    member_ice = 14,
+    enemy_ice = 16,
+    enemy_meteor = 22,
+    enemy_meteors = 24,
+    item_picture = 26,
+    still = 27,  // nothing moves; only the picture is redrawn
+    member_projectile = 30,
+    dash_arrival = 31,
+    dash_return = 32,
+    jump_arrival = 33,
+    jump_top = 34,
+    jump_landing = 35,
+    jump_return = 36,
+    enemy_projectile = 37,
+    autograph_arrival = 38,
+    autograph_return = 39,
+    arm_saw_arrival = 40,
+    arm_saw_return = 41,
+    arm_pick_arrival = 42,
+    arm_pick_return = 43,
+    enemy_sound_wave = 44,
+    member_sound_wave = 45,
+    lullaby_arrival = 46,
+    lullaby_wave_risen = 47,
+    lullaby_return = 48,
+    seven_changes_arrival = 49,
+    seven_changes_return = 50,
+    falling_objects = 51,
+};
+}  // namespace motion_kind_values
+using motion_kind_values::MotionKind;
+
 struct BattleState {
     int boss_id = 0;
 
@@ -40,7 +88,7 @@ struct BattleState {
     int bounce_count = 0;
     std::array<int, 5> bounce_x{}, bounce_y{}, bounce_top{}, bounce_floor{}, bounce_phase{};
     int bounce_end_count = 0;
-    int anim_kind = 0;
+    int anim_kind = MotionKind::none;
     // The member whose sprite moves to strike, and the enemy slot it strikes.
     int anim_party_slot = 0;
     int anim_enemy_target = 0;

@@ -1,4 +1,3 @@
 list(APPEND FELMORA_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/battle.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/zone_table.cpp
 )

@@ -1,16 +1,13 @@
-// The small choices: recovery or technique, the scene choice, buy or sell; the member picker's
-// window; the item lists' cursor bar.
+// The small choices: recovery or technique, the scene choice, buy or sell (their cursors and
+// lists; what deciding them does belongs to the command menu and the shop); the member picker's
+// window.
 #include <string>
 
-#include "battle/battle.h"
 #include "dialogue/dialogue.h"
 #include "frame/game.h"
 #include "frame/tick.h"
 #include "gfx/surfaces.h"
 #include "gfx/text.h"
-#include "party/party.h"
-#include "scenes/scenes.h"
-#include "shop/shop.h"
 #include "sound/sound.h"
 
 namespace dialogue {
@@ -63,7 +60,7 @@ void draw_member_picker(Game& g) {
         names += (g.dialogue.who_greyed[m] == 1 ? "Ｃ0" : "Ｃ7") + g.party.member_name[m];
     }
     draw_options(g, index, names);
-    battle::誰カーソル(g);
+    誰カーソル(g);
 }
 
 }  // namespace
@@ -71,19 +68,19 @@ void draw_member_picker(Game& g) {
 void 選択肢一覧(Game& g) {
     DialogueState& d = g.dialogue;
     switch (d.select_context) {
-        case 4:
+        case MenuContext::recovery_or_technique:
             draw_options(g, kChoiceWindow, kRecoveryOrTechnique);
             選択カーソル(g);
             break;
-        case 8:
-        case 9:
+        case MenuContext::member_picker:
+        case MenuContext::member_picker2:
             draw_member_picker(g);
             break;
-        case 10:
+        case MenuContext::scene_choice:
             draw_options(g, kMessageWindow, d.choice_text);
             選択2カーソル(g);
             break;
-        case 13:
+        case MenuContext::buy_or_sell:
             draw_options(g, kChoiceWindow, kBuyOrSell);
             選択3カーソル(g);
             break;
@@ -121,40 +118,6 @@ void 選択3下(Game& g) {
     move(g, g.dialogue.choice3_row, 1, 1, 選択3カーソル);
 }
 
-void 選択肢準備1(Game& g) {
-    g.gfx.s.Choice.visible = true;
-    g.dialogue.select_context = 4;
-    party::アイテム一覧(g);
-    frame::総合(g, 3);
-}
-
-void 選択決定(Game& g) {
-    DialogueState& d = g.dialogue;
-    g.frame.key_code = 0;
-    g.gfx.s.Choice.visible = false;
-    if (d.choice_row == 0) {
-        // Recovery: only members with techniques who can still cast them; members 1 and 2
-        // never heal.
-        const party::PartyState& p = g.party;
-        for (std::size_t m = 0; m < 4; ++m) {
-            const bool cannot = m == 1 || m == 2 || p.magic_count[m] < 1 || p.condition[m] > 1;
-            d.who_greyed[m] = cannot ? 1 : 0;
-            d.who_blocked[m] = 1;
-        }
-        g.party.pending_action = 44;
-        誰にZ(g, 1, 1);
-    } else {
-        party::秘伝選択画面セット(g);
-    }
-}
-
-void 選択取り消し(Game& g) {
-    g.frame.key_code = 0;
-    g.dialogue.select_context = 1;
-    g.gfx.s.Choice.visible = false;
-    frame::総合(g, 3);
-}
-
 void 選択肢準備(Game& g, int 選択肢長さ, int 選択肢数, int 選択肢後, std::string_view 選択肢) {
     DialogueState& d = g.dialogue;
     d.choice_width = 選択肢長さ;
@@ -162,33 +125,17 @@ void 選択肢準備(Game& g, int 選択肢長さ, int 選択肢数, int 選択�
     d.choice_after = 選択肢後;
     d.choice_text = std::string(選択肢);
     g.gfx.s.msgbx.visible = true;
-    d.select_context = 10;
+    d.select_context = dialogue::MenuContext::scene_choice;
     d.choice2_row = 0;
-    party::アイテム一覧(g);
-    frame::総合(g, 3);
+    frame::アイテム一覧(g);
+    frame::総合(g, frame::GameMode::menu);
 }
 
 void 選択2決定(Game& g) {
-    g.frame.key_code = 0;
+    g.frame.key_code = frame::KeyCode::none;
     g.gfx.s.msgbx.visible = false;
     if (g.dialogue.choice_after != 1) return;
-    scenes::evttr(g, g.dialogue.choice2_row == 0 ? 91 : 92);
-}
-
-void 選択3決定(Game& g) {
-    g.frame.key_code = 0;
-    g.gfx.s.Choice.visible = false;
-    if (g.dialogue.choice3_row == 0) {
-        shop::店準備(g);
-    } else {
-        shop::売却開始(g);
-    }
-}
-
-void 選択3取り消し(Game& g) {
-    g.frame.key_code = 0;
-    g.gfx.s.Choice.visible = false;
-    shop::店を出る(g);
+    frame::evttr(g, g.dialogue.choice2_row == 0 ? 91 : 92);
 }
 
 void 誰にZ(Game& g, int 選択肢誰位置, int 選択可3) {
@@ -208,16 +155,15 @@ void 誰にZ(Game& g, int 選択肢誰位置, int 選択可3) {
     window.visible = true;
     window.clear();
     g.battle.who_cursor = 0;
-    d.select_context = 8 + w;
-    party::アイテム一覧(g);
-    frame::総合(g, 3);
+    d.select_context = MenuContext::member_picker + w;
+    frame::アイテム一覧(g);
+    frame::総合(g, frame::GameMode::menu);
 }
 
-void cus(Game& g) {
-    const party::PartyState& p = g.party;
-    Surface& list = surface(g, 14 + (p.item_list_mode == 1 ? 1 : 0));
-    bar(list, p.item_row, 32 * (p.item_list_width - 1) - 1);
-    party::選択アイテム表示(g);
+void 誰カーソル(Game& g) {
+    Surface& w = surface(g, 17 + (g.battle.who_window == 1 ? 1 : 0));
+    const int row = g.battle.who_cursor;
+    gfx::cursor_bar(w, 0, 32 * row, 159, 32 * row + 31);
 }
 
 }  // namespace dialogue

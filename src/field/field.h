@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "field/conditions.h"
+#include "frame/frame_state.h"
 
 class Game;
 
@@ -66,7 +67,11 @@ void fin_prces(Game& g);                             // the cell patches of the 
 
 // ---- Exits (exits.cpp) ----
 
-void マップ変更(Game& g);  // takes pending_exit to its destination
+void マップ変更(Game& g);        // takes pending_exit to its destination
+void begin_map_change(Game& g);  // leaves the map through a wipe when an exit is pending
+// The field's picture becomes the wipe's start, the wipe runs, and 効果処理後 takes
+// after_effect_action when it ends (map_change, encounter).
+void leave_field_through_wipe(Game& g, frame::AfterEffect after_effect_action, int wipe);
 // The exit check of a checked step: the detection rows of the current map, later rows winning.
 void check_exits(Game& g);
 

@@ -13,7 +13,6 @@
 #include "gfx/compose.h"
 #include "gfx/text.h"
 #include "party/party.h"
-#include "scenes/scenes.h"
 #include "sound/sound.h"
 
 namespace field {
@@ -136,7 +135,7 @@ bool apply_object(Game& g, const InspectObject& row) {
             f.inspect_text = line_text(g, row.line);
             return false;
         case ObjectAction::start_scene:
-            scenes::evttr(g, row.value);
+            frame::evttr(g, row.value);
             return !row.and_on;
         case ObjectAction::set_exit:
             f.pending_exit = row.value;
@@ -211,7 +210,7 @@ bool inspect_people_of_map(Game& g) {
         if (row.turn) キャラM方向転換(g, row.turn_who);
         switch (row.action) {
             case PersonAction::start_scene:
-                scenes::evttr(g, row.value);
+                frame::evttr(g, row.value);
                 break;
             case PersonAction::show_line:
                 f.inspect_text = line_text(g, row.line);
@@ -221,7 +220,7 @@ bool inspect_people_of_map(Game& g) {
                 break;
             case PersonAction::inn:
                 g.shop.inn_id = row.value;
-                scenes::evttr2(g, kInnScene);
+                frame::evttr2(g, kInnScene);
                 break;
         }
         if (!row.and_on) return true;
@@ -253,7 +252,7 @@ bool inspect_furniture(Game& g) {
                 f.inspect_text = line_text(g, rule.line);
                 break;
             case FurnitureAction::start_scene:
-                scenes::evttr(g, rule.value);
+                frame::evttr(g, rule.value);
                 return true;
             case FurnitureAction::turn_and_exit:
                 キャラM方向転換(g, rule.turn_who);
@@ -271,8 +270,8 @@ void display(Game& g) {
     dialogue::メッセージウインドゥ出現(g);
     const std::string text = gfx::キャラクター名変換(g, f.inspect_text);
     gfx::Fprces(g, 0, 0, "Ｃ7" + text + "Ｃ5↓", 0);
-    g.frame.after_key_action = 4;
-    frame::総合(g, 2);
+    g.frame.after_key_action = frame::AfterKey::back_to_field;
+    frame::総合(g, frame::GameMode::key_wait);
 }
 
 }  // namespace

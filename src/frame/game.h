@@ -13,6 +13,7 @@
 #include "dialogue/dialogue_state.h"
 #include "field/field_state.h"
 #include "frame/frame_state.h"
+#include "frame/hooks.h"
 #include "gfx/gfx_state.h"
 #include "party/party_state.h"
 #include "platform/audio.h"
@@ -59,6 +60,8 @@ class Game final : public platform::SurfaceObserver {
     platform::Screen& screen;
     platform::Audio& audio;
     Random rng;
+    // The procedures of the subsystems that the frame calls, filled in by the top layer.
+    frame::Hooks hooks;
 
     // State, by owner.
     frame::FrameState frame;

@@ -49,7 +49,7 @@ void コマンドカーソル下(Game& g) {
 
 void コマンド取消(Game& g) {
     g.gfx.s.Cmw.visible = false;
-    frame::総合(g, 5);
+    frame::総合(g, frame::GameMode::field);
 }
 
 void コマンド決定(Game& g) {
@@ -60,11 +60,12 @@ void コマンド決定(Game& g) {
         sound::Soundpl(g, 2);
         return;
     }
-    frame::総合(g, 0);
+    frame::総合(g, frame::GameMode::idle);
     g.gfx.s.Cmw.visible = false;
-    g.dialogue.select_context = row == kSave ? 7 : 6;
-    アイテム一覧(g);
-    frame::総合(g, 3);
+    g.dialogue.select_context =
+        row == kSave ? dialogue::MenuContext::save_files : dialogue::MenuContext::load_files;
+    frame::アイテム一覧(g);
+    frame::総合(g, frame::GameMode::menu);
 }
 
 }  // namespace party

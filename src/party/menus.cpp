@@ -1,9 +1,18 @@
 // The field menus' procedures, filled in as the items, the warp list, the floor select and the
 // secret techniques are built.
 #include "frame/game.h"
+#include "gfx/surfaces.h"
 #include "party/party.h"
 
 namespace party {
+
+void cus(Game& g) {
+    const PartyState& p = g.party;
+    platform::Surface& list = *g.gfx.s.surfaces[14 + (p.item_list_mode == 1 ? 1 : 0)];
+    const int row = p.item_row;
+    gfx::cursor_bar(list, 0, 32 * row, 32 * (p.item_list_width - 1) - 1, 32 * row + 31);
+    選択アイテム表示(g);
+}
 
 void アイテムカーソル上(Game&) {}
 void アイテムカーソル下(Game&) {}

@@ -19,6 +19,10 @@ void コマンドカーソル上(Game& g);
 void コマンドカーソル下(Game& g);
 void コマンド決定(Game& g);
 void コマンド取消(Game& g);
+// Its choice between recovery and a secret technique (context 4).
+void 選択肢準備1(Game& g);  // opens it
+void 選択決定(Game& g);
+void 選択取り消し(Game& g);
 // The item lists, field and battle.
 void アイテムカーソル上(Game& g);
 void アイテムカーソル下(Game& g);
@@ -27,6 +31,7 @@ void アイテムページ前進(Game& g);
 void アイテム決定(Game& g);
 void アイテム取り消し(Game& g);
 void 選択アイテム表示(Game& g);  // shows the picture of the item under the cursor
+void cus(Game& g);               // the cursor bar of the open item list
 // Warp destinations, the floor select and the secret techniques.
 void ワープ上(Game& g);
 void ワープ下(Game& g);
@@ -46,7 +51,6 @@ void 秘伝選択画面セット(Game& g);  // opens the secret technique list
 inline constexpr std::array<int, 4> kOppositeDir = {2, 3, 0, 1};
 
 // Called from the field; filled in as the party's menus and finds are built.
-void アイテム一覧(Game& g);            // draws the list of the open menu
 void 宝物入手(Game& g, int 宝箱数値);  // takes the find with that treasure id
 void 階数選択準備(Game& g);            // opens the lift's floor select
 

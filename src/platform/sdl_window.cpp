@@ -16,8 +16,8 @@ namespace {
 constexpr std::size_t kQueueLimit = 256;
 constexpr int kDecoration = 64;  // room left for the desktop's title bar and panels
 
-// The game's key number for a desktop key; 255 for a key the game only knows as "another key", 0
-// for one it never sees.
+// The game's key number for a desktop key; vk::kOther for a key the game only knows as "another
+// key", 0 for one it never sees.
 int game_key(SDL_Keycode k) {
     switch (k) {
         case SDLK_RETURN:
@@ -48,7 +48,7 @@ int game_key(SDL_Keycode k) {
     }
     if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
     if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
-    return 255;
+    return vk::kOther;
 }
 
 int pad_key(std::uint8_t button) {

@@ -12,7 +12,6 @@
 #include "party/party.h"
 #include "save/lines.h"
 #include "save/save.h"
-#include "scenes/scenes.h"
 #include "sound/sound.h"
 
 namespace save {
@@ -86,17 +85,17 @@ void decide_save(Game& g) {
         return;
     }
     ファイル決定完了(g);
-    frame::総合(g, 0);
+    frame::総合(g, frame::GameMode::idle);
     const auto i = static_cast<std::size_t>(slot);
     g.save.slot_level[i] = g.party.level[0];
     g.save.slot_map[i] = g.field.current_map;
     if (!セーブ一覧書き込み(g)) refuse(g, "セーブ一覧を書き込めませんでした。");
-    frame::総合(g, 5);
+    frame::総合(g, frame::GameMode::field);
 }
 
 void decide_play(Game& g) {
     if (!check_slot(g)) return;
-    frame::総合(g, 0);
+    frame::総合(g, frame::GameMode::idle);
     g.frame.input_lock = 0;
     ファイル決定完了(g);
     セーブファイル展開(g);
@@ -104,14 +103,14 @@ void decide_play(Game& g) {
 
 void decide_load(Game& g) {
     if (!check_slot(g)) return;
-    frame::総合(g, 0);
+    frame::総合(g, frame::GameMode::idle);
     ファイル決定完了(g);
     gfx::Surfaces& s = g.gfx.s;
     blit(s.buffer2, 0, 0, 800, 544, s.sprite, 0, 0, platform::Rop::SrcCopy);
-    g.frame.after_effect_action = 7;
+    g.frame.after_effect_action = frame::AfterEffect::saved_game_opens;
     g.frame.scene_step = 0;
     gfx::画面エフェクト初期(g, 2);
-    frame::総合(g, 1);
+    frame::総合(g, frame::GameMode::wipe);
 }
 
 void decide_new_game(Game& g) {
@@ -121,8 +120,8 @@ void decide_new_game(Game& g) {
         return;
     }
     ファイル初期化(g);
-    frame::総合(g, 0);
-    scenes::evttr(g, 3);
+    frame::総合(g, frame::GameMode::idle);
+    frame::evttr(g, 3);
 }
 
 }  // namespace
@@ -165,7 +164,8 @@ bool セーブ一覧読み込み(Game& g) {
 
 void ファイル一覧(Game& g) {
     SaveState& sv = g.save;
-    sv.file_list_mode = std::clamp(g.dialogue.select_context - 5, kPlay, kSave);
+    sv.file_list_mode =
+        std::clamp(g.dialogue.select_context - dialogue::MenuContext::title_files, kPlay, kSave);
     const bool play = sv.file_list_mode == kPlay;
     for (int i = 1; i <= (play ? 5 : 4); ++i) {
         Surface& s = surface(g, i);
@@ -232,8 +232,8 @@ void ファイル取消(Game& g) {
         s.visible = false;
         s.clear();
     }
-    g.dialogue.select_context = 1;
-    party::アイテム一覧(g);
+    g.dialogue.select_context = dialogue::MenuContext::command_menu;
+    frame::アイテム一覧(g);
     g.gfx.s.Cmw.visible = true;
 }
 

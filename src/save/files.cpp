@@ -141,14 +141,14 @@ bool fileload(Game& g, std::string_view ファイル名) {
 
 void セーブファイル展開(Game& g) {
     const std::string name = slot_file_name(g, g.save.file_cursor);
-    frame::総合(g, 0);
+    frame::総合(g, frame::GameMode::idle);
     if (!fileload(g, name)) {
         // The file changed since it was chosen: back to the file screen with the refusal.
         sound::Soundpl(g, 2);
         dialogue::文章表示上2(g, "このファイルは読み込めません。");
-        g.dialogue.select_context = 5 + g.save.file_list_mode;
-        party::アイテム一覧(g);
-        frame::総合(g, 3);
+        g.dialogue.select_context = dialogue::MenuContext::title_files + g.save.file_list_mode;
+        frame::アイテム一覧(g);
+        frame::総合(g, frame::GameMode::menu);
         return;
     }
     field::マップ展開(g, g.field.current_map, -1, 0, -1);

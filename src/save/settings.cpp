@@ -4,15 +4,14 @@
 #include <vector>
 
 #include "dialogue/messages.h"
+#include "field/number_code.h"
 #include "frame/game.h"
 #include "frame/tick.h"
 #include "gfx/surfaces.h"
 #include "gfx/text.h"
 #include "platform/text.h"
 #include "save/lines.h"
-#include "save/number_code.h"
 #include "save/save.h"
-#include "scenes/scenes.h"
 #include "sound/sound.h"
 
 namespace save {
@@ -120,7 +119,7 @@ bool システムファイル読み込み(Game& g) {
     if (!speed_line) return false;
     double speed = 0;
     if (speed_line->size() == 2) {
-        speed = データTO数値(*speed_line);
+        speed = field::データTO数値(*speed_line);
     } else if (const auto d = decimal(*speed_line)) {
         speed = *d;
     } else {
@@ -212,8 +211,8 @@ void 設定前(Game& g) {
     sv.settings_phase = 0;
     show_settings_page(g, kSpeedRows, kSpeedHelp);
     設定カーソル(g);
-    g.dialogue.select_context = 12;
-    frame::総合(g, 3);
+    g.dialogue.select_context = dialogue::MenuContext::settings;
+    frame::総合(g, frame::GameMode::menu);
 }
 
 void 設定カーソル(Game& g) {
@@ -245,7 +244,7 @@ void 設定決定(Game& g) {
         sv.export_drive = "A";
         g.frame.speed_setting = sv.settings_cursor;
         sv.settings_cursor = 0;
-        g.dialogue.select_context = 23;
+        g.dialogue.select_context = dialogue::MenuContext::settings2;
         show_settings_page(g, kFontRows, kFontHelp);
         sv.settings_phase = 1;
         設定カーソル(g);
@@ -264,10 +263,10 @@ void 設定決定(Game& g) {
     g.gfx.s.msgbx.visible = false;
     g.gfx.s.msgbx.clear();
     settings_window(g).visible = false;
-    frame::総合(g, 0);
+    frame::総合(g, frame::GameMode::idle);
     g.field.walk_granularity = g.frame.map_speed_table[g.frame.speed_setting][1];
     継続ファイル読込(g);
-    scenes::evttr(g, 1);
+    frame::evttr(g, 1);
     if (!written) {
         sound::Soundpl(g, 2);
         dialogue::文章表示上2(g, "設定を保存できませんでした。");

@@ -11,18 +11,6 @@
 
 namespace scenes {
 
-void evttr(Game& g, int evttp) {
-    frame::総合(g, 4);
-    g.frame.scene_id = evttp;
-    g.frame.scene_step = 1;
-}
-
-void evttr2(Game& g, int evttp) {
-    frame::総合(g, 6);
-    g.frame.scene2_id = evttp;
-    g.frame.scene_step = 1;
-}
-
 void シナリオ処理(Game& g) {
     const auto rows = scene_table();
     const auto it = std::lower_bound(rows.begin(), rows.end(), g.frame.scene_id,
@@ -31,7 +19,7 @@ void シナリオ処理(Game& g) {
 }
 
 void hand_back_to_field(Game& g) {
-    frame::総合(g, 0);
+    frame::総合(g, frame::GameMode::idle);
     g.frame.scene_step = 0;
     g.gfx.s.msgbx.visible = false;
     field::fin_prces(g);
@@ -40,7 +28,7 @@ void hand_back_to_field(Game& g) {
 }
 
 void reenter_map(Game& g, int entry, int facing) {
-    frame::総合(g, 0);
+    frame::総合(g, frame::GameMode::idle);
     g.frame.scene_step = 0;
     sound::f_bgm(g, g.field.current_map);
     if (facing >= 0) g.field.facing = facing;
@@ -51,14 +39,14 @@ void reenter_map(Game& g, int entry, int facing) {
 void boss_battle_begin(Game& g, int boss) {
     dialogue::メッセージウインドゥ消去(g);
     g.battle.boss_id = boss;
-    g.frame.after_effect_action = 5;
+    g.frame.after_effect_action = frame::AfterEffect::boss_battle;
     gfx::画面エフェクト初期(g, 4);
 }
 
 void boss_battle_enter(Game& g) {
     g.frame.scene_step = 0;
-    frame::総合(g, 0);
-    frame::総合(g, 1);
+    frame::総合(g, frame::GameMode::idle);
+    frame::総合(g, frame::GameMode::wipe);
 }
 
 }  // namespace scenes

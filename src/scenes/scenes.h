@@ -7,13 +7,15 @@
 
 #include <array>
 
+#include "frame/tick.h"
+
 class Game;
 
 namespace scenes {
 
-void evttr(Game& g, int evttp);   // starts scene evttp of the first scene table
-void evttr2(Game& g, int evttp);  // starts scene evttp of the second scene table
-void シナリオ処理(Game& g);       // the tick of the first scene table
+using frame::evttr;          // starts scene evttp of the first scene table
+using frame::evttr2;         // starts scene evttp of the second scene table
+void シナリオ処理(Game& g);  // the tick of the first scene table
 
 // ---- Hand-overs ----
 

@@ -104,7 +104,7 @@ void イベント_猿会話(Game& g) {
             g.field.story_flags[0] = 1;
             break;
         case 9:
-            f.after_key_action = 4;
+            f.after_key_action = frame::AfterKey::back_to_field;
             frame::kwtt(g);
             break;
         default:
@@ -216,7 +216,7 @@ void event_flashback_break(Game& g) {
             gfx::画面エフェクト処理(g);
             break;
         case 14:
-            frame::総合(g, 0);
+            frame::総合(g, frame::GameMode::idle);
             f.scene_step = 0;
             field::mapdisp3(g);
             break;

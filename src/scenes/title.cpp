@@ -145,7 +145,7 @@ const std::vector<Step>& opening_steps() {
         },
         [](Game& g) {
             // Onto map 1 at its entry point 0, with the map's own music.
-            frame::総合(g, 0);
+            frame::総合(g, frame::GameMode::idle);
             sound::midistop(g);
             field::load_map_set(g, "map1.", "event1.mdt", "st_pos1.mdt", "");
             sound::f_bgm(g, g.field.current_map);
@@ -222,7 +222,7 @@ void イベント_著作権(Game& g) {
         case 4:
             // The hold: a key cuts it short with the accept sound (the key is left for the
             // title, which a key still held passes at once).
-            if (f.key_code != 0) {
+            if (f.key_code != frame::KeyCode::none) {
                 g.scenes.scene_counter = 0;
                 f.scene_step = 6;
                 sound::Soundst(g);
@@ -246,7 +246,7 @@ void イベント_著作権(Game& g) {
             gfx::画面エフェクト処理(g);
             break;
         case 8:
-            frame::総合(g, 0);
+            frame::総合(g, frame::GameMode::idle);
             evttr(g, 2);
             break;
         default:
@@ -272,9 +272,9 @@ void イベント_タイトル(Game& g) {
             gfx::画面描き換え(g);
             break;
         case 4:
-            if (f.key_code != 0) {
+            if (f.key_code != frame::KeyCode::none) {
                 sound::Soundpl(g, 0);
-                f.key_code = 0;
+                f.key_code = frame::KeyCode::none;
                 f.scene_step = 5;
                 gfx::画面エフェクト初期(g, 2);
             }
@@ -287,7 +287,7 @@ void イベント_タイトル(Game& g) {
             f.scene_step = 7;
             break;
         case 7:
-            frame::総合(g, 0);
+            frame::総合(g, frame::GameMode::idle);
             flllll(g);
             break;
         default:
@@ -297,9 +297,9 @@ void イベント_タイトル(Game& g) {
 
 void flllll(Game& g) {
     g.gfx.s.Msgbx3.visible = false;
-    g.dialogue.select_context = 5;
-    party::アイテム一覧(g);
-    frame::総合(g, 3);
+    g.dialogue.select_context = dialogue::MenuContext::title_files;
+    frame::アイテム一覧(g);
+    frame::総合(g, frame::GameMode::menu);
 }
 
 // ---- Scene 3: the opening --------------------------------------------------------------------

@@ -7,11 +7,11 @@
 #include <optional>
 #include <set>
 
-#include "battle/zone_table.h"
 #include "field/character_maps.h"
 #include "field/exit_tables.h"
 #include "field/inspect_tables.h"
 #include "field/patch_table.h"
+#include "field/zone_table.h"
 #include "party/technique_tables.h"
 #include "party/treasure_table.h"
 #include "scene_entries.h"
@@ -344,7 +344,7 @@ class MapChecker {
     }
 
     void check_zone_and_music() {
-        const int zone = battle::kMapZone[static_cast<std::size_t>(n() - 1)];
+        const int zone = field::kMapZone[static_cast<std::size_t>(n() - 1)];
         const std::string zone_text = zone < 0 ? "none" : str(zone);
         if (!m_.zone) {
             fault(map_where(m_, 1),

@@ -13,8 +13,10 @@
 //   print NAME...             print state variables, or time, ticks, presents, sounds
 //   set VAR VALUE             set a state variable
 //   expect VAR VALUE          stop with an error unless VAR reads VALUE
+//                             (game_mode, after_effect_action, after_key_action, key_code and
+//                             select_context take the names of their values too: field, menu)
 //   echo TEXT                 print TEXT
-//   call PROC ARG...          call one of the game's procedures by name (src/frame/calls.cpp)
+//   call PROC ARG...          call one of the game's procedures by name (src/app/calls.cpp)
 //   restart                   shut the game down and start it again on the same game folder
 //   walk [near] X Y | [near] event K | entry K | near npc K
 //                             walk the hero there on foot, one step a tick (docs/driver.md)
@@ -31,7 +33,7 @@
 #include <string_view>
 #include <vector>
 
-namespace frame {
+namespace app {
 
 class HeadlessGame;
 
@@ -64,4 +66,4 @@ bool run_script(const Script& script, HeadlessGame& first, std::ostream& out,
                 const std::filesystem::path& out_dir, ScriptError& error,
                 const Restarter& restart = {});
 
-}  // namespace frame
+}  // namespace app

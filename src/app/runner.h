@@ -11,7 +11,7 @@
 
 class Game;
 
-namespace frame {
+namespace app {
 
 // How long a tick of a nominal interval lasts. The shortest nominal interval (1 ms, the wipes
 // and battle motion of the slower speed classes) never meant 1 ms: those ticks were as fast as
@@ -67,4 +67,4 @@ class Runner {
     std::uint64_t recorded_ticks_ = 0;
 };
 
-}  // namespace frame
+}  // namespace app

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace frame {
+namespace app {
 
 struct AppOptions {
     std::filesystem::path game_dir = ".";
@@ -23,4 +23,4 @@ struct AppOptions {
 int run_windowed(const AppOptions& options);
 int run_headless(const AppOptions& options);
 
-}  // namespace frame
+}  // namespace app

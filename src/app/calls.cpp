@@ -1,4 +1,4 @@
-#include "frame/calls.h"
+#include "app/calls.h"
 
 #include <functional>
 #include <string_view>
@@ -20,7 +20,7 @@
 #include "scenes/scenes.h"
 #include "sound/sound.h"
 
-namespace frame {
+namespace app {
 
 namespace {
 
@@ -73,8 +73,8 @@ const std::vector<Procedure>& procedures() {
         {"画面描き換え", 0, false, [](Game& g, const Args&) { gfx::画面描き換え(g); }},
         {"grpl", 0, true, [](Game& g, const Args& a) { gfx::grpl(g, a.text); }},
         {"grpl2", 0, true, [](Game& g, const Args& a) { gfx::grpl2(g, a.text); }},
-        {"evttr", 1, false, [](Game& g, const Args& a) { scenes::evttr(g, a.n[0]); }},
-        {"evttr2", 1, false, [](Game& g, const Args& a) { scenes::evttr2(g, a.n[0]); }},
+        {"evttr", 1, false, [](Game& g, const Args& a) { frame::evttr(g, a.n[0]); }},
+        {"evttr2", 1, false, [](Game& g, const Args& a) { frame::evttr2(g, a.n[0]); }},
         // The field: "call マップ展開 1 0 0 0" then "call mapdisp1" puts the party on map 1.
         {"マップ展開", 4, false,
          [](Game& g, const Args& a) { field::マップ展開(g, a.n[0], a.n[1], a.n[2], a.n[3]); }},
@@ -89,7 +89,8 @@ const std::vector<Procedure>& procedures() {
         {"マップ変更", 0, false, [](Game& g, const Args&) { field::マップ変更(g); }},
         {"キャラM方向転換", 1, false,
          [](Game& g, const Args& a) { field::キャラM方向転換(g, a.n[0]); }},
-        {"総合", 1, false, [](Game& g, const Args& a) { 総合(g, a.n[0]); }},
+        {"総合", 1, false,
+         [](Game& g, const Args& a) { frame::総合(g, static_cast<frame::GameMode>(a.n[0])); }},
         {"flllll", 0, false, [](Game& g, const Args&) { scenes::flllll(g); }},
         {"名前入力前", 0, false, [](Game& g, const Args&) { dialogue::名前入力前(g); }},
         {"ファイル初期化", 0, false, [](Game& g, const Args&) { save::ファイル初期化(g); }},
@@ -99,10 +100,10 @@ const std::vector<Procedure>& procedures() {
         {"セーブファイル展開", 0, false, [](Game& g, const Args&) { save::セーブファイル展開(g); }},
         {"選択肢準備", 3, true,
          [](Game& g, const Args& a) { dialogue::選択肢準備(g, a.n[0], a.n[1], a.n[2], a.text); }},
-        {"選択肢準備1", 0, false, [](Game& g, const Args&) { dialogue::選択肢準備1(g); }},
+        {"選択肢準備1", 0, false, [](Game& g, const Args&) { party::選択肢準備1(g); }},
         {"誰にZ", 2, false, [](Game& g, const Args& a) { dialogue::誰にZ(g, a.n[0], a.n[1]); }},
         {"完全回復", 0, false, [](Game& g, const Args&) { battle::完全回復(g); }},
-        {"アイテム一覧", 0, false, [](Game& g, const Args&) { party::アイテム一覧(g); }},
+        {"アイテム一覧", 0, false, [](Game& g, const Args&) { frame::アイテム一覧(g); }},
         // Music and sound: "call Midiplay 1 midi\title." plays a piece that loops.
         {"Midiplay", 1, true, [](Game& g, const Args& a) { sound::Midiplay(g, a.text, a.n[0]); }},
         {"midistop", 0, false, [](Game& g, const Args&) { sound::midistop(g); }},
@@ -161,4 +162,4 @@ bool call_procedure(Game& g, const std::string& name, const std::vector<std::str
     return false;
 }
 
-}  // namespace frame
+}  // namespace app

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "app/runner.h"
 #include "frame/game.h"
-#include "frame/runner.h"
 #include "platform/audio.h"
 #include "platform/screen.h"
 
-namespace frame {
+namespace app {
 
 // A screen that shows nothing. It counts the pictures presented and, when asked, keeps a
 // fingerprint of each with its due time, so a test can tell what a player would have seen.
@@ -65,4 +65,4 @@ class HeadlessGame {
     Runner runner;
 };
 
-}  // namespace frame
+}  // namespace app

@@ -1,11 +1,11 @@
-#include "frame/state_vars.h"
+#include "app/state_vars.h"
 
 #include <functional>
 
 #include "frame/game.h"
 #include "platform/text.h"
 
-namespace frame {
+namespace app {
 
 namespace {
 
@@ -278,4 +278,4 @@ bool write_state(Game& g, std::string_view name, std::string_view value) {
     return false;
 }
 
-}  // namespace frame
+}  // namespace app

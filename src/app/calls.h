@@ -7,11 +7,11 @@
 
 class Game;
 
-namespace frame {
+namespace app {
 
 // Calls procedure name with the arguments as written; false, with the reason in error, for an
 // unknown procedure or arguments that do not fit it.
 bool call_procedure(Game& g, const std::string& name, const std::vector<std::string>& args,
                     std::string& error);
 
-}  // namespace frame
+}  // namespace app

@@ -5,10 +5,10 @@
 #include <array>
 #include <cstdint>
 
-namespace battle {
+namespace field {
 
 inline constexpr int kMapCount = 124;
 
 extern const std::array<std::int8_t, kMapCount> kMapZone;
 
-}  // namespace battle
+}  // namespace field

@@ -6,7 +6,7 @@
 
 class Game;
 
-namespace frame {
+namespace app {
 
 struct StartupOptions {
     std::optional<std::uint64_t> seed;  // a fixed seed instead of the time of day
@@ -24,4 +24,4 @@ void Form_Paint(Game& g);
 // Stops the music and the sound.
 void Form_Unload(Game& g);
 
-}  // namespace frame
+}  // namespace app

@@ -8,7 +8,7 @@
 
 class Game;
 
-namespace frame {
+namespace app {
 
 // The value of a variable ("game_mode", "hp[2]", "member_name[0]"); a whole array prints as its
 // values separated by commas. Nothing for an unknown name or an index out of range.
@@ -16,4 +16,4 @@ std::optional<std::string> read_state(Game& g, std::string_view name);
 // Sets a variable; false for an unknown name, an index out of range or a value of the wrong kind.
 bool write_state(Game& g, std::string_view name, std::string_view value);
 
-}  // namespace frame
+}  // namespace app

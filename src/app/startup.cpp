@@ -1,4 +1,4 @@
-#include "frame/startup.h"
+#include "app/startup.h"
 
 #include <chrono>
 #include <cmath>
@@ -11,10 +11,9 @@
 #include "gfx/font.h"
 #include "party/party.h"
 #include "save/save.h"
-#include "scenes/scenes.h"
 #include "sound/sound.h"
 
-namespace frame {
+namespace app {
 
 using platform::PenMode;
 using platform::Rop;
@@ -49,7 +48,7 @@ void set_pen_modes(Game& g) {
 void set_startup_values(Game& g) {
     party::PartyState& p = g.party;
     p.money_mark = "α";
-    g.frame.after_key_action = 1;
+    g.frame.after_key_action = frame::AfterKey::next_step;
     g.frame.input_lock = 0;
     p.condition_names = {"正常", "毒", "沈黙", "麻痺", "眠り", "石像", "戦闘不能"};
     party::set_fixed_member_names(g);
@@ -98,7 +97,7 @@ bool Form_Load(Game& g, const StartupOptions& options) {
     party::メインデータ展開(g);
     party::copy_spell_lists(g);
     // 14. Speed tables, directions, the attribute file, the hero's place in the view.
-    fill_speed_tables(g.frame);
+    frame::fill_speed_tables(g.frame);
     g.field.dir_vectors = {{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
     field::マップ属性read(g);
     g.field.hero_screen_col = 12;
@@ -120,7 +119,7 @@ bool Form_Load(Game& g, const StartupOptions& options) {
     // 18. With usable files: the continue file and the first scene.
     if (accepted) {
         save::継続ファイル読込(g);
-        scenes::evttr(g, 1);
+        frame::evttr(g, 1);
     }
     return true;
 }
@@ -145,4 +144,4 @@ void Form_Unload(Game& g) {
     g.timers_running = false;
 }
 
-}  // namespace frame
+}  // namespace app

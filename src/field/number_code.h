@@ -10,11 +10,11 @@
 #include <string>
 #include <string_view>
 
-namespace save {
+namespace field {
 
 // Number to data: the two characters of 変換数値.
 std::string 数値TOデータ(int 変換数値);
 // Data to number: the value of a code text (its bytes, as they lie in the file).
 int データTO数値(std::string_view 変換データ);
 
-}  // namespace save
+}  // namespace field

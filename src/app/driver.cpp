@@ -1,15 +1,17 @@
-#include "frame/driver.h"
+#include "app/driver.h"
 
+#include <span>
 #include <sstream>
 
+#include "app/calls.h"
+#include "app/headless.h"
+#include "app/state_vars.h"
 #include "field/pathfind.h"
-#include "frame/calls.h"
-#include "frame/headless.h"
-#include "frame/state_vars.h"
+#include "frame/game.h"
 #include "platform/keys.h"
 #include "platform/text.h"
 
-namespace frame {
+namespace app {
 
 namespace {
 
@@ -22,6 +24,45 @@ std::vector<std::string> words(std::string_view line) {
 }
 
 using platform::parse_whole;
+
+// The variables whose numbered values have names a script may write instead of the number
+// ("expect game_mode field"). print shows the number, as saves and recordings do.
+struct NamedValues {
+    std::string_view variable;
+    std::span<const frame::ValueName> names;
+};
+
+constexpr NamedValues kNamedValues[] = {
+    {"game_mode", frame::kGameModeNames},
+    {"after_effect_action", frame::kAfterEffectNames},
+    {"after_key_action", frame::kAfterKeyNames},
+    {"key_code", frame::kKeyCodeNames},
+    {"select_context", dialogue::kMenuContextNames},
+};
+
+std::span<const frame::ValueName> names_of(std::string_view variable) {
+    for (const NamedValues& v : kNamedValues) {
+        if (v.variable == variable) return v.names;
+    }
+    return {};
+}
+
+// A value as the variable reads it: a name of one of its values becomes that value's number;
+// anything else stays as written.
+std::string as_number(std::string_view variable, const std::string& value) {
+    for (const frame::ValueName& n : names_of(variable)) {
+        if (n.name == value) return std::to_string(n.value);
+    }
+    return value;
+}
+
+// A number read from a variable, with the name of its value where it has one: "5 (field)".
+std::string with_name(std::string_view variable, const std::string& number) {
+    for (const frame::ValueName& n : names_of(variable)) {
+        if (std::to_string(n.value) == number) return number + " (" + std::string(n.name) + ")";
+    }
+    return number;
+}
 
 struct Shape {
     std::string_view op;
@@ -134,7 +175,7 @@ bool walk(HeadlessGame& game, const std::vector<std::string>& a, std::string& wh
     const field::FieldState& f = g.field;
     const int map = f.current_map;
     for (int guard = 0; guard < 4000; ++guard) {
-        if (g.frame.game_mode != 5) {
+        if (g.frame.game_mode != frame::GameMode::field) {
             why = "the field is not walking (game_mode " + std::to_string(g.frame.game_mode) + ")";
             return false;
         }
@@ -178,16 +219,18 @@ bool walk(HeadlessGame& game, const std::vector<std::string>& a, std::string& wh
         const bool last = path->size() == 1 && !target->near;
         game.tap(kArrows[d]);
         // A random encounter on the way: the field comes back, and the walk goes on.
-        for (int i = 0; i < 1000 && g.frame.game_mode == 1 && g.frame.after_effect_action == 3;
+        for (int i = 0; i < 1000 && g.frame.game_mode == frame::GameMode::wipe &&
+                        g.frame.after_effect_action == frame::AfterEffect::encounter;
              ++i) {
             game.tick();
         }
-        for (int i = 0; i < 1000 && g.frame.game_mode == 1 && g.field.current_map == map &&
-                        g.frame.after_effect_action == 1;
+        for (int i = 0;
+             i < 1000 && g.frame.game_mode == frame::GameMode::wipe && g.field.current_map == map &&
+             g.frame.after_effect_action == frame::AfterEffect::back_to_field;
              ++i) {
             game.tick();
         }
-        if (g.frame.game_mode != 5 || f.current_map != map) {
+        if (g.frame.game_mode != frame::GameMode::field || f.current_map != map) {
             if (last) return true;
             why = "the walk left the field before its end, at (" + std::to_string(f.hero_x) + ", " +
                   std::to_string(f.hero_y) + ")";
@@ -263,14 +306,16 @@ bool run_script(const Script& script, HeadlessGame& first, std::ostream& out,
         } else if (c.op == "until") {
             long long limit = 10000;
             if (a.size() == 4) parse_whole(a[3], limit);
+            const std::string want = as_number(a[0], a[1]);
             long long n = 0;
             for (;;) {
                 const auto v = read_state(game.game, a[0]);
                 if (!v) return fail("unknown variable '" + a[0] + "'");
-                if (*v == a[1]) break;
+                if (*v == want) break;
                 if (n++ >= limit) {
                     return fail(a[0] + " did not become " + a[1] + " within " +
-                                std::to_string(limit) + " ticks (it is " + *v + ")");
+                                std::to_string(limit) + " ticks (it is " + with_name(a[0], *v) +
+                                ")");
                 }
                 game.tick();
             }
@@ -314,13 +359,15 @@ bool run_script(const Script& script, HeadlessGame& first, std::ostream& out,
             }
             if (!line.empty()) out << line << '\n';
         } else if (c.op == "set") {
-            if (!write_state(game.game, a[0], a[1])) {
+            if (!write_state(game.game, a[0], as_number(a[0], a[1]))) {
                 return fail("cannot set '" + a[0] + "' to '" + a[1] + "'");
             }
         } else if (c.op == "expect") {
             const auto v = read_state(game.game, a[0]);
             if (!v) return fail("unknown variable '" + a[0] + "'");
-            if (*v != a[1]) return fail("expected " + a[0] + "=" + a[1] + ", found " + *v);
+            if (*v != as_number(a[0], a[1])) {
+                return fail("expected " + a[0] + "=" + a[1] + ", found " + with_name(a[0], *v));
+            }
         } else if (c.op == "echo") {
             out << (a.empty() ? "" : a[0]) << '\n';
         } else if (c.op == "walk") {
@@ -334,4 +381,4 @@ bool run_script(const Script& script, HeadlessGame& first, std::ostream& out,
     return true;
 }
 
-}  // namespace frame
+}  // namespace app

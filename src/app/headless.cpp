@@ -1,9 +1,10 @@
-#include "frame/headless.h"
+#include "app/headless.h"
 
-#include "frame/startup.h"
+#include "app/startup.h"
+#include "app/wiring.h"
 #include "platform/image_io.h"
 
-namespace frame {
+namespace app {
 
 namespace {
 
@@ -25,7 +26,9 @@ void HeadlessScreen::present(const platform::Surface& window,
 }
 
 HeadlessGame::HeadlessGame(const std::filesystem::path& game_dir)
-    : game(platform::GameFolder(game_dir), screen, audio), runner(game) {}
+    : game(platform::GameFolder(game_dir), screen, audio), runner(game) {
+    wire(game);
+}
 
 bool HeadlessGame::start(std::optional<std::uint64_t> seed, bool single_instance) {
     StartupOptions options;
@@ -61,4 +64,4 @@ bool HeadlessGame::write_png(const std::filesystem::path& path) const {
     return platform::write_png(path, frame().image());
 }
 
-}  // namespace frame
+}  // namespace app

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace frame {
+namespace app {
 
 class Runner;
 
@@ -32,4 +32,4 @@ class Pacer {
     std::int64_t speed_ = 1;
 };
 
-}  // namespace frame
+}  // namespace app

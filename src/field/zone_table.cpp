@@ -1,6 +1,6 @@
-#include "battle/zone_table.h"
+#include "field/zone_table.h"
 
-namespace battle {
+namespace field {
 
 const std::array<std::int8_t, kMapCount> kMapZone = {
     -1, -1, -1, 0,  1,  1,  -1, -1, 2,  -1,  // maps 1..10
@@ -18,4 +18,4 @@ const std::array<std::int8_t, kMapCount> kMapZone = {
     -1, -1, -1, -1,                          // maps 121..124
 };
 
-}  // namespace battle
+}  // namespace field

@@ -1,6 +1,6 @@
-#include "save/number_code.h"
+#include "field/number_code.h"
 
-namespace save {
+namespace field {
 
 std::string 数値TOデータ(int 変換数値) {
     const int high = 変換数値 >= 97 ? 変換数値 / 97 : 0;
@@ -18,4 +18,4 @@ int データTO数値(std::string_view 変換データ) {
     return (l - 32) * 97 + (r - 32);
 }
 
-}  // namespace save
+}  // namespace field

@@ -1,10 +1,10 @@
-#include "frame/pacer.h"
+#include "app/pacer.h"
 
 #include <algorithm>
 
-#include "frame/runner.h"
+#include "app/runner.h"
 
-namespace frame {
+namespace app {
 
 Pacer::Pacer(Runner& runner, std::int64_t wall_now)
     : runner_(runner), wall0_(wall_now), game0_(runner.now()) {}
@@ -38,4 +38,4 @@ std::int64_t Pacer::sleep_ms(std::int64_t wall_now,
     return std::clamp<std::int64_t>((next - game_time(wall_now)) / speed_, 0, 10);
 }
 
-}  // namespace frame
+}  // namespace app

@@ -1,14 +1,14 @@
-#include "frame/runner.h"
+#include "app/runner.h"
 
 #include <algorithm>
 
+#include "app/startup.h"
 #include "frame/game.h"
-#include "frame/startup.h"
 #include "frame/tick.h"
 #include "platform/keys.h"
 #include "sound/sound.h"
 
-namespace frame {
+namespace app {
 
 namespace vk = platform::vk;
 
@@ -26,7 +26,7 @@ bool is_arrow(int key) {
 // How long a held key waits before its next repeat: `first` after the press itself.
 std::int64_t repeat_delay(const Game& g, int key, bool first) {
     if (!is_arrow(key)) return first ? RepeatPolicy::kOtherDelayMs : RepeatPolicy::kOtherRateMs;
-    if (g.frame.game_mode == 5) return RepeatPolicy::kWalkDelayMs;
+    if (g.frame.game_mode == frame::GameMode::field) return RepeatPolicy::kWalkDelayMs;
     return first ? RepeatPolicy::kMenuDelayMs : RepeatPolicy::kMenuRateMs;
 }
 
@@ -39,7 +39,7 @@ void Runner::tick() {
     g_.tick_start_ms = now_ms_;
     g_.presents_in_tick = 0;
     g_.audio.set_time(now_ms_);
-    total_Timer(g_);
+    frame::total_Timer(g_);
     g_.show_if_changed();
     const std::int64_t drawing = g_.presents_in_tick * Game::kPresentCostMs;
     now_ms_ += std::max(real_interval_ms(g_.frame.tick_interval), drawing);
@@ -72,12 +72,12 @@ void Runner::release(int vk) {
 
 void Runner::key_down_event(int vk) {
     note("key", vk);
-    Form_KeyDown(g_, vk, 0);
+    frame::Form_KeyDown(g_, vk, 0);
 }
 
 void Runner::key_up_event(int vk) {
     note("keyup", vk);
-    Form_KeyUp(g_, vk, 0);
+    frame::Form_KeyUp(g_, vk, 0);
 }
 
 void Runner::paint() {
@@ -113,4 +113,4 @@ void Runner::note(const char* what, int vk) {
     record_->flush();
 }
 
-}  // namespace frame
+}  // namespace app

@@ -1,4 +1,4 @@
-#include "frame/app.h"
+#include "app/app.h"
 
 #include <SDL.h>
 
@@ -9,17 +9,18 @@
 #include <memory>
 #include <vector>
 
-#include "frame/driver.h"
+#include "app/driver.h"
+#include "app/headless.h"
+#include "app/pacer.h"
+#include "app/runner.h"
+#include "app/startup.h"
+#include "app/wiring.h"
 #include "frame/game.h"
-#include "frame/headless.h"
-#include "frame/pacer.h"
-#include "frame/runner.h"
-#include "frame/startup.h"
 #include "platform/game_folder.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_window.h"
 
-namespace frame {
+namespace app {
 
 int run_windowed(const AppOptions& options) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
@@ -39,6 +40,7 @@ int run_windowed(const AppOptions& options) {
     }
     platform::SdlAudio audio;
     Game game(platform::GameFolder(options.game_dir), *window, audio);
+    wire(game);
     Runner runner(game);
 
     const std::uint64_t seed = options.seed ? *options.seed : time_of_day_seed();
@@ -141,4 +143,4 @@ int run_headless(const AppOptions& options) {
     return game->game.quit_code > 0 ? game->game.quit_code : 0;
 }
 
-}  // namespace frame
+}  // namespace app
