@@ -11,6 +11,7 @@
 #include "battle/battle_state.h"
 #include "battle/damage_table.h"
 #include "battle/enemy_kinds.h"
+#include "battle/enemy_parties.h"
 #include "battle/rules.h"
 #include "battle/zone_table.h"
 #include "frame/game.h"

@@ -9,7 +9,7 @@
 #include <span>
 #include <type_traits>
 
-#include "battle/zone_table.h"
+#include "battle/enemy_parties.h"
 
 namespace battle {
 
