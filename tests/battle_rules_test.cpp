@@ -446,6 +446,24 @@ TEST(TurnStart, PoisonTakesSevenPercentTruncatedAndCanKnockOut) {
     }
 }
 
+TEST(TurnStart, PoisonHurtsEveryPoisonedMemberAndAFallenActorPasses) {
+    Party p;
+    p[0] = {50, 100, 0, 0, 0, 0};
+    p[1] = {7, 100, 0, 0, 1, 0};   // falls to the tick
+    p[2] = {90, 300, 0, 0, 1, 1};  // loses 21
+    p[3] = {0, 100, 0, 0, 6, 0};
+    const Party after = poison_tick(p, kBattlePoisonPercent);
+    EXPECT_EQ(after[0].hp, 50);
+    EXPECT_EQ(after[1].hp, 0);
+    EXPECT_EQ(after[1].condition, 6);
+    EXPECT_EQ(after[2].hp, 69);
+    EXPECT_EQ(after[2].condition, 1);
+    EXPECT_EQ(after[3].condition, 6);
+    // Member 1 was about to act: knocked out by the poison, it passes whatever the roll.
+    EXPECT_TRUE(start_turn(after[1].condition, after[1].confused, 1).passes);
+    EXPECT_FALSE(start_turn(after[2].condition, after[2].confused, 50).passes);
+}
+
 TEST(BattleOutcome, DefeatIsTestedBeforeVictory) {
     struct Case {
         std::array<int, 4> members;

@@ -282,6 +282,16 @@ int percent_of(int percent, int max_hp) {
     return clamp_to_int(static_cast<std::int64_t>(percent) * max_hp / 100);
 }
 
+Party poison_tick(Party party, int percent) {
+    for (Member& m : party) {
+        if (m.condition != 1) continue;
+        const Vitals v = lose_hp({m.hp, m.condition}, percent_of(percent, m.max_hp));
+        m.hp = v.hp;
+        m.condition = v.condition;
+    }
+    return party;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Recovery
 

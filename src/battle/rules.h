@@ -217,6 +217,10 @@ struct Member {
 };
 using Party = std::array<Member, 4>;
 
+// The poison tick (味方ダメージ2) at every party turn start: each poisoned member loses
+// `percent` of its maximum HP, whoever acts.
+Party poison_tick(Party party, int percent);
+
 // recovery_target: 6 (everybody) for the group kinds 4, 5, 6 and 28, else the chosen target.
 int recovery_target(int kind, int chosen);
 
