@@ -137,6 +137,20 @@ TEST(ScenarioTable, FixedLinesHaveThePlansWords) {
     EXPECT_GT(checked, 0) << "no fixed line of the plan was recognised";
 }
 
+// A code letter takes the characters after it as its argument, so one used as an ordinary letter
+// ("ＣＯＭＥ") silently eats the next character; the build cannot tell, so it is checked here.
+TEST(ScenarioTable, CodeLettersAppearOnlyAsCodes) {
+    const std::regex codes("(Ｃ|ｃ)[0-9]|(Ｓ|ｓ|Ｖ|ｖ)[0-9]{4}|(Ｐ|ｐ)[0-9]{2}|Ｑ|ｑ");
+    const std::regex letter("Ｃ|ｃ|Ｓ|ｓ|Ｖ|ｖ|Ｐ|ｐ|Ｑ|ｑ");
+    for (const auto& [scenario, lines] : all_written()) {
+        for (const auto& [n, text] : lines) {
+            const std::string rest = std::regex_replace(text, codes, "");
+            EXPECT_FALSE(std::regex_search(rest, letter))
+                << file_name(scenario) << ": line " << n << " uses a code letter as text: " << text;
+        }
+    }
+}
+
 TEST(ScenarioTable, NoTwoPlacesShareALineUnlessPlanned) {
     // The weapon shops' greeting stands twice on purpose (scenario 2 line 36, scenario 4 line 12).
     const std::set<std::set<Key>> allowed = {{{2, 36}, {4, 12}}};
