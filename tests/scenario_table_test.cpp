@@ -95,9 +95,9 @@ std::string as_shown(std::string text) {
     return text;
 }
 
-TEST(ScenarioTable, EveryWrittenScenarioFillsExactlyThePlannedLines) {
+TEST(ScenarioTable, EveryScenarioFillsExactlyThePlannedLines) {
     const auto written = all_written();
-    ASSERT_TRUE(written.count(0)) << "the opening's file is missing";
+    for (int s = 0; s <= 30; ++s) EXPECT_TRUE(written.count(s)) << file_name(s) << " is missing";
     for (const auto& [scenario, lines] : written) {
         const auto ranges = planned_ranges(scenario);
         std::set<int> planned;
@@ -128,7 +128,7 @@ TEST(ScenarioTable, FixedLinesHaveThePlansWords) {
         const int scenario = std::stoi(m[1]);
         const int n = std::stoi(m[2]);
         const auto file = written.find(scenario);
-        if (file == written.end()) continue;  // not written yet: the test above names the gaps
+        if (file == written.end()) continue;  // the test above names a missing file
         const auto line = file->second.find(n);
         ASSERT_NE(line, file->second.end()) << file_name(scenario) << ": line " << n;
         EXPECT_EQ(as_shown(line->second), m[4].str()) << file_name(scenario) << ": line " << n;
