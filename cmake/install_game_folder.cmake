@@ -7,6 +7,8 @@
 #   cmake -DFELMORA_GAME_DIR=DIR -DCMAKE_INSTALL_PREFIX=P -DFELMORA_DATA_DESTINATION=share/felmora3
 #         -P cmake/install_game_folder.cmake
 
+cmake_policy(VERSION 3.25)
+
 foreach(var FELMORA_GAME_DIR FELMORA_DATA_DESTINATION CMAKE_INSTALL_PREFIX)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "install_game_folder.cmake needs ${var}")

@@ -2,6 +2,8 @@
 # program's full path (the prefix may not be on the PATH the desktop starts programs with), the
 # app id and the summary filled in. Run by the install rules (cmake/install.cmake).
 
+cmake_policy(VERSION 3.25)
+
 if(IS_ABSOLUTE "${FELMORA_BIN_DESTINATION}")
     set(FELMORA_EXEC "${FELMORA_BIN_DESTINATION}/felmora3")
 else()

@@ -71,8 +71,8 @@ void print_folders(const platform::GameFolder& folder) {
         std::printf("  player's files   %s\n", folder.player_root()->c_str());
     } else {
         std::printf(
-            "  player's files   nowhere: the game folder cannot be written and there is "
-            "no home folder (saving is refused)\n");
+            "  player's files   nowhere: neither HOME nor XDG_DATA_HOME names a folder for "
+            "them (saving is refused)\n");
     }
 }
 

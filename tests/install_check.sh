@@ -60,10 +60,10 @@ if command -v desktop-file-validate >/dev/null; then
         fail "the launcher does not validate"
 fi
 if command -v groff >/dev/null; then
-    warnings=$(groff -man -Tutf8 -ww -z "$prefix/share/man/man6/felmora3.6" 2>&1)
+    warnings=$(groff -k -man -Tutf8 -ww -z "$prefix/share/man/man6/felmora3.6" 2>&1)
     [[ -z $warnings ]] || fail "the manual page has roff warnings: $warnings"
 fi
-grep -q -- '--game-dir' "$prefix/share/man/man6/felmora3.6" || fail "the manual page lacks options"
+grep -qF -- '\-\-game\-dir' "$prefix/share/man/man6/felmora3.6" || fail "the manual page lacks options"
 
 # ---- The player: a home of their own, the prefix read-only ------------------------------------
 home=$work/home

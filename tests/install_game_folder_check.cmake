@@ -1,6 +1,8 @@
 # The install rules' copy of the game folder leaves the player's files out, and refuses a game
 # folder that was never built. Run by ctest: cmake -DSOURCE_DIR=... -DWORK_DIR=... -P this file.
 
+cmake_policy(VERSION 3.25)
+
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(game "${WORK_DIR}/game")
 set(prefix "${WORK_DIR}/prefix")
@@ -21,7 +23,8 @@ function(install_folder folder result_var output_var)
                 -P ${SOURCE_DIR}/cmake/install_game_folder.cmake
         RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
     set(${result_var} "${result}" PARENT_SCOPE)
-    set(${output_var} "${out}${err}" PARENT_SCOPE)
+    string(REGEX REPLACE "[ \t\r\n]+" " " out "${out}${err}")  # messages wrap at any width
+    set(${output_var} "${out}" PARENT_SCOPE)
 endfunction()
 
 install_folder("${game}" result output)

@@ -35,9 +35,9 @@ bool Game::claim_game_folder() {
     folder_problem.clear();
     const auto file = folder.write_path("felmora3.lock");
     if (!file) {
-        folder_problem = "the game folder " + folder.root().string() +
-                         " cannot be written and there is no home folder for the player's "
-                         "files: the game plays, but cannot save";
+        folder_problem =
+            "there is no folder for the player's files (neither HOME nor XDG_DATA_HOME names "
+            "one, and the game folder cannot take them): the game plays, but cannot save";
         return true;
     }
     platform::LockAttempt attempt = platform::InstanceLock::acquire(*file);

@@ -132,20 +132,21 @@ std::optional<std::string> from_help(std::string_view help, const Page& page, st
 
     // The paragraphs before the first heading describe the program.
     out << ".SH DESCRIPTION\n";
-    bool in_list = false;    // the section's last line was an entry of a list
-    bool paragraph = false;  // text has been written since the last paragraph break
+    bool in_list = false;   // the section's last line was an entry of a list
+    bool new_para = false;  // a blank line since the last text: the next text starts a paragraph
+    bool has_text = false;  // the section has text already
     for (; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (trim(line).empty()) {
-            if (paragraph && !in_list) out << ".PP\n";
-            paragraph = false;
+            new_para = true;
             continue;
         }
         if (is_heading(line)) {
             if (!page.until.empty() && line == page.until) break;
             out << ".SH " << escape(upper(line.substr(0, line.size() - 1))) << '\n';
             in_list = false;
-            paragraph = false;
+            new_para = false;
+            has_text = false;
             continue;
         }
         const std::size_t indent = indent_of(line);
@@ -157,14 +158,15 @@ std::optional<std::string> from_help(std::string_view help, const Page& page, st
                 << term(body.substr(0, gap)) << '\n'
                 << prose(trim(body.substr(gap))) << '\n';
             in_list = true;
-        } else if (in_list && indent > 2) {
+        } else if (in_list && indent > 2 && !new_para) {
             out << prose(trim(body)) << '\n';  // the entry above goes on
         } else {
-            if (in_list) out << ".PP\n";
+            if ((new_para && has_text) || in_list) out << ".PP\n";
             in_list = false;
             out << prose(trim(body)) << '\n';
         }
-        paragraph = true;
+        new_para = false;
+        has_text = true;
     }
     return out.str();
 }

@@ -48,6 +48,8 @@ TEST(ManPage, SectionsListsAndParagraphs) {
         "  The game folder holds the d-pad's data; see --game-dir.\n"
         "  .dot lines and back\\slashes are text.\n"
         "\n"
+        "  A second paragraph.\n"
+        "\n"
         "Environment:\n"
         "  XDG_DATA_HOME      where the player's folder is made\n"
         "\n"
@@ -68,6 +70,7 @@ TEST(ManPage, SectionsListsAndParagraphs) {
          ".SH FILES\nThe game folder holds the d-pad's data; see \\-\\-game\\-dir.\n"},
         {"a line starting with a dot is guarded, a backslash escaped",
          "\\&.dot lines and back\\eslashes are text.\n"},
+        {"a paragraph after a blank line", "are text.\n.PP\nA second paragraph.\n.SH"},
         {"a variable",
          ".SH ENVIRONMENT\n.TP\n\\fBXDG_DATA_HOME\\fR\nwhere the player's folder is made\n"},
     };
