@@ -82,6 +82,10 @@ before=$(snapshot)
 
 game() { # game ENV... -- ARGS...: the installed game in a clean environment, as the player
     local env=()
+    # A sanitizer build keeps its settings (the leak suppressions of the desktop's libraries).
+    for v in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+        [[ -n ${!v:-} ]] && env+=("$v=${!v}")
+    done
     while [[ $1 != -- ]]; do
         env+=("$1")
         shift
