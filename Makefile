@@ -1,13 +1,16 @@
 # The two commands of the README:
 #   make run    set up this Debian machine, build the game and its game folder, start the game
 #   make test   set up this Debian machine, build everything and run every test
-# and: make bench (speed measurements), make build, make clean.
+# and: make bench (speed measurements), make build, make clean, and
+#   make install PREFIX=DIR   build, then install the game under DIR (default /usr/local;
+#                             DESTDIR=... stages it for a package)
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+PREFIX ?= /usr/local
 
-.PHONY: setup build run test test-sanitize bench clean
+.PHONY: setup build run test test-sanitize bench install clean
 
 setup:
 	@tools/setup.sh
@@ -34,6 +37,9 @@ test-sanitize: setup
 
 bench: build
 	@$(BUILD)/felmora_bench
+
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 clean:
 	@rm -rf $(BUILD) build-sanitize
