@@ -8,10 +8,6 @@ namespace battle {
 struct BattleState {
     int boss_id = 0;
 
-    // The member picker of the field menus: its window (0 whto, 1 wht2) and cursor.
-    int who_window = 0;
-    int who_cursor = 0;
-
     // The battle sprite slots 1..31 drawn by the compositor.
     std::array<int, 32> sprite_visible{};
     std::array<int, 32> sprite_x{};

@@ -24,10 +24,6 @@ struct DialogueState {
     int choice_count = 0;
     int choice_after = 0;  // what deciding does: 1 starts scene 91 or 92
 
-    // The member picker: 1 = shown grey by the caller / cannot be chosen.
-    std::array<int, 4> who_greyed{};
-    std::array<int, 4> who_blocked{};
-
     // The name entry.
     std::string entry_name;
     int entry_length = 0;                        // in characters, at most 4

@@ -38,8 +38,14 @@ struct PartyState {
     std::array<std::string, kPlaces> location_name;  // [map id - 1], the save list's place names
     std::string money_mark;
     std::string face_folder;
-    int command_cursor = 0;    // the field command menu's row
-    int pending_action = 0;    // what the member picker's choice is for
+    int command_cursor = 0;  // the field command menu's row
+    int pending_action = 0;  // what the member picker's choice is for
+    // The member picker: its window (0 whto, 1 wht2), its cursor, and per member 1 = shown grey
+    // by the menu that opened it / cannot be chosen.
+    int who_window = 0;
+    int who_cursor = 0;
+    std::array<int, 4> who_greyed{};
+    std::array<int, 4> who_blocked{};
     int item_last_page = 0;    // last page of the item list
     int item_list_mode = 0;    // which item list is open: 0 on surface 14, 1 on surface 15
     int item_row = 0;          // the item list's cursor row

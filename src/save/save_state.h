@@ -31,10 +31,8 @@ struct SaveState {
     std::array<int, 3> slot_map{kEmptySlot, kEmptySlot, kEmptySlot};
 
     // The file screen.
-    int file_cursor = 0;        // 0..2 the slots, 3 "スタート", 4 the bonus row
-    int file_cursor_prev = 0;   // the row whose highlight is on screen
-    int file_cursor_fresh = 0;  // 1 right after the list was drawn
-    int file_list_mode = 0;     // 0 play (title), 1 load, 2 save
+    int file_cursor = 0;     // 0..2 the slots, 3 "スタート", 4 the bonus row
+    int file_list_mode = 0;  // 0 play (title), 1 load, 2 save
 
     // The system file.
     double speed_read = 0;  // the speed class as read, before it is truncated and checked
