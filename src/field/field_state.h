@@ -1,5 +1,6 @@
 // Field state: the current map and its cells, the hero and his movement states, the view around
-// him, inspection, exits, and the story's progress flags that the map reads and patches.
+// him, inspection and exits. The story's flags that the map reads and patches are the progress
+// record (field/progress_state.h).
 #pragma once
 
 #include <array>
@@ -79,12 +80,6 @@ struct FieldState {
     // ---- Exits ----
     int current_floor = 0;  // the lift's floor, 0..4
     int return_door = 0;    // 0..3: where scene 6 puts the party back
-
-    // ---- Story progress (saved): set by scenes and inspection, read by the cell patches ----
-    std::array<int, 41> story_flags{};  // [5] is the flashback chapter counter
-    std::array<int, 11> story_flags2{};
-    std::array<int, 8> story_flags3{};  // [1..6] the six seals, [7] the tower gate
-    std::array<int, 1000> map_flags{};  // switches, levers, doors and walls of the maps
 
     // The cell value at (x, y); 0 outside the 301 x 301 grid.
     int cell(int x, int y) const {

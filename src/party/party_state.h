@@ -29,10 +29,7 @@ struct PartyState {
     int chip_count = 0;    // chips held
     int chips_seen = 0;    // chips found so far
     int secret_stage = 0;  // how many secret techniques are known (0..7)
-    std::array<int, 6> valuable_flags{};
-    std::array<int, 6> picture_flags{};
-    std::array<int, 201> treasure_opened{};  // [treasure id - 1]
-    int last_picture = 0;                    // the picture found or asked for last, 1..6
+    int last_picture = 0;  // the picture found or asked for last, 1..6
 
     std::array<std::string, 7> condition_names;
     std::array<std::string, kPlaces> location_name;  // [map id - 1], the save list's place names

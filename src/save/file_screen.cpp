@@ -291,13 +291,7 @@ void ファイル初期化(Game& g) {
     f.lever_timer = 0;
     p.party_size = 4;
     // A new game starts with every flag table clear, whatever the session played before.
-    p.treasure_opened.fill(0);
-    f.map_flags.fill(0);
-    f.story_flags.fill(0);
-    f.story_flags2.fill(0);
-    f.story_flags3.fill(0);
-    p.valuable_flags.fill(0);
-    p.picture_flags.fill(0);
+    g.progress = field::ProgressState{};
 }
 
 }  // namespace save
