@@ -89,4 +89,17 @@ struct ProgressState {
     }
 };
 
+// The names the driver's scripts read and set this state by (print, set, expect): each(name,
+// field) for every field a script may use, an int, a string or an array of either.
+template <typename Each>
+void state_fields(ProgressState& s, Each&& each) {
+    each("story_flags", s.story_flags);
+    each("story_flags2", s.story_flags2);
+    each("story_flags3", s.story_flags3);
+    each("map_flags", s.map_flags);
+    each("treasure_opened", s.treasure_opened);
+    each("valuable_flags", s.valuable_flags);
+    each("picture_flags", s.picture_flags);
+}
+
 }  // namespace field

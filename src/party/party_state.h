@@ -51,4 +51,44 @@ struct PartyState {
     int sunday_flag = 0;       // 1 when the game was started on a Sunday
 };
 
+// The names the driver's scripts read and set this state by (print, set, expect): each(name,
+// field) for every field a script may use, an int, a string or an array of either.
+template <typename Each>
+void state_fields(PartyState& s, Each&& each) {
+    each("who_greyed", s.who_greyed);
+    each("who_blocked", s.who_blocked);
+    each("who_window", s.who_window);
+    each("who_cursor", s.who_cursor);
+    each("condition", s.condition);
+    each("hp", s.hp);
+    each("max_hp", s.max_hp);
+    each("accessory", s.accessory);
+    each("last_picture", s.last_picture);
+    each("mp", s.mp);
+    each("max_mp", s.max_mp);
+    each("attack", s.attack);
+    each("defence", s.defence);
+    each("agility", s.agility);
+    each("level", s.level);
+    each("experience", s.experience);
+    each("next_level_exp", s.next_level_exp);
+    each("weapon", s.weapon);
+    each("armour", s.armour);
+    each("magic_count", s.magic_count);
+    each("party_size", s.party_size);
+    each("money", s.money);
+    each("item_box", s.item_box);
+    each("chip_count", s.chip_count);
+    each("chips_seen", s.chips_seen);
+    each("secret_stage", s.secret_stage);
+    each("pending_action", s.pending_action);
+    each("command_cursor", s.command_cursor);
+    each("warp_count", s.warp_count);
+    each("sunday_flag", s.sunday_flag);
+    each("member_name", s.member_name);
+    each("condition_names", s.condition_names);
+    each("money_mark", s.money_mark);
+    each("location_name", s.location_name);
+}
+
 }  // namespace party

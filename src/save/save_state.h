@@ -54,4 +54,20 @@ struct SaveState {
     std::string id_text;
 };
 
+// The names the driver's scripts read and set this state by (print, set, expect): each(name,
+// field) for every field a script may use, an int, a string or an array of either.
+template <typename Each>
+void state_fields(SaveState& s, Each&& each) {
+    each("slot_level", s.slot_level);
+    each("slot_map", s.slot_map);
+    each("file_cursor", s.file_cursor);
+    each("file_list_mode", s.file_list_mode);
+    each("bonus_unlocked", s.bonus_unlocked);
+    each("note_coins", s.note_coins);
+    each("continue_mode", s.continue_mode);
+    each("settings_cursor", s.settings_cursor);
+    each("settings_phase", s.settings_phase);
+    each("export_drive", s.export_drive);
+}
+
 }  // namespace save
