@@ -52,7 +52,7 @@ void boss_scene(Game& g, int scene) {
 
 // The flashback chapter counter.
 int& chapter(Game& g) {
-    return g.field.story_flags[5];
+    return g.progress.story_flags[5];
 }
 
 constexpr int kLastChapter = 36;
@@ -78,7 +78,7 @@ void イベント_猿会話(Game& g) {
     switch (f.scene_step) {
         case 1:
             dialogue::メッセージウインドゥ出現(g);
-            f.scene_step = g.party.valuable_flags[0] == 0 ? 2 : 6;
+            f.scene_step = g.progress.valuable_flags[0] == 0 ? 2 : 6;
             break;
         case 2:
             dialogue::Message(g, 2, 0);
@@ -100,8 +100,8 @@ void イベント_猿会話(Game& g) {
             break;
         case 8:
             dialogue::Message(g, 2, 3);
-            g.party.valuable_flags[0] = 2;
-            g.field.story_flags[0] = 1;
+            g.progress.valuable_flags[0] = 2;
+            g.progress.story_flags[0] = 1;
             break;
         case 9:
             f.after_key_action = 4;
@@ -144,7 +144,7 @@ void イベント_社長室前(Game& g) {
     frame::FrameState& f = g.frame;
     switch (f.scene_step) {
         case 1:
-            if (g.field.story_flags[3] == 0) {
+            if (g.progress.story_flags[3] == 0) {
                 sound::midistop(g);
                 dialogue::メッセージウインドゥ出現(g);
                 f.scene_step = 2;
