@@ -13,7 +13,9 @@
 #include "field/field.h"
 #include "field_fixture.h"
 #include "frame/game.h"
+#include "frame/tick.h"
 #include "platform/keys.h"
+#include "scenes/scene_language.h"
 #include "scenes/scene_table.h"
 
 namespace {
@@ -197,6 +199,24 @@ TEST_F(SceneTest, TheFlashbacksCountTheirChapters) {
         EXPECT_EQ(g.field.story_flags[5], c.counter_after) << c.counter_before;
         EXPECT_EQ(g.party.chip_count, c.chips_after) << c.counter_before;
     }
+}
+
+TEST_F(SceneTest, SomeoneTalksAndTheLastKeyReturnsToTheField) {
+    const scenes::Program p = scenes::program({scenes::talk(0, 24, 26)});
+    frame::総合(g, 4);
+    g.frame.scene_step = 1;
+    std::vector<std::string> lines;
+    for (int i = 0; i < 40 && g.frame.game_mode == 4; ++i) {
+        const int step = g.frame.scene_step;
+        scenes::run_step(g, p);
+        if (g.frame.scene_step == step && g.frame.game_mode == 4) {  // a key wait
+            lines.push_back(g.dialogue.message_line);
+            g.frame.key_code = 5;
+        }
+    }
+    EXPECT_EQ(lines.size(), 3u);
+    EXPECT_EQ(g.frame.game_mode, 5);
+    EXPECT_FALSE(g.gfx.s.msgbx.visible);
 }
 
 TEST_F(SceneTest, TheFieldWipeOutShowsItsLineAndStartsTheGameAgain) {

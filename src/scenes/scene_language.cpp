@@ -541,6 +541,15 @@ Part close() {
     return p;
 }
 
+Part talk(int scenario, int first, int last) {
+    Part p(window());
+    Part lines = say(scenario, first, last - 1);
+    p.steps.insert(p.steps.end(), lines.steps.begin(), lines.steps.end());
+    p.steps.emplace_back(line(scenario, last));
+    p.steps.emplace_back(key_to_field());
+    return p;
+}
+
 Instr picture(std::string_view file) {
     return named(Op::picture, file);
 }

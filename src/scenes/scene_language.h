@@ -208,6 +208,9 @@ Instr hide_window();              // the window closes; the picture stays withou
 Part say(int scenario, int n);    // a line and its key wait
 Part say(int scenario, int first, int last);  // lines first..last, each with its key wait
 Part close();                                 // the window closes and the picture wipes away
+// Someone talks: the window opens, lines first..last, and the key after the last one returns to
+// the field. The whole of a scene that only has something to say.
+Part talk(int scenario, int first, int last);
 
 // Pictures and wipes.
 Instr picture(std::string_view file);       // an event picture, behind the screen until a wipe
