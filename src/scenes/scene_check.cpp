@@ -55,10 +55,6 @@ int range_of(const Value& v) {
     }
 }
 
-bool uses_value(Op op) {
-    return op == Op::set || op == Op::add || op == Op::jump_if || op == Op::either;
-}
-
 // Where control can go from a step.
 struct Exits {
     bool advances = false;  // to the next step
@@ -152,13 +148,15 @@ void check_content(const Instr& i, int step, const Content& c, std::vector<Probl
         default:
             break;
     }
-    if (uses_value(i.op) && i.test.kind != Test::Kind::key_pressed &&
-        i.test.kind != Test::Kind::holds_item) {
-        const Value& v = i.test.value;
+    auto in_range = [&](const Value& v) {
         if (v.index < 0 || v.index >= range_of(v)) {
-            wrong("'" + describe(i) + "' names entry " + std::to_string(v.index) +
-                  " outside its table");
+            wrong("'" + describe(i) + "' names " + describe(v) + ", outside its table");
         }
+    };
+    if (i.op == Op::set || i.op == Op::add) in_range(i.value);
+    if ((i.op == Op::jump_if || i.op == Op::either) &&
+        (i.test.kind == Test::Kind::compare || i.test.kind == Test::Kind::between)) {
+        in_range(i.test.value);
     }
 }
 

@@ -227,10 +227,10 @@ int perform(Game& g, const Instr& i, int pc) {
             f.key_code = 0;
             return kGoOn;
         case Op::set:
-            if (int* p = ref(g, i.test.value)) *p = i.a;
+            if (int* p = ref(g, i.value)) *p = i.a;
             return kGoOn;
         case Op::add:
-            if (int* p = ref(g, i.test.value)) *p += i.a;
+            if (int* p = ref(g, i.value)) *p += i.a;
             return kGoOn;
         case Op::recover:
             battle::完全回復(g);
@@ -343,10 +343,21 @@ bool ends_its_step(const Instr& i) {
     return fl == Flow::advances || fl == Flow::hands_over || fl == Flow::jumps;
 }
 
-void resolve(std::vector<Instr>& list, const Program& p, int step,
+// An instruction that holds its step while it waits. Whatever ran before it in the same step
+// would run again on every tick of the wait, so a wait comes first in its step.
+bool waits(const Instr& i) {
+    const Flow fl = flow_of(i);
+    return fl == Flow::waits || fl == Flow::advances || i.op == Op::key_to_field;
+}
+
+void resolve(std::vector<Instr>& list, const Program& p, int step, bool after_others,
              std::vector<std::string>& faults) {
     for (std::size_t k = 0; k < list.size(); ++k) {
         Instr& i = list[k];
+        if (waits(i) && (k > 0 || after_others)) {
+            faults.push_back("step " + std::to_string(step + 1) + ": '" + describe(i) +
+                             "' waits, so it must come first in its step");
+        }
         if (ends_its_step(i) && k + 1 < list.size()) {
             faults.push_back("step " + std::to_string(step + 1) + ": '" + describe(i) +
                              "' must end its step; what follows it never runs");
@@ -371,8 +382,8 @@ void resolve(std::vector<Instr>& list, const Program& p, int step,
             faults.push_back("step " + std::to_string(step + 1) +
                              ": a custom step without a function");
         }
-        resolve(i.then, p, step, faults);
-        resolve(i.otherwise, p, step, faults);
+        resolve(i.then, p, step, after_others || k > 0, faults);
+        resolve(i.otherwise, p, step, after_others || k > 0, faults);
     }
 }
 
@@ -487,7 +498,7 @@ Program program(std::initializer_list<Part> parts) {
         if (p.steps[s].does.empty()) {
             faults.push_back("step " + std::to_string(s + 1) + " does nothing");
         }
-        resolve(p.steps[s].does, p, static_cast<int>(s), faults);
+        resolve(p.steps[s].does, p, static_cast<int>(s), false, faults);
     }
     p.faults.insert(p.faults.end(), faults.begin(), faults.end());
     return p;
@@ -632,7 +643,7 @@ Instr any_key() {
 
 Instr set(Value v, int n) {
     Instr i = make(Op::set, n);
-    i.test.value = v;
+    i.value = v;
     return i;
 }
 Instr clear(Value v) {
@@ -640,7 +651,7 @@ Instr clear(Value v) {
 }
 Instr add(Value v, int n) {
     Instr i = make(Op::add, n);
-    i.test.value = v;
+    i.value = v;
     return i;
 }
 Instr recover() {
@@ -769,6 +780,27 @@ Flow flow_of(const Instr& i) {
     }
 }
 
+std::string describe(const Value& v) {
+    static constexpr std::array<std::string_view, 7> kTables = {
+        "story", "story2", "story3", "map_flag", "valuable", "picture", "treasure_opened"};
+    switch (v.kind) {
+        case Value::Kind::flag:
+            return std::string(kTables[static_cast<std::size_t>(v.table)]) + "[" +
+                   std::to_string(v.index) + "]";
+        case Value::Kind::chips:
+            return "chips";
+        case Value::Kind::money:
+            return "money";
+        case Value::Kind::party_size:
+            return "party_size";
+        case Value::Kind::condition:
+            return "condition[" + std::to_string(v.index) + "]";
+        case Value::Kind::counter:
+            return "counter";
+    }
+    return "?";
+}
+
 std::string describe(const Instr& i) {
     static constexpr std::array<std::string_view, 45> kNames = {
         "window",        "line",         "key",           "close_window", "hide_window",
@@ -796,6 +828,10 @@ std::string describe(const Instr& i) {
         case Op::boss_begin:
         case Op::pause:
             s += " " + std::to_string(i.a);
+            break;
+        case Op::set:
+        case Op::add:
+            s += " " + describe(i.value) + " " + std::to_string(i.a);
             break;
         default:
             if (!i.text.empty()) s += " " + i.text;

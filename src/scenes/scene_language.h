@@ -158,8 +158,9 @@ struct Instr {
     Op op{};
     int a = 0, b = 0, c = 0, d = 0;
     std::string text;  // a file name (within its folder), a label, or the text of a choice
-    Test test;
-    int target = -1;  // the step index a jump goes to, once the program is built
+    Value value;       // what set and add change
+    Test test;         // what the jumps and either test
+    int target = -1;   // the step index a jump goes to, once the program is built
     Action action = nullptr;
     Check check = nullptr;
     std::vector<Instr> then, otherwise;  // the two ways of `either`
@@ -287,8 +288,9 @@ Instr save_and_quit();                          // the system file is written an
 
 // ---- Reading programs --------------------------------------------------------------------------
 
-// What an instruction does, in a few words ("line 2 0", "jump closing").
+// What an instruction does, in a few words ("line 2 0", "jump closing", "set story[0] 1").
 std::string describe(const Instr& i);
+std::string describe(const Value& v);
 
 // What the check needs to know of each kind of instruction.
 enum class Flow : std::uint8_t {
