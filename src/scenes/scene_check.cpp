@@ -136,7 +136,8 @@ void check_content(const Instr& i, int step, const Content& c, std::vector<Probl
             }
             break;
         case Op::wipe:
-            if (i.a < 1 || i.a > 4) wrong("there is no wipe " + std::to_string(i.a));
+            if (i.a < kOpenBox || i.a > kCloseDisc)
+                wrong("there is no wipe " + std::to_string(i.a));
             break;
         case Op::enter_map:
             if (i.a < 1 || i.a > kMapCount) {

@@ -290,7 +290,7 @@ int perform(Game& g, const Instr& i, int pc) {
             dialogue::メッセージウインドゥ消去(g);
             g.battle.boss_id = i.a;
             f.after_effect_action = 5;
-            gfx::画面エフェクト初期(g, 4);
+            gfx::画面エフェクト初期(g, kCloseDisc);
             return kGoOn;
         case Op::boss_enter:
             // When the disc wipe ends, the after-effect action starts the battle.
@@ -581,19 +581,19 @@ Instr present() {
 }
 Part fade_in() {
     Part p;
-    p.steps.emplace_back(wipe(1));
+    p.steps.emplace_back(wipe(kOpenBox));
     p.steps.emplace_back(wait_wipe());
     return p;
 }
 Part fade_in(std::string_view file) {
     Part p;
-    p.steps.push_back(together(picture(file), wipe(1)));
+    p.steps.push_back(together(picture(file), wipe(kOpenBox)));
     p.steps.emplace_back(wait_wipe());
     return p;
 }
 Part fade_out() {
     Part p;
-    p.steps.emplace_back(wipe(2));
+    p.steps.emplace_back(wipe(kCloseBox));
     p.steps.emplace_back(wait_wipe());
     return p;
 }

@@ -217,10 +217,15 @@ Part talk(int scenario, int first, int last);
 Instr picture(std::string_view file);       // an event picture, behind the screen until a wipe
 Instr show_picture(std::string_view file);  // an event picture, shown at once
 Instr clear_picture();                      // the picture behind the screen becomes black
-Instr wipe(int kind);  // starts wipe 1 (box opens), 2 (box closes), 3 (disc opens), 4 (disc closes)
-Instr wait_wipe();     // waits for the wipe to end (goes on at once when none runs)
-Instr present();       // shows the composed picture in the window now
-Part fade_in();        // the picture behind the screen wipes in
+// The four wipes.
+inline constexpr int kOpenBox = 1;
+inline constexpr int kCloseBox = 2;
+inline constexpr int kOpenDisc = 3;
+inline constexpr int kCloseDisc = 4;
+Instr wipe(int kind);                 // starts one of the four wipes
+Instr wait_wipe();                    // waits for the wipe to end (goes on at once when none runs)
+Instr present();                      // shows the composed picture in the window now
+Part fade_in();                       // the picture behind the screen wipes in
 Part fade_in(std::string_view file);  // an event picture wipes in
 Part fade_out();                      // the screen wipes to black
 // A picture wipes in, the window opens and the lines run: the shape of a story tableau.
@@ -267,8 +272,7 @@ Step together(I... instrs) {
     return Step(std::vector<Instr>{Instr(std::move(instrs))...});
 }
 
-// ---- Hand-overs: the ways a scene ends
-// -----------------------------------------------------------
+// ---- Hand-overs: the ways a scene ends -------------------------------------------------------
 
 inline constexpr int kKeepMusic = -1;  // enter_map keeps the music that plays
 inline constexpr int kMapMusic = 0;    // enter_map plays the new map's own music

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kNoticeHold = 50;  // scene 1 counts to this twice over: about five seconds
 constexpr int kTitleJingle = 100;
-constexpr int kCloseBox = 2;  // the wipe that closes to black
 
 // The notice's hold: a key cuts it short with the accept sound (the key is left for the title,
 // which a key still held passes at once); otherwise it ends when the counter is full. Steps 4
