@@ -13,7 +13,6 @@ void 敵遭遇(Game& g, int) {
     field::mapdisp3(g);
 }
 void 戦闘開始(Game&) {}
-void シナリオ処理2(Game&) {}
 void アニメーション(Game&) {}
 void 待機継続(Game&, int) {}
 void 敵ダメージアニメ(Game&, int) {}
