@@ -5,6 +5,7 @@
 #include "frame/game.h"
 #include "gfx/surfaces.h"
 #include "party/party_state.h"
+#include "party/treasure.h"
 
 namespace battle {
 
@@ -13,7 +14,16 @@ void 敵遭遇(Game& g, int) {
     field::mapdisp3(g);
 }
 void 戦闘開始(Game&) {}
-void シナリオ処理2(Game&) {}
+void シナリオ処理2(Game& g) {
+    switch (g.frame.scene2_id) {
+        case 32:
+        case 33:
+            party::宝物メッセージ(g);  // a find's message
+            break;
+        default:
+            break;
+    }
+}
 void アニメーション(Game&) {}
 void 待機継続(Game&, int) {}
 void 敵ダメージアニメ(Game&, int) {}

@@ -60,7 +60,8 @@ void draw_member_picker(Game& g) {
     std::string names;
     for (std::size_t m = 0; m < 4; ++m) {
         if (m > 0) names += "#";
-        names += (g.dialogue.who_greyed[m] == 1 ? "Ｃ0" : "Ｃ7") + g.party.member_name[m];
+        names += (g.dialogue.who_greyed[m] == 1 ? "Ｃ0" : "Ｃ7") +
+                 gfx::literal_text(g.party.member_name[m]);
     }
     draw_options(g, index, names);
     battle::誰カーソル(g);
