@@ -119,7 +119,21 @@ Canvas member_face(const Member& m) {
     fig.line(28, 45, 35, 45, skin[0]);
     if (robot) fig.rect(28, 40, 8, 2, rgb(120, 136, 152));  // a metal collar
     // The head: lit from the upper left.
-    fig.shaded_ellipse(32, 28, 11, 13, skin);
+    fig.ellipse(32, 28, 11, 13, skin[2]);
+    for (int y = 14; y <= 42; ++y)
+        for (int x = 20; x <= 44; ++x) {
+            const auto in_face = [](double px, double py) {
+                const double nx = (px - 32) / 11, ny = (py - 28) / 13;
+                return nx * nx + ny * ny <= 1.0;
+            };
+            if (!in_face(x + 0.5, y + 0.5)) continue;
+            // A soft shadow down the right cheek and under the chin.
+            if (!in_face(x + 3.0, y + 0.5) || !in_face(x + 0.5, y + 3.0))
+                fig.plot(x, y, skin[1]);
+            else if (!in_face(x + 1.5, y + 0.5) && kit::bayer(x, y, 8))
+                fig.plot(x, y, skin[1]);
+        }
+    fig.ellipse(27, 23, 3, 2, skin[3]);    // the lit brow
     fig.ellipse(21.5, 30, 2, 3, skin[1]);  // ears
     fig.ellipse(42.5, 30, 2, 3, skin[2]);
     // Hair on top.
