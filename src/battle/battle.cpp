@@ -1,6 +1,7 @@
 // The battle's procedures, filled in as battles are built.
 #include "battle/battle.h"
 
+#include "battle/rules.h"
 #include "field/field.h"
 #include "frame/game.h"
 #include "gfx/surfaces.h"
@@ -47,10 +48,17 @@ void 魔法取消(Game&) {}
 
 void 完全回復(Game& g) {
     party::PartyState& p = g.party;
-    for (int m = 0; m < 4; ++m) {
-        if (p.condition[m] < 7) p.condition[m] = 0;
-        p.hp[m] = p.max_hp[m];
-        p.mp[m] = p.max_mp[m];
+    Party members;
+    for (std::size_t m = 0; m < 4; ++m) {
+        members[m] = {p.hp[m],     p.max_hp[m],    p.mp[m],
+                      p.max_mp[m], p.condition[m], g.battle.confused[m]};
+    }
+    members = complete_recovery(members);
+    for (std::size_t m = 0; m < 4; ++m) {
+        p.hp[m] = members[m].hp;
+        p.mp[m] = members[m].mp;
+        p.condition[m] = members[m].condition;
+        g.battle.confused[m] = members[m].confused;
     }
 }
 
