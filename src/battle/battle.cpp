@@ -5,6 +5,7 @@
 #include "field/field.h"
 #include "frame/game.h"
 #include "party/party_state.h"
+#include "party/treasure.h"
 
 namespace battle {
 
