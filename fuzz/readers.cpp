@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <random>
 
 #include "field/character_maps.h"
@@ -37,8 +38,14 @@ frame::HeadlessGame& Harness::game() {
 }
 
 void Harness::put(std::string_view game_name, std::string_view bytes) {
-    // A reader must see exactly these bytes: a failed write would fuzz the last input again.
-    if (!platform::GameFolder(dir_).write_bytes(game_name, bytes)) std::abort();
+    // Written in place (the game's own write syncs the disk twice, which would slow every input
+    // down). A reader must see exactly these bytes: a failed write would fuzz the last input again.
+    const auto path = platform::GameFolder(dir_).resolve(game_name);
+    if (!path) std::abort();
+    fs::create_directories(path->parent_path());
+    std::ofstream out(*path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush()) std::abort();
 }
 
 namespace {

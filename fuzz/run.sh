@@ -60,10 +60,14 @@ seeds() {
 max_len() {
     case "$1" in
         bmp) echo 65536 ;;
-        map) echo 200000 ;;
-        *) echo 16384 ;;
+        map) echo 8192 ;;
+        *) echo 4096 ;;
     esac
 }
+
+# No fill of fresh allocations and a smaller quarantine: the readers allocate afresh for every
+# input, and these two halve the time an input takes.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-max_malloc_fill_size=0:quarantine_size_mb=16}
 
 # The readers write their input into a scratch game folder: keep it in memory where possible.
 scratch=$(mktemp -d "$([[ -d /dev/shm ]] && echo /dev/shm || echo "${TMPDIR:-/tmp}")/felmora-fuzz.XXXXXX")

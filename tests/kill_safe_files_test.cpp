@@ -119,7 +119,7 @@ TEST(KillSafeFiles, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
         for (int seed = 1; seed <= kSeeds; ++seed) {
             // The child writes the two versions in turn until it is killed, some microseconds in.
             std::mt19937 rng(static_cast<unsigned>(seed));
-            const auto delay = std::uniform_int_distribution<int>(0, 4000)(rng);
+            const auto delay = std::uniform_int_distribution<int>(0, 20000)(rng);
             const pid_t child = fork();
             ASSERT_GE(child, 0);
             if (child == 0) {

@@ -1,9 +1,10 @@
 // soak: plays new games with random keys and checks the game's invariants after every tick.
 //
-//   soak run --game GAMEDIR [--ticks N] [--seed N] [--faults DIR]
+//   soak run --game GAMEDIR [--ticks N] [--seed N] [--faults DIR] [--report N]
 //
 // Each fault is printed with the game time it was seen at; with --faults, a driver script that
-// replays that game up to the fault is written there. Exits 1 when there was a fault.
+// replays that game up to the fault is written there; a progress line goes out every N ticks. Exits
+// 1 when there was a fault.
 #include <chrono>
 #include <iostream>
 
@@ -14,7 +15,8 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: soak run --game GAMEDIR [--ticks N] [--seed N] [--faults DIR]\n";
+    std::cerr
+        << "usage: soak run --game GAMEDIR [--ticks N] [--seed N] [--faults DIR] [--report N]\n";
     return 2;
 }
 
@@ -27,7 +29,9 @@ int main(int argc, char** argv) {
     o.built_game = args->get("game");
     o.fault_dir = args->get("faults");
     if (!platform::parse_whole(args->get("ticks", "10000"), o.ticks) || o.ticks < 0 ||
-        !platform::parse_whole(args->get("seed", "1"), o.seed)) {
+        !platform::parse_whole(args->get("seed", "1"), o.seed) ||
+        !platform::parse_whole(args->get("report", "100000"), o.report_every) ||
+        o.report_every <= 0) {
         return usage();
     }
     const auto t0 = std::chrono::steady_clock::now();

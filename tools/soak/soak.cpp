@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "field/field_state.h"
+#include "field/pathfind.h"
 #include "frame/game.h"
 #include "frame/headless.h"
 #include "platform/keys.h"
@@ -119,14 +120,42 @@ std::vector<std::string> broken_invariants(const Game& g) {
     return out;
 }
 
-Action Player::next() {
-    static constexpr int kArrows[] = {vk::kUp, vk::kRight, vk::kDown, vk::kLeft};
+constexpr int kArrows[] = {vk::kUp, vk::kRight, vk::kDown, vk::kLeft};
+
+int Player::toward_goal(const Game& g) {
+    const field::FieldState& f = g.field;
+    const bool arrived = f.hero_x == goal_x_ && f.hero_y == goal_y_;
+    if (goal_map_ != f.current_map || arrived || goal_steps_ > 400) {
+        if (f.event_count <= 0) return 0;
+        const auto k = static_cast<std::size_t>(below(f.event_count));
+        goal_map_ = f.current_map;
+        goal_x_ = f.event_x[k];
+        goal_y_ = f.event_y[k];
+        goal_steps_ = 0;
+    }
+    const auto path = field::path_to(g, goal_x_, goal_y_);
+    if (!path || path->empty()) {
+        goal_map_ = 0;  // another goal next time
+        return 0;
+    }
+    ++goal_steps_;
+    return kArrows[path->front()];
+}
+
+Action Player::next(const Game& g) {
     // Other keys: the ones the game knows a use for elsewhere, and some it has no use for.
     static constexpr int kOthers[] = {vk::kEscape, vk::kSpace, 'A', 'Z', '1', 9 /* Tab */, 255};
     Action a;
+    if (g.frame.game_mode == 5 && below(4) != 0) {
+        if (const int key = toward_goal(g)) {
+            a.key = key;
+            return a;
+        }
+    }
     const int roll = below(100);
     if (roll < 55) {
-        a.key = kArrows[below(4)];
+        if (arrow_ == 0 || below(4) == 0) arrow_ = kArrows[below(4)];
+        a.key = arrow_;
     } else if (roll < 82) {
         a.key = vk::kEnter;
     } else if (roll < 92) {
@@ -231,9 +260,9 @@ Report run(const Options& o, std::ostream* log) {
     };
 
     if (!start()) return r;
-    std::int64_t next_report = 100'000;
+    std::int64_t next_report = o.report_every;
     while (r.ticks < o.ticks && static_cast<int>(r.faults.size()) < o.most_faults) {
-        const Action a = player.next();
+        const Action a = player.next(game->game);
         bool alive = true;
         game->runner.press(a.key);
         ++r.keys;
@@ -242,9 +271,12 @@ Report run(const Options& o, std::ostream* log) {
         for (int i = 0; i < a.idle_ticks && alive && r.ticks < o.ticks; ++i) alive = step();
         if (!alive && !start()) break;
         if (log && r.ticks >= next_report) {
+            const Game& g = game->game;
             *log << r.ticks << " ticks, " << r.games << " games, " << r.field_ticks.size()
-                 << " maps walked, " << r.faults.size() << " faults\n";
-            next_report += 100'000;
+                 << " maps walked, " << r.faults.size() << " faults; now game_mode "
+                 << g.frame.game_mode << ", scene " << g.frame.scene_id << " step "
+                 << g.frame.scene_step << ", map " << g.field.current_map << "\n";
+            next_report += o.report_every;
         }
     }
     if (game) r.game_ms += game->runner.now();

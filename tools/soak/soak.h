@@ -30,15 +30,23 @@ struct Action {
     int idle_ticks = 0;
 };
 
-// The player's hands: arrows most of the time, Enter next, Shift and other keys now and then.
+// The player's hands: arrows most of the time, Enter next, Shift and other keys now and then. On
+// the field, three actions in four are steps toward an event position of the map (an exit, a box, a person's
+// place) along the shortest way, so the party gets from map to map; the other arrows keep their
+// direction for a while, as a player walks along a corridor.
 class Player {
   public:
     explicit Player(std::uint64_t seed) : rng_(seed) {}
-    Action next();
+    Action next(const Game& g);
 
   private:
     int below(int n) { return static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
+    // The arrow of the next step toward the goal, or 0 when there is no way to it.
+    int toward_goal(const Game& g);
+
     std::mt19937_64 rng_;
+    int arrow_ = 0;  // the last random arrow
+    int goal_map_ = 0, goal_x_ = 0, goal_y_ = 0, goal_steps_ = 0;
 };
 
 struct Options {
@@ -47,6 +55,7 @@ struct Options {
     std::filesystem::path built_game;  // the built game folder whose pictures, maps, ... are used
     std::filesystem::path fault_dir;   // where each fault's recording is written ("" for none)
     int most_faults = 20;              // the soak stops after this many
+    std::int64_t report_every = 100'000;  // ticks between two progress lines of the log
 };
 
 struct Fault {
