@@ -74,7 +74,7 @@ void Wipe(benchmark::State& state) {
     Game& g = f.game.game;
     int shown = 0;
     for (auto _ : state) {
-        g.frame.after_effect_action = 0;
+        g.frame.after_effect_action = frame::AfterEffect::none;
         g.frame.scene_step = 0;
         gfx::画面エフェクト初期(g, kind);
         frame::総合(g, frame::GameMode::wipe);

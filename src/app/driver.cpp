@@ -10,6 +10,7 @@
 #include "frame/game.h"
 #include "platform/keys.h"
 #include "platform/text.h"
+#include "scenes/scenes.h"
 
 namespace app {
 
@@ -62,6 +63,12 @@ std::string with_name(std::string_view variable, const std::string& number) {
         if (std::to_string(n.value) == number) return number + " (" + std::string(n.name) + ")";
     }
     return number;
+}
+
+// A scene number with its short name ("3:opening"); the number alone when the table lacks it.
+std::string scene_name(int id, std::string_view (*slug)(int)) {
+    const std::string_view name = slug(id);
+    return std::to_string(id) + (name.empty() ? "" : ":" + std::string(name));
 }
 
 struct Shape {
@@ -346,6 +353,10 @@ bool run_script(const Script& script, HeadlessGame& first, std::ostream& out,
                     value = std::to_string(game.runner.ticks());
                 } else if (name == "presents") {
                     value = std::to_string(game.screen.presents());
+                } else if (name == "scene") {
+                    value = scene_name(game.game.frame.scene_id, scenes::scene_slug);
+                } else if (name == "scene2") {
+                    value = scene_name(game.game.frame.scene2_id, scenes::second_scene_slug);
                 } else if (name == "sounds") {
                     for (const std::string& s : game.audio.log()) out << "sound " << s << '\n';
                     game.audio.clear_log();

@@ -1,5 +1,7 @@
 #include "app/headless.h"
 
+#include <utility>
+
 #include "app/startup.h"
 #include "app/wiring.h"
 #include "platform/image_io.h"
@@ -26,7 +28,10 @@ void HeadlessScreen::present(const platform::Surface& window,
 }
 
 HeadlessGame::HeadlessGame(const std::filesystem::path& game_dir)
-    : game(platform::GameFolder(game_dir), screen, audio), runner(game) {
+    : HeadlessGame(platform::GameFolder(game_dir)) {}
+
+HeadlessGame::HeadlessGame(platform::GameFolder folder)
+    : game(std::move(folder), screen, audio), runner(game) {
     wire(game);
 }
 

@@ -15,9 +15,11 @@ void build_list(Game& g) {
         case MenuContext::command_menu:
             party::コマンド一覧(g);
             break;
-        case MenuContext::recovery_or_technique:
         case MenuContext::member_picker:
         case MenuContext::member_picker2:
+            party::member_picker_list(g);
+            break;
+        case MenuContext::recovery_or_technique:
         case MenuContext::scene_choice:
         case MenuContext::buy_or_sell:
             dialogue::選択肢一覧(g);

@@ -43,8 +43,8 @@ constexpr Route kRoutes[] = {
      nullptr, nullptr, save::ファイル決定, nullptr},
     {MenuContext::load_files, MenuContext::save_files, save::ファイル上, save::ファイル下, nullptr,
      nullptr, save::ファイル決定, save::ファイル取消},
-    {MenuContext::member_picker, MenuContext::member_picker2, battle::誰上, battle::誰下, nullptr,
-     nullptr, battle::誰決定, battle::誰取消},
+    {MenuContext::member_picker, MenuContext::member_picker2, party::誰上, party::誰下, nullptr,
+     nullptr, party::誰決定, party::誰取消},
     {MenuContext::scene_choice, MenuContext::scene_choice, dialogue::選択2上, dialogue::選択2下,
      nullptr, nullptr, dialogue::選択2決定, nullptr},
     {MenuContext::warp, MenuContext::warp, party::ワープ上, party::ワープ下, nullptr, nullptr,
@@ -113,7 +113,7 @@ void 選択中(Game& g) {
     const int context = g.dialogue.select_context;
     if (const Route* route = route_of(context)) {
         if (context == MenuContext::member_picker || context == MenuContext::member_picker2) {
-            g.battle.who_window = context - MenuContext::member_picker;
+            g.party.who_window = context - MenuContext::member_picker;
         }
         if (const Proc p = proc_for(*route, g.frame.key_code)) p(g);
     }

@@ -97,7 +97,7 @@ frame::Hooks make_hooks() {
     h.mode_handlers[GameMode::menu] = 選択中;
     h.mode_handlers[GameMode::scene] = scenes::シナリオ処理;
     h.mode_handlers[GameMode::field] = field::マップ処理;
-    h.mode_handlers[GameMode::scene2] = battle::シナリオ処理2;
+    h.mode_handlers[GameMode::scene2] = scenes::シナリオ処理2;
     h.mode_handlers[GameMode::staff_roll] = extras::スタッフ表示中;
     h.mode_handlers[GameMode::timed_wait] = frame::タイマー待機;
     h.mode_handlers[GameMode::sprite_motion] = battle::アニメーション;

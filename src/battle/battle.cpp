@@ -16,14 +16,9 @@ void 敵遭遇(Game& g, int) {
     field::mapdisp3(g);
 }
 void 戦闘開始(Game&) {}
-void シナリオ処理2(Game&) {}
 void アニメーション(Game&) {}
 void 待機継続(Game&, int) {}
 void 敵ダメージアニメ(Game&, int) {}
-void 誰上(Game&) {}
-void 誰下(Game&) {}
-void 誰決定(Game&) {}
-void 誰取消(Game&) {}
 void 戦いアイテム(Game&) {}
 void 戦い退却(Game&) {}
 void 戦い魔法(Game&) {}
@@ -47,22 +42,6 @@ void 味方攻撃時効果音再生(Game& g) {
     }
     g.frame.wait_action = frame::WaitAction::none;
     frame::タイマー待機初期(g, 0.3, frame::WaitAction::member_attack_return);
-}
-
-void 完全回復(Game& g) {
-    party::PartyState& p = g.party;
-    Party members;
-    for (std::size_t m = 0; m < 4; ++m) {
-        members[m] = {p.hp[m],     p.max_hp[m],    p.mp[m],
-                      p.max_mp[m], p.condition[m], g.battle.confused[m]};
-    }
-    members = complete_recovery(members);
-    for (std::size_t m = 0; m < 4; ++m) {
-        p.hp[m] = members[m].hp;
-        p.mp[m] = members[m].mp;
-        p.condition[m] = members[m].condition;
-        g.battle.confused[m] = members[m].confused;
-    }
 }
 
 }  // namespace battle

@@ -126,12 +126,14 @@ void evttr(Game& g, int evttp) {
     総合(g, GameMode::scene);
     g.frame.scene_id = evttp;
     g.frame.scene_step = 1;
+    g.scenes.scene_counter = 0;
 }
 
 void evttr2(Game& g, int evttp) {
     総合(g, GameMode::scene2);
     g.frame.scene2_id = evttp;
     g.frame.scene_step = 1;
+    g.scenes.scene_counter = 0;
 }
 
 void アイテム一覧(Game& g) {

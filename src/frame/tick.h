@@ -21,9 +21,10 @@ void タイマー待機(Game& g);  // the timed wait's tick
 void Form_KeyDown(Game& g, int KeyCode, int Shift);
 void Form_KeyUp(Game& g, int KeyCode, int Shift);
 
-// Starts scene evttp of the first scene table (GameMode::scene) from its step 1.
+// Starts scene evttp of the first scene table (GameMode::scene) from its step 1, with the
+// scene's counter at 0.
 void evttr(Game& g, int evttp);
-// Starts scene evttp of the second scene table (GameMode::scene2) from its step 1.
+// The same for the second scene table (GameMode::scene2).
 void evttr2(Game& g, int evttp);
 // The list builder: draws the list of the open menu (select_context).
 void アイテム一覧(Game& g);

@@ -15,20 +15,19 @@ void 選択肢準備1(Game& g) {
 }
 
 void 選択決定(Game& g) {
-    dialogue::DialogueState& d = g.dialogue;
     g.frame.key_code = frame::KeyCode::none;
     g.gfx.s.Choice.visible = false;
-    if (d.choice_row == 0) {
+    if (g.dialogue.choice_row == 0) {
         // Recovery: only members with techniques who can still cast them; members 1 and 2
         // never heal.
         const PartyState& p = g.party;
         for (std::size_t m = 0; m < 4; ++m) {
             const bool cannot = m == 1 || m == 2 || p.magic_count[m] < 1 || p.condition[m] > 1;
-            d.who_greyed[m] = cannot ? 1 : 0;
-            d.who_blocked[m] = 1;
+            g.party.who_greyed[m] = cannot ? 1 : 0;
+            g.party.who_blocked[m] = 1;
         }
         g.party.pending_action = 44;
-        dialogue::誰にZ(g, 1, 1);
+        誰にZ(g, 1, 1);
     } else {
         秘伝選択画面セット(g);
     }
