@@ -63,6 +63,11 @@ class InspectionTest : public ::testing::Test {
         fg.place(1 + k, 2, 0);
         fg.tap(vk::kEnter);
     }
+    // Runs a find's message (rows 32 and 33 of the second scene table) to its key wait.
+    bool run_to_message() {
+        for (int i = 0; i < 10 && g.frame.scene_step != 3; ++i) fg.game.tick();
+        return g.frame.game_mode == 6 && g.frame.scene_step == 3;
+    }
     // Closes a shown line with a key, back to walking.
     void dismiss() {
         if (g.frame.game_mode == 2) fg.tap(vk::kEnter);
@@ -116,19 +121,50 @@ TEST_F(InspectionTest, TheCouchOfMap33AnswersOnlyFromTheRight) {
 }
 
 TEST_F(InspectionTest, AnOpenedFindFallsThroughToTheFurnitureLine) {
-    // Treasure 26 lies in drawers, object 3 of map 23.
+    // Treasure 26 lies in drawers, object 3 of map 23: item 6, announced by row 33.
     FixtureMap m = row_of_objects(23, 4);
     m.rows[1][4] = 'D';
     fg.add(m);
     fg.enter(23);
     inspect_object(3);
-    EXPECT_EQ(g.frame.game_mode, 5);  // the find is handed out (by the treasure procedure)
+    EXPECT_EQ(g.frame.game_mode, 6);
+    EXPECT_EQ(g.frame.scene2_id, 33);
     EXPECT_TRUE(g.field.inspect_text.empty());
-    g.progress.treasure_opened[25] = 1;
+    ASSERT_TRUE(run_to_message());
+    EXPECT_EQ(g.dialogue.message_line, "Ｃ7聖水Cを見つけた！Ｃ5↓");
+    fg.tap(vk::kEnter);
+    ASSERT_TRUE(fg.run_until_mode(5, 10));
+    EXPECT_EQ(g.progress.treasure_opened[25], 1);
+    EXPECT_EQ(g.party.item_box[0], 6);
     inspect_object(3);
     EXPECT_EQ(g.frame.game_mode, 2);
     EXPECT_EQ(g.field.inspect_text, "Ｐ00：引き出しだ。");
     dismiss();
+}
+
+TEST_F(InspectionTest, AFullItemBoxLeavesTheFindClosedUntilThereIsRoom) {
+    FixtureMap m = row_of_objects(23, 4);
+    m.rows[1][4] = 'D';
+    fg.add(m);
+    fg.enter(23);
+    g.party.item_box.fill(1);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        inspect_object(3);
+        ASSERT_EQ(g.frame.game_mode, 6) << attempt;
+        ASSERT_TRUE(run_to_message());
+        EXPECT_EQ(g.dialogue.message_line, "Ｃ7荷物がいっぱいだ。Ｃ5↓") << attempt;
+        fg.tap(vk::kEnter);
+        ASSERT_TRUE(fg.run_until_mode(5, 10)) << attempt;
+        EXPECT_EQ(g.party.treasure_opened[25], 0) << attempt;
+        EXPECT_EQ(g.party.item_box[39], 1) << attempt;
+    }
+    g.party.item_box[39] = 0;
+    inspect_object(3);
+    ASSERT_TRUE(run_to_message());
+    fg.tap(vk::kEnter);
+    ASSERT_TRUE(fg.run_until_mode(5, 10));
+    EXPECT_EQ(g.party.treasure_opened[25], 1);
+    EXPECT_EQ(g.party.item_box[39], 6);
 }
 
 TEST_F(InspectionTest, AnOpenedBoxShowsItsOpenedCell) {

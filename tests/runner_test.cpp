@@ -231,6 +231,21 @@ TEST(StateVars, EveryNameIsGivenOnce) {
     EXPECT_EQ(distinct.size(), names.size());
 }
 
+TEST(Script, PrintsTheRunningScenesByName) {
+    testing_support::TempDir dir("script-scene");
+    testing_support::write_fixture_game(dir.path());
+    frame::HeadlessGame game(dir.path());
+    ASSERT_TRUE(game.start(5));
+    frame::ScriptError error;
+    const auto script = frame::parse_script(
+        "set scene_id 3\nset scene2_id 38\nprint scene scene2\nset scene_id 25\nprint scene\n",
+        error);
+    ASSERT_TRUE(script.has_value()) << error.message;
+    std::ostringstream out;
+    EXPECT_TRUE(frame::run_script(*script, game, out, dir.path(), error)) << error.message;
+    EXPECT_EQ(out.str(), "scene=3:opening scene2=38:wiped-out\nscene=25\n");
+}
+
 TEST(Startup, SecondCopyOnTheSameFolderEndsAtOnce) {
     testing_support::TempDir dir("instance");
     testing_support::write_fixture_game(dir.path());

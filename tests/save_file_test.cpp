@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "field_fixture.h"
 #include "frame/headless.h"
 #include "platform/text.h"
 #include "save/lines.h"
@@ -342,6 +343,34 @@ TEST_F(SaveFileTest, AFailedSaveLeavesTheOldFileWhole) {
     g.party.member_name[0] = "🎵";
     EXPECT_FALSE(save::filesave(g, "Save1"));
     EXPECT_EQ(g.folder.read_bytes("Save1"), before);
+}
+
+// A hero position must lie inside the map the file names, by that map's own size.
+TEST_F(SaveFileTest, AHeroOutsideTheMapRefusesTheFile) {
+    testing_support::FixtureMap map;
+    map.number = 41;
+    map.rows.assign(15, std::string(20, '.'));  // 20 x 15 cells
+    map.entries = {{0, 0}};
+    testing_support::write_map(dir_.path(), map);
+    struct Case {
+        int x, y;
+        bool loads;
+    };
+    const Case cases[] = {
+        {0, 0, true},   {19, 14, true},    {20, 0, false},
+        {0, 15, false}, {299, 299, false}, {12, 34, false},
+    };
+    for (const Case& c : cases) {
+        frame::HeadlessGame source(dir_.path());
+        fill_saved_state(source.game);
+        source.game.field.hero_x = c.x;
+        source.game.field.hero_y = c.y;
+        ASSERT_TRUE(save::filesave(source.game, "Save2"));
+        frame::HeadlessGame target(dir_.path());
+        EXPECT_EQ(save::save_file_readable(target.game, "Save2"), c.loads) << c.x << "," << c.y;
+        EXPECT_EQ(save::fileload(target.game, "Save2"), c.loads) << c.x << "," << c.y;
+        EXPECT_EQ(target.game.field.hero_x, c.loads ? c.x : 0) << c.x << "," << c.y;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "field/field.h"
 #include "frame/game.h"
 #include "party/party_state.h"
+#include "party/treasure.h"
 
 namespace battle {
 
@@ -13,7 +14,6 @@ void 敵遭遇(Game& g, int) {
     field::mapdisp3(g);
 }
 void 戦闘開始(Game&) {}
-void シナリオ処理2(Game&) {}
 void アニメーション(Game&) {}
 void 待機継続(Game&, int) {}
 void 敵ダメージアニメ(Game&, int) {}

@@ -13,6 +13,7 @@
 #include "gfx/compose.h"
 #include "gfx/text.h"
 #include "party/party.h"
+#include "party/treasure.h"
 #include "scenes/scenes.h"
 #include "sound/sound.h"
 

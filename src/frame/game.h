@@ -87,8 +87,12 @@ class Game final : public platform::SurfaceObserver {
     // False once shutdown has stopped the tick and the music timer.
     bool timers_running = true;
 
-    // Takes the game folder for this copy of the game; false when another copy has it.
+    // Takes the folder of the player's files for this copy of the game: false only when another
+    // copy holds it. When the lock cannot be taken for any other reason (a folder the game cannot
+    // write, a file system without locks), folder_problem says why and the game goes on; a save
+    // it cannot write is refused when the player tries.
     bool claim_game_folder();
+    std::string folder_problem;
 
     // The window was drawn into: that picture is presented.
     void surface_drawn(const platform::Surface& surface) override;

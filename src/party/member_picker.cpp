@@ -6,6 +6,7 @@
 #include "dialogue/list_cursor.h"
 #include "frame/game.h"
 #include "frame/tick.h"
+#include "gfx/text.h"
 #include "party/party.h"
 
 namespace party {
@@ -53,7 +54,8 @@ void member_picker_list(Game& g) {
     std::string names;
     for (std::size_t m = 0; m < 4; ++m) {
         if (m > 0) names += "#";
-        names += (g.party.who_greyed[m] == 1 ? "Ｃ0" : "Ｃ7") + g.party.member_name[m];
+        names += (g.party.who_greyed[m] == 1 ? "Ｃ0" : "Ｃ7") +
+                 gfx::literal_text(g.party.member_name[m]);
     }
     dialogue::draw_option_rows(g, window_index(g), names);
     誰カーソル(g);

@@ -49,17 +49,18 @@ void save_layout(Game& g, Visitor& v) {
 }
 
 // Reads the layout into scratch values, leaving the game as it is: whether the file holds every
-// value within its range, and member 0's level and the map on the way.
+// value within its range, and member 0's level, the map and the hero's cell on the way.
 struct Check {
     ValueReader reader;
-    const int* level_field;
-    const int* map_field;
-    int level = 0, map = 0;
+    const Game& game;
+    int level = 0, map = 0, x = 0, y = 0;
     void number(int& field, int lo, int hi) {
         int value = 0;
         reader.number(value, lo, hi);
-        if (&field == level_field) level = value;
-        if (&field == map_field) map = value;
+        if (&field == &game.party.level[0]) level = value;
+        if (&field == &game.field.current_map) map = value;
+        if (&field == &game.field.hero_x) x = value;
+        if (&field == &game.field.hero_y) y = value;
     }
     void split(int&) {
         int value = 0;
@@ -75,13 +76,19 @@ std::optional<std::string> read_name(LineReader& in) {
 }
 
 // Checks a save file's bytes whole without touching the game; level and map are set only when
-// the file would load.
+// the file would load. The hero must stand inside the map the file names: when that map's file
+// gives its size, a cell outside it refuses the file (a missing or unreadable map file is the
+// game folder's fault, reported when the map is set up).
 bool check_save(Game& g, std::string_view bytes, int& level, int& map) {
     LineReader in(bytes);
     if (!read_name(in)) return false;
-    Check check{ValueReader{in}, &g.party.level[0], &g.field.current_map};
+    Check check{ValueReader{in}, g};
     save_layout(g, check);
     if (!check.reader.ok) return false;
+    if (const auto size = field::map_file_size(g, check.map);
+        size && (check.x >= size->width || check.y >= size->height)) {
+        return false;
+    }
     level = check.level;
     map = check.map;
     return true;
