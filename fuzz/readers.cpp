@@ -5,10 +5,10 @@
 #include <fstream>
 #include <random>
 
-#include "field/character_maps.h"
-#include "field/field.h"
 #include "app/driver.h"
 #include "app/headless.h"
+#include "field/character_maps.h"
+#include "field/field.h"
 #include "gfx/compose.h"
 #include "gfx/font.h"
 #include "platform/game_folder.h"

@@ -16,8 +16,8 @@
 #include <random>
 #include <string>
 
-#include "field_fixture.h"
 #include "app/headless.h"
+#include "field_fixture.h"
 #include "frame/tick.h"
 #include "party/party.h"
 #include "platform/keys.h"

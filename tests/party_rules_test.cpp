@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "frame/game.h"
 #include "app/headless.h"
+#include "frame/game.h"
 #include "party/bag.h"
 #include "party/growth.h"
 #include "party/master_tables.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "field_fixture.h"
 #include "app/headless.h"
+#include "field_fixture.h"
 #include "frame/tick.h"
 #include "party/party.h"
 #include "platform/game_folder.h"

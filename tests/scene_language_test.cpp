@@ -10,10 +10,10 @@
 #include <set>
 #include <string>
 
+#include "app/headless.h"
 #include "field/exit_tables.h"
 #include "field/inspect_tables.h"
 #include "frame/game.h"
-#include "app/headless.h"
 #include "platform/game_folder.h"
 #include "scenes/scene_check.h"
 #include "scenes/scene_table.h"
@@ -253,7 +253,7 @@ TEST(SceneCheck, FindsWhatWouldStrandThePlayerOrIsMissing) {
 
 // Scenes whose lines or pictures the story is still to write; each leaves this list once its
 // content is in the scenario table and the game folder.
-const std::set<int> kContentStillOwed = {7, 83, 90, 91, 92, 101};
+const std::set<int> kContentStillOwed = {90, 91, 92};
 
 TEST(SceneTables, EveryProgramHandsOverAndNamesWhatExists) {
     const fs::path built = FELMORA_GAME_DIR;

@@ -1,7 +1,7 @@
 // The field menus' procedures, filled in as the items, the warp list, the floor select and the
 // secret techniques are built.
-#include "frame/game.h"
 #include "dialogue/list_cursor.h"
+#include "frame/game.h"
 #include "party/party.h"
 
 namespace party {

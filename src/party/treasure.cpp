@@ -12,7 +12,6 @@ namespace party {
 
 namespace {
 
-
 int add_money(int money, int amount) {
     const long long total = static_cast<long long>(money) + amount;
     return static_cast<int>(std::min<long long>(total, std::numeric_limits<int>::max()));

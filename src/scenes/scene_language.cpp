@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "party/recovery.h"
 #include "dialogue/dialogue.h"
 #include "dialogue/messages.h"
 #include "extras/extras.h"
@@ -12,6 +11,7 @@
 #include "frame/tick.h"
 #include "gfx/compose.h"
 #include "gfx/effects.h"
+#include "party/recovery.h"
 #include "save/save.h"
 #include "scenes/scenes.h"
 #include "sound/effect_table.h"

@@ -4,10 +4,10 @@
 #include <memory>
 #include <sstream>
 
+#include "app/headless.h"
 #include "field/field_state.h"
 #include "field/pathfind.h"
 #include "frame/game.h"
-#include "app/headless.h"
 #include "platform/keys.h"
 
 namespace soak {

@@ -31,9 +31,9 @@ struct Action {
 };
 
 // The player's hands: arrows most of the time, Enter next, Shift and other keys now and then. On
-// the field, three actions in four are steps toward an event position of the map (an exit, a box, a person's
-// place) along the shortest way, so the party gets from map to map; the other arrows keep their
-// direction for a while, as a player walks along a corridor.
+// the field, three actions in four are steps toward an event position of the map (an exit, a box, a
+// person's place) along the shortest way, so the party gets from map to map; the other arrows keep
+// their direction for a while, as a player walks along a corridor.
 class Player {
   public:
     explicit Player(std::uint64_t seed) : rng_(seed) {}
