@@ -11,18 +11,22 @@
 
 #include "frame/driver.h"
 #include "frame/headless.h"
+#include "test_support.h"
 
 namespace {
 
-// Runs the walk with its seed, its pictures into shots; the driver's output.
+// Runs the walk with its seed on the built game folder, with an empty folder of the player's
+// files (so the first run's settings come first, whatever an earlier run left), its pictures into
+// shots; the driver's output, or nothing when the walk stops early.
 std::string walk(const frame::Script& script, const std::filesystem::path& shots) {
-    frame::HeadlessGame game(FELMORA_GAME_DIR);
+    const testing_support::TempDir player("first-region-player");
+    frame::HeadlessGame game(platform::GameFolder(FELMORA_GAME_DIR, player.path()));
     EXPECT_TRUE(game.start(script.seed, false));
     std::ostringstream out;
     frame::ScriptError error;
-    EXPECT_TRUE(frame::run_script(script, game, out, shots, error))
-        << "line " << error.line << ": " << error.message;
-    return out.str();
+    const bool ok = frame::run_script(script, game, out, shots, error);
+    EXPECT_TRUE(ok) << "line " << error.line << ": " << error.message << "\n" << out.str();
+    return ok ? out.str() : std::string();
 }
 
 std::string bytes(const std::filesystem::path& file) {
@@ -44,16 +48,13 @@ TEST(FirstRegion, TheWalkReachesEveryMapAndComesHome) {
     const auto script = frame::parse_script(text.str(), error);
     ASSERT_TRUE(script) << "line " << error.line << ": " << error.message;
 
-    frame::HeadlessGame game(game_dir);
-    ASSERT_TRUE(game.start(script->seed, false));
-    std::ostringstream out;
     const std::filesystem::path shots = std::filesystem::current_path() / "first-region";
-    const bool ok = frame::run_script(*script, game, out, shots, error);
-    ASSERT_TRUE(ok) << "line " << error.line << ": " << error.message << "\n" << out.str();
+    const std::string out = walk(*script, shots);
+    ASSERT_FALSE(out.empty());
 
     std::set<int> reached;
     std::vector<int> order;
-    std::istringstream lines(out.str());
+    std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind("current_map=", 0) == 0) {
             order.push_back(std::stoi(line.substr(12)));
