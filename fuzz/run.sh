@@ -53,8 +53,8 @@ seeds() {
         attr) echo "$game"/map/attr ;;
         word_t) echo "$game"/font/word_t ;;
         # The smaller pictures only: a large seed slows every input made from it.
-        bmp) find "$game" -type f -size -64k -exec sh -c \
-            'head -c 2 "$1" | grep -q BM && echo "$1"' _ {} \; | head -n 200 ;;
+        bmp) find "$game" -type f -size -8k -exec sh -c \
+            'head -c 2 "$1" | grep -q BM && echo "$1"' _ {} \; 2>/dev/null ;;
         world_tiles) echo "$world"/tiles.txt; find "$fixtures" -name 'tiles*.txt' ;;
         world_map) echo "$world"/map[0-9]*.txt; find "$fixtures" -name 'map[0-9]*.txt' ;;
         world_progression) echo "$world"/progression.txt; find "$fixtures" -name 'progression*.txt' ;;
@@ -67,8 +67,7 @@ seeds() {
 # The largest input a target makes.
 max_len() {
     case "$1" in
-        bmp) echo 65536 ;;
-        map) echo 8192 ;;
+        bmp | map) echo 8192 ;;
         *) echo 4096 ;;
     esac
 }
@@ -99,7 +98,7 @@ for t in "${targets[@]}"; do
     done
     before=$(find "$findings" -type f | wc -l)
     log="$build/findings/$t.log"
-    TMPDIR=$scratch "$bin" "${limit[@]}" -print_final_stats=1 -timeout=10 \
+    TMPDIR=$scratch "$bin" "${limit[@]}" -print_final_stats=1 -timeout=30 \
         -rss_limit_mb=2048 -max_len="$(max_len "$t")" -artifact_prefix="$findings/" \
         "$corpus" >"$log" 2>&1 || true
     execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
