@@ -1,5 +1,6 @@
 #include "soak.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -125,12 +126,26 @@ constexpr int kArrows[] = {vk::kUp, vk::kRight, vk::kDown, vk::kLeft};
 int Player::toward_goal(const Game& g) {
     const field::FieldState& f = g.field;
     const bool arrived = f.hero_x == goal_x_ && f.hero_y == goal_y_;
-    if (goal_map_ != f.current_map || arrived || goal_steps_ > 400) {
+    // Put somewhere else since the last step (an exit, a scene, a rest): the goal is spent, even
+    // when it is on the same map (an exit into a house that puts the party back outside).
+    const bool moved = std::abs(f.hero_x - last_x_) + std::abs(f.hero_y - last_y_) > 1;
+    last_x_ = f.hero_x;
+    last_y_ = f.hero_y;
+    if (goal_map_ != f.current_map || arrived || moved || goal_steps_ > 400) {
         if (f.event_count <= 0) return 0;
-        const auto k = static_cast<std::size_t>(below(f.event_count));
+        // The farthest of three event positions drawn at random: the party leaves the places it
+        // has just been to (the door of the house next to where a new game starts) more often.
+        int best = -1;
+        for (int draw = 0; draw < 3; ++draw) {
+            const auto k = static_cast<std::size_t>(below(f.event_count));
+            const int d = std::abs(f.event_x[k] - f.hero_x) + std::abs(f.event_y[k] - f.hero_y);
+            if (d > best) {
+                best = d;
+                goal_x_ = f.event_x[k];
+                goal_y_ = f.event_y[k];
+            }
+        }
         goal_map_ = f.current_map;
-        goal_x_ = f.event_x[k];
-        goal_y_ = f.event_y[k];
         goal_steps_ = 0;
     }
     const auto path = field::path_to(g, goal_x_, goal_y_);
@@ -229,6 +244,7 @@ Report run(const Options& o, std::ostream* log) {
         const int mode = g.frame.game_mode;
         ++r.mode_ticks[mode];
         if (mode == 5) ++r.field_ticks[g.field.current_map];
+        if (mode == 4) ++r.scene_ticks[g.frame.scene_id];
         if (const auto broken = broken_invariants(g); !broken.empty()) {
             std::string what;
             for (const std::string& b : broken) what += (what.empty() ? "" : "; ") + b;

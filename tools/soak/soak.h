@@ -31,9 +31,9 @@ struct Action {
 };
 
 // The player's hands: arrows most of the time, Enter next, Shift and other keys now and then. On
-// the field, three actions in four are steps toward an event position of the map (an exit, a box, a person's
-// place) along the shortest way, so the party gets from map to map; the other arrows keep their
-// direction for a while, as a player walks along a corridor.
+// the field, three actions in four are steps toward an event position of the map (an exit, a box, a
+// person's place) along the shortest way, so the party gets from map to map; the other arrows keep
+// their direction for a while, as a player walks along a corridor.
 class Player {
   public:
     explicit Player(std::uint64_t seed) : rng_(seed) {}
@@ -47,6 +47,7 @@ class Player {
     std::mt19937_64 rng_;
     int arrow_ = 0;  // the last random arrow
     int goal_map_ = 0, goal_x_ = 0, goal_y_ = 0, goal_steps_ = 0;
+    int last_x_ = 0, last_y_ = 0;  // where the hero stood at the last step toward the goal
 };
 
 struct Options {
@@ -72,6 +73,7 @@ struct Report {
     int games = 0;                            // games started (the first and every restart)
     std::map<int, std::int64_t> mode_ticks;   // ticks spent in each game_mode
     std::map<int, std::int64_t> field_ticks;  // field ticks on each map walked
+    std::map<int, std::int64_t> scene_ticks;  // ticks in each scene of the first scene table
     std::vector<Fault> faults;
 };
 
