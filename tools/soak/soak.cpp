@@ -157,6 +157,23 @@ int Player::toward_goal(const Game& g) {
     return kArrows[path->front()];
 }
 
+bool HangWatch::hung(std::int64_t now, int mode, const std::function<std::uint64_t()>& picture) {
+    if (waits_for_player(mode)) {
+        changed_ms_ = looked_ms_ = now;
+        shown_.reset();
+        return false;
+    }
+    if (now < next_look_ms_) return false;
+    const std::uint64_t fp = picture();
+    if (fp != shown_) {
+        shown_ = fp;
+        changed_ms_ = now;
+    }
+    looked_ms_ = now;
+    next_look_ms_ = now + 1000;
+    return still_ms() > kHungAfterMs;
+}
+
 Action Player::next(const Game& g) {
     // Other keys: the ones the game knows a use for elsewhere, and some it has no use for.
     static constexpr int kOthers[] = {vk::kEscape, vk::kSpace, 'A', 'Z', '1', 9 /* Tab */, 255};
@@ -191,9 +208,7 @@ Report run(const Options& o, std::ostream* log) {
     Player player(o.seed * 0x9E3779B97F4A7C15ULL + 1);
     std::unique_ptr<frame::HeadlessGame> game;
     std::ostringstream recording;
-    // The watch over modes that go on by themselves: when the picture last changed.
-    std::int64_t changed_ms = 0, next_sample_ms = 0;
-    std::uint64_t shown = 0;
+    HangWatch watch;
 
     auto start = [&]() -> bool {
         if (game) r.game_ms += game->runner.now();
@@ -203,8 +218,7 @@ Report run(const Options& o, std::ostream* log) {
         const std::uint64_t seed = o.seed * 1000 + static_cast<std::uint64_t>(r.games);
         game->runner.record_to(&recording, seed);
         ++r.games;
-        changed_ms = next_sample_ms = 0;
-        shown = 0;
+        watch.reset();
         try {
             game->start(seed, false);
         } catch (const GameError& e) {
@@ -251,25 +265,13 @@ Report run(const Options& o, std::ostream* log) {
             fault(what);
             return false;
         }
-        const std::int64_t now = game->runner.now();
-        if (waits_for_player(mode)) {
-            changed_ms = now;
-            shown = 0;
-        } else if (now >= next_sample_ms) {
-            const std::uint64_t fp = fingerprint(game->frame());
-            if (fp != shown) {
-                shown = fp;
-                changed_ms = now;
-            }
-            next_sample_ms = now + 1000;
-            if (now - changed_ms > kHungAfterMs) {
-                fault("game_mode " + std::to_string(mode) + " (scene " +
-                      std::to_string(g.frame.scene_id) + ", step " +
-                      std::to_string(g.frame.scene_step) + ") went on for " +
-                      std::to_string((now - changed_ms) / 1000) +
-                      " s of game time without a new picture");
-                return false;
-            }
+        if (watch.hung(game->runner.now(), mode, [&] { return fingerprint(game->frame()); })) {
+            fault("game_mode " + std::to_string(mode) + " (scene " +
+                  std::to_string(g.frame.scene_id) + ", step " +
+                  std::to_string(g.frame.scene_step) + ") went on for " +
+                  std::to_string(watch.still_ms() / 1000) +
+                  " s of game time without a new picture");
+            return false;
         }
         if (g.quit_code >= 0) return false;  // the game ended itself: a new one starts
         return true;
