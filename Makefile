@@ -2,18 +2,21 @@
 #   make run    set up this Debian machine, build the game and its game folder, start the game
 #   make test   set up this Debian machine, build everything and run every test
 # and: make bench (speed measurements), make build, make clean,
+#      make install PREFIX=DIR   build, then install the game under DIR (default /usr/local;
+#                                DESTDIR=... stages it for a package),
 #      make fuzz (each reader's fuzz target for FUZZ_SECONDS, 180 by default; fuzz/run.sh),
 #      make soak (random keys over a new game for SOAK_TICKS ticks, 10^6 by default).
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+PREFIX ?= /usr/local
 
 FUZZ_SECONDS ?= 180
 SOAK_TICKS ?= 1000000
 SOAK_SEED ?= 1
 
-.PHONY: setup build run test test-sanitize bench fuzz soak clean
+.PHONY: setup build run test test-sanitize bench install fuzz soak clean
 
 setup:
 	@tools/setup.sh
@@ -40,6 +43,9 @@ test-sanitize: setup
 
 bench: build
 	@$(BUILD)/felmora_bench
+
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # The fuzz targets in their own build (clang, libFuzzer, ASan + UBSan), one after another; the
 # corpora start from the built game folder and the tests' fixtures. Not part of make test.

@@ -1,10 +1,11 @@
 // The battle's procedures, filled in as battles are built.
 #include "battle/battle.h"
 
+#include "battle/rules.h"
 #include "field/field.h"
 #include "frame/game.h"
-#include "gfx/surfaces.h"
 #include "party/party_state.h"
+#include "party/treasure.h"
 
 namespace battle {
 
@@ -13,14 +14,9 @@ void 敵遭遇(Game& g, int) {
     field::mapdisp3(g);
 }
 void 戦闘開始(Game&) {}
-void シナリオ処理2(Game&) {}
 void アニメーション(Game&) {}
 void 待機継続(Game&, int) {}
 void 敵ダメージアニメ(Game&, int) {}
-void 誰上(Game&) {}
-void 誰下(Game&) {}
-void 誰決定(Game&) {}
-void 誰取消(Game&) {}
 void 戦いアイテム(Game&) {}
 void 戦い退却(Game&) {}
 void 戦い魔法(Game&) {}
@@ -37,17 +33,18 @@ void 魔法取消(Game&) {}
 
 void 完全回復(Game& g) {
     party::PartyState& p = g.party;
-    for (int m = 0; m < 4; ++m) {
-        if (p.condition[m] < 7) p.condition[m] = 0;
-        p.hp[m] = p.max_hp[m];
-        p.mp[m] = p.max_mp[m];
+    Party members;
+    for (std::size_t m = 0; m < 4; ++m) {
+        members[m] = {p.hp[m],     p.max_hp[m],    p.mp[m],
+                      p.max_mp[m], p.condition[m], g.battle.confused[m]};
     }
-}
-
-void 誰カーソル(Game& g) {
-    platform::Surface* w = g.gfx.s.surfaces[17 + (g.battle.who_window == 1 ? 1 : 0)];
-    const int row = g.battle.who_cursor;
-    gfx::cursor_bar(*w, 0, 32 * row, 159, 32 * row + 31);
+    members = complete_recovery(members);
+    for (std::size_t m = 0; m < 4; ++m) {
+        p.hp[m] = members[m].hp;
+        p.mp[m] = members[m].mp;
+        p.condition[m] = members[m].condition;
+        g.battle.confused[m] = members[m].confused;
+    }
 }
 
 }  // namespace battle
