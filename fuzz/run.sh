@@ -68,6 +68,8 @@ seeds() {
 max_len() {
     case "$1" in
         bmp | map) echo 8192 ;;
+        # The world's statements are short lines: a few dozen of them exercise every rule.
+        world_*) echo 1024 ;;
         *) echo 4096 ;;
     esac
 }
