@@ -168,7 +168,7 @@ const std::vector<IntVar>& int_vars() {
         {"command_cursor", 0, [](Game& g, int) { return &g.party.command_cursor; }},
         {"warp_count", 0, [](Game& g, int) { return &g.party.warp_count; }},
         {"sunday_flag", 0, [](Game& g, int) { return &g.party.sunday_flag; }},
-        {"confused", 4, [](Game& g, int i) { return element(g.party.confused, i); }},
+        {"confused", 4, [](Game& g, int i) { return element(g.battle.confused, i); }},
         {"treasure_id", 0, [](Game& g, int) { return &g.party.treasure_id; }},
         {"gain_result", 0, [](Game& g, int) { return &g.party.gain_result; }},
         {"gain_message", 0, [](Game& g, int) { return &g.party.gain_message; }},
