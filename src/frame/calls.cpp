@@ -102,7 +102,7 @@ const std::vector<Procedure>& procedures() {
         {"選択肢準備", 3, true,
          [](Game& g, const Args& a) { dialogue::選択肢準備(g, a.n[0], a.n[1], a.n[2], a.text); }},
         {"選択肢準備1", 0, false, [](Game& g, const Args&) { dialogue::選択肢準備1(g); }},
-        {"誰にZ", 2, false, [](Game& g, const Args& a) { dialogue::誰にZ(g, a.n[0], a.n[1]); }},
+        {"誰にZ", 2, false, [](Game& g, const Args& a) { party::誰にZ(g, a.n[0], a.n[1]); }},
         {"完全回復", 0, false, [](Game& g, const Args&) { battle::完全回復(g); }},
         {"アイテム一覧", 0, false, [](Game& g, const Args&) { party::アイテム一覧(g); }},
         {"宝物入手", 1, false, [](Game& g, const Args& a) { party::宝物入手(g, a.n[0]); }},

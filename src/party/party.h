@@ -18,6 +18,15 @@ void コマンドカーソル上(Game& g);
 void コマンドカーソル下(Game& g);
 void コマンド決定(Game& g);
 void コマンド取消(Game& g);
+// The member picker in window 0 (whto) or 1 (wht2), contexts 8 and 9. 誰にZ opens it: 選択可3 0
+// lets every member be chosen, 1 blocks the members the caller greyed in who_greyed.
+void 誰にZ(Game& g, int 選択肢誰位置, int 選択可3);
+void member_picker_list(Game& g);  // draws the names and the highlight
+void 誰上(Game& g);
+void 誰下(Game& g);
+void 誰決定(Game& g);
+void 誰取消(Game& g);
+void 誰カーソル(Game& g);  // toggles the highlight of the member under the cursor
 // The item lists, field and battle.
 void アイテムカーソル上(Game& g);
 void アイテムカーソル下(Game& g);

@@ -6,6 +6,7 @@ list(APPEND FELMORA_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/growth.cpp
     ${CMAKE_CURRENT_LIST_DIR}/lists.cpp
     ${CMAKE_CURRENT_LIST_DIR}/master_data.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/member_picker.cpp
     ${CMAKE_CURRENT_LIST_DIR}/master_tables.cpp
     ${CMAKE_CURRENT_LIST_DIR}/menus.cpp
     ${CMAKE_CURRENT_LIST_DIR}/recovery.cpp

@@ -77,21 +77,23 @@ void アイテム所有(Game& g, int 所有するアイテムID) {
 void 宝物入手(Game& g, int 宝箱数値) {
     if (宝箱数値 < 1 || 宝箱数値 > kTreasureCount) return;
     PartyState& p = g.party;
-    Belongings b{p.item_box,       p.money,         p.chip_count,
-                 p.valuable_flags, p.picture_flags, p.last_picture};
+    field::ProgressState& progress = g.progress;
+    Belongings b{
+        p.item_box,    p.money, p.chip_count, progress.valuable_flags, progress.picture_flags,
+        p.last_picture};
     const Find f = open_treasure(宝箱数値, b);
     p.item_box = b.item_box;
     p.money = b.money;
     p.chip_count = b.chip_count;
-    p.valuable_flags = b.valuable_flags;
-    p.picture_flags = b.picture_flags;
+    progress.valuable_flags = b.valuable_flags;
+    progress.picture_flags = b.picture_flags;
     p.last_picture = b.last_picture;
     p.treasure_id = 宝箱数値;
     p.gain_result = static_cast<int>(f.result);
     p.gain_message = f.message;
     if (!f.text.empty()) p.gain_text = f.text;
     if (f.result == GainResult::item) p.free_slot = f.slot;
-    if (f.opened) p.treasure_opened[static_cast<std::size_t>(宝箱数値 - 1)] = 1;
+    if (f.opened) progress.treasure_opened[static_cast<std::size_t>(宝箱数値 - 1)] = 1;
     frame::総合(g, 0);
     switch (f.message) {
         case 1:
@@ -114,39 +116,19 @@ void 宝物入手(Game& g, int 宝箱数値) {
     }
 }
 
-void 宝物メッセージ(Game& g) {
-    frame::FrameState& f = g.frame;
+void show_find_message(Game& g) {
     const PartyState& p = g.party;
-    switch (f.scene_step) {
-        case 1:
-            dialogue::メッセージウインドゥ出現(g);
-            f.scene_step = 2;
-            break;
-        case 2: {
-            std::string text;
-            if (p.gain_result == 0) {
-                text = kBoxFull;
-            } else {
-                const bool found = f.scene2_id == 33;
-                if (!found) sound::Soundpl(g, kOpenSound);
-                field::マップイベント更新(g);
-                text = gfx::literal_text(p.gain_text) + (found ? "を見つけた！" : "を手に入れた！");
-            }
-            g.dialogue.message_line = "Ｃ7" + text + "Ｃ5↓";
-            gfx::Fprces(g, 0, 0, g.dialogue.message_line, kLowerWindow);
-            f.scene_step = 3;
-            break;
-        }
-        case 3:
-            frame::kwtt(g);
-            break;
-        case 4:
-            f.scene_step = 5;
-            field::マップ復帰1(g, 0);
-            break;
-        default:
-            break;
+    std::string text;
+    if (p.gain_result == 0) {
+        text = kBoxFull;
+    } else {
+        const bool found = g.frame.scene2_id == 33;
+        if (!found) sound::Soundpl(g, kOpenSound);
+        field::マップイベント更新(g);
+        text = gfx::literal_text(p.gain_text) + (found ? "を見つけた！" : "を手に入れた！");
     }
+    g.dialogue.message_line = "Ｃ7" + text + "Ｃ5↓";
+    gfx::Fprces(g, 0, 0, g.dialogue.message_line, kLowerWindow);
 }
 
 }  // namespace party

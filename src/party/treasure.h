@@ -51,6 +51,7 @@ void 宝物入手(Game& g, int 宝箱数値);
 // Rows 32 and 33 of the second scene table: the line "<what>を手に入れた！" (row 32, with the
 // opening sound) or "<what>を見つけた！" (row 33), or "荷物がいっぱいだ。" when the item box was
 // full, then a key and back to the map.
-void 宝物メッセージ(Game& g);
+// The message of a find (second scene table rows 32 and 33), or of a box that stays closed.
+void show_find_message(Game& g);
 
 }  // namespace party
