@@ -1,7 +1,6 @@
 #include "party/treasure.h"
 
-#include <algorithm>
-#include <limits>
+#include <type_traits>
 
 #include "battle/rules.h"
 #include "dialogue/messages.h"
@@ -17,6 +16,8 @@
 namespace party {
 
 namespace {
+
+static_assert(std::is_same_v<ItemBox, decltype(PartyState::item_box)>);
 
 constexpr int kLowerWindow = 0;
 constexpr int kOpenSound = 33;
