@@ -1,8 +1,8 @@
 #include "party/treasure.h"
 
-#include <algorithm>
-#include <limits>
+#include <type_traits>
 
+#include "battle/rules.h"
 #include "dialogue/messages.h"
 #include "field/field.h"
 #include "frame/game.h"
@@ -17,14 +17,11 @@ namespace party {
 
 namespace {
 
+static_assert(std::is_same_v<ItemBox, decltype(PartyState::item_box)>);
+
 constexpr int kLowerWindow = 0;
 constexpr int kOpenSound = 33;
 constexpr std::string_view kBoxFull = "荷物がいっぱいだ。";
-
-int add_money(int money, int amount) {
-    const long long total = static_cast<long long>(money) + amount;
-    return static_cast<int>(std::min<long long>(total, std::numeric_limits<int>::max()));
-}
 
 }  // namespace
 
@@ -57,7 +54,7 @@ Find open_treasure(int id, Belongings& b) {
             taken("フルーツ");
             break;
         case Gain::money:
-            b.money = add_money(b.money, c.value);
+            b.money = battle::add_money(b.money, c.value);
             taken(std::to_string(c.value) + "α");
             break;
         case Gain::item: {
