@@ -49,10 +49,10 @@ TEST_F(LanguageTest, AStepRunsInOneTickAndATakenJumpEndsIt) {
     start();
     run(p);
     EXPECT_EQ(g.frame.scene_step, 3);
-    EXPECT_EQ(g.field.story_flags[1], 7);
-    EXPECT_EQ(g.field.story_flags[2], 0);  // after the jump: never run
+    EXPECT_EQ(g.progress.story_flags[1], 7);
+    EXPECT_EQ(g.progress.story_flags[2], 0);  // after the jump: never run
     run(p);
-    EXPECT_EQ(g.field.story_flags[1], 8);
+    EXPECT_EQ(g.progress.story_flags[1], 8);
     EXPECT_EQ(g.frame.scene_id, 600);  // the hand-over set the step itself
     EXPECT_EQ(g.frame.scene_step, 1);
     EXPECT_EQ(g.frame.game_mode, 4);
@@ -72,18 +72,18 @@ TEST_F(LanguageTest, EitherTakesOneOfItsTwoWaysInTheSameTick) {
         run(p);
         EXPECT_EQ(g.frame.scene_step, 2) << c.chips_before;
         EXPECT_EQ(g.party.chip_count, c.chips_after) << c.chips_before;
-        EXPECT_EQ(g.party.valuable_flags[2], c.flag) << c.chips_before;
+        EXPECT_EQ(g.progress.valuable_flags[2], c.flag) << c.chips_before;
     }
 }
 
 TEST_F(LanguageTest, TestsReadFlagsItemsAndTheParty) {
-    g.field.story_flags3[4] = 2;
-    g.field.map_flags[900] = 1;
+    g.progress.story_flags3[4] = 2;
+    g.progress.map_flags[900] = 1;
     g.party.item_box[7] = 31;
     g.party.condition = {0, 6, 0, 7};
     g.party.money = 150;
     g.party.party_size = 3;
-    g.party.treasure_opened[11] = 1;
+    g.progress.treasure_opened[11] = 1;
     struct Case {
         const char* what;
         scenes::Test test;
@@ -114,10 +114,10 @@ TEST_F(LanguageTest, TestsReadFlagsItemsAndTheParty) {
 }
 
 TEST_F(LanguageTest, AWriteOutsideItsTableChangesNothing) {
-    const auto before = g.field.story_flags;
+    const auto before = g.progress.story_flags;
     start();
     run(program({together(set(story(41), 5), add(story(-1), 1)), next_scene(1)}));
-    EXPECT_EQ(g.field.story_flags, before);
+    EXPECT_EQ(g.progress.story_flags, before);
     EXPECT_EQ(g.frame.scene_step, 2);
 }
 
@@ -153,7 +153,7 @@ TEST_F(LanguageTest, AStepOutsideTheProgramDoesNothing) {
         run(p);
         EXPECT_EQ(g.frame.scene_step, step);
     }
-    EXPECT_EQ(g.field.story_flags[1], 0);
+    EXPECT_EQ(g.progress.story_flags[1], 0);
 }
 
 // ---- The check, on small programs ----

@@ -108,16 +108,16 @@ TEST_F(SceneTest, TheMonkeyWithoutAndWithTheFruit) {
     fg.tap(vk::kEnter);
     EXPECT_EQ(g.frame.game_mode, 5);  // the key returned to walking
     EXPECT_FALSE(g.gfx.s.msgbx.visible);
-    EXPECT_EQ(g.field.story_flags[0], 0);
+    EXPECT_EQ(g.progress.story_flags[0], 0);
 
-    g.party.valuable_flags[0] = 1;
+    g.progress.valuable_flags[0] = 1;
     scenes::evttr(g, 7);
     run_scene();
     EXPECT_EQ(g.frame.scene_step, 7);
     fg.tap(vk::kEnter);
     run_scene();
-    EXPECT_EQ(g.party.valuable_flags[0], 2);
-    EXPECT_EQ(g.field.story_flags[0], 1);
+    EXPECT_EQ(g.progress.valuable_flags[0], 2);
+    EXPECT_EQ(g.progress.story_flags[0], 1);
     fg.tap(vk::kEnter);
     EXPECT_EQ(g.frame.game_mode, 5);
     EXPECT_EQ(g.field.npc_visible[0], 0);  // the monkey has gone
@@ -133,7 +133,7 @@ TEST_F(SceneTest, ThePlateSceneRedrawsTheMapAndReturns) {
 }
 
 TEST_F(SceneTest, ThePresidentsDoor) {
-    g.field.story_flags[3] = 1;
+    g.progress.story_flags[3] = 1;
     scenes::evttr(g, 101);
     fg.game.tick();
     EXPECT_EQ(g.field.current_map, 33);  // straight in
@@ -143,7 +143,7 @@ TEST_F(SceneTest, ThePresidentsDoor) {
     ASSERT_TRUE(fg.run_until_mode(5));
 
     fg.enter(32);
-    g.field.story_flags[3] = 0;
+    g.progress.story_flags[3] = 0;
     scenes::evttr(g, 101);
     run_scene();
     EXPECT_EQ(g.frame.scene_step, 3);
@@ -193,10 +193,10 @@ TEST_F(SceneTest, TheFlashbacksCountTheirChapters) {
     };
     const Case cases[] = {{0, 1, 0}, {5, 6, 0}, {36, 100, 1}, {100, 100, 1}};
     for (const Case& c : cases) {
-        g.field.story_flags[5] = c.counter_before;
+        g.progress.story_flags[5] = c.counter_before;
         scenes::evttr(g, 24);
         ASSERT_TRUE(fg.run_until_mode(5)) << c.counter_before;
-        EXPECT_EQ(g.field.story_flags[5], c.counter_after) << c.counter_before;
+        EXPECT_EQ(g.progress.story_flags[5], c.counter_after) << c.counter_before;
         EXPECT_EQ(g.party.chip_count, c.chips_after) << c.counter_before;
     }
 }

@@ -21,6 +21,20 @@
 
 namespace frame {
 
+namespace {
+
+// Where another copy runs, for the message that ends this one.
+std::string claimed_folder(const platform::GameFolder& folder) {
+    return folder.player_root().value_or(folder.root()).string();
+}
+
+// A trouble with the lock that start-up went on from (the game folder cannot be written, say).
+void report_folder_problem(const Game& game) {
+    if (!game.folder_problem.empty()) std::cerr << "felmora3: " << game.folder_problem << '\n';
+}
+
+}  // namespace
+
 int run_windowed(const AppOptions& options) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         platform::report_fatal(std::string("cannot open a window: ") + SDL_GetError());
@@ -31,14 +45,15 @@ int run_windowed(const AppOptions& options) {
     } quit_sdl;
 
     std::string error;
-    auto window = platform::SdlWindow::open(options.scale, options.fullscreen,
-                                            options.game_dir / "screenshots", error);
+    auto window = platform::SdlWindow::open(
+        options.scale, options.fullscreen,
+        options.folder.write_path("screenshots").value_or(std::filesystem::path()), error);
     if (!window) {
         platform::report_fatal("cannot open a window: " + error);
         return 1;
     }
     platform::SdlAudio audio;
-    Game game(platform::GameFolder(options.game_dir), *window, audio);
+    Game game(options.folder, *window, audio);
     Runner runner(game);
 
     const std::uint64_t seed = options.seed ? *options.seed : time_of_day_seed();
@@ -55,7 +70,12 @@ int run_windowed(const AppOptions& options) {
     try {
         StartupOptions startup;
         startup.seed = seed;
-        if (!Form_Load(game, startup)) return 0;  // another copy runs on this folder
+        if (!Form_Load(game, startup)) {
+            std::cerr << "felmora3: another copy of the game is running on "
+                      << claimed_folder(options.folder) << '\n';
+            return 0;
+        }
+        report_folder_problem(game);
         runner.show_if_changed();
         window->show();
 
@@ -119,16 +139,21 @@ int run_headless(const AppOptions& options) {
     std::optional<std::uint64_t> seed = options.seed ? options.seed : script->seed;
     if (!seed) seed = time_of_day_seed();
 
-    auto game = std::make_unique<HeadlessGame>(options.game_dir);
+    auto game = std::make_unique<HeadlessGame>(options.folder);
     // The script's restart: the old game goes (and frees the folder), a new one starts.
     const Restarter restart = [&]() -> HeadlessGame& {
         game.reset();
-        game = std::make_unique<HeadlessGame>(options.game_dir);
+        game = std::make_unique<HeadlessGame>(options.folder);
         if (!game->start(seed)) throw GameError("the game folder is in use by another copy");
         return *game;
     };
     try {
-        if (!game->start(seed)) return 0;  // another copy runs on this folder
+        if (!game->start(seed)) {
+            std::cerr << "felmora3: another copy of the game is running on "
+                      << claimed_folder(options.folder) << '\n';
+            return 1;
+        }
+        report_folder_problem(game->game);
         if (!run_script(*script, *game, std::cout, options.out_dir, error, restart)) {
             std::cerr << options.script.string() << ':' << error.line << ": " << error.message
                       << '\n';

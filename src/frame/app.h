@@ -6,10 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "platform/game_folder.h"
+
 namespace frame {
 
 struct AppOptions {
-    std::filesystem::path game_dir = ".";
+    platform::GameFolder folder{"."};  // the data and the player's files
     bool headless = false;
     std::filesystem::path script;         // headless: the script to run
     std::filesystem::path out_dir = ".";  // headless: where shot writes its pictures

@@ -1,5 +1,7 @@
 #include "frame/headless.h"
 
+#include <utility>
+
 #include "frame/startup.h"
 #include "platform/image_io.h"
 
@@ -25,7 +27,10 @@ void HeadlessScreen::present(const platform::Surface& window,
 }
 
 HeadlessGame::HeadlessGame(const std::filesystem::path& game_dir)
-    : game(platform::GameFolder(game_dir), screen, audio), runner(game) {}
+    : HeadlessGame(platform::GameFolder(game_dir)) {}
+
+HeadlessGame::HeadlessGame(platform::GameFolder folder)
+    : game(std::move(folder), screen, audio), runner(game) {}
 
 bool HeadlessGame::start(std::optional<std::uint64_t> seed, bool single_instance) {
     StartupOptions options;

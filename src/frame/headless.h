@@ -11,6 +11,7 @@
 #include "frame/game.h"
 #include "frame/runner.h"
 #include "platform/audio.h"
+#include "platform/game_folder.h"
 #include "platform/screen.h"
 
 namespace frame {
@@ -42,7 +43,9 @@ class HeadlessScreen final : public platform::Screen {
 // A whole game running headless on a game folder: the in-process face of the driver.
 class HeadlessGame {
   public:
+    // The data and the player's files in game_dir.
     explicit HeadlessGame(const std::filesystem::path& game_dir);
+    explicit HeadlessGame(platform::GameFolder folder);
 
     // Runs start-up; false when the game folder is already in use. GameError on a fatal fault.
     bool start(std::optional<std::uint64_t> seed = std::nullopt, bool single_instance = true);

@@ -16,8 +16,9 @@ struct StartupOptions {
 // A seed from the clock, for a run given none.
 std::uint64_t time_of_day_seed();
 // Runs once when the window is created. Returns false when another copy of the game already
-// runs on this game folder (nothing is shown then). A missing picture or font table throws
-// GameError.
+// runs on this folder of the player's files (nothing is shown then); any other trouble with the
+// lock is left in Game::folder_problem and start-up goes on. A missing picture or font table
+// throws GameError.
 bool Form_Load(Game& g, const StartupOptions& options);
 // Copies the current picture into the window by view_kind.
 void Form_Paint(Game& g);

@@ -189,6 +189,10 @@ void SdlWindow::toggle_fullscreen() {
 }
 
 void SdlWindow::screenshot() {
+    if (screenshot_dir_.empty()) {
+        std::fprintf(stderr, "felmora3: no folder to save screenshots in\n");
+        return;
+    }
     std::error_code ec;
     std::filesystem::create_directories(screenshot_dir_, ec);
     const std::time_t t = std::time(nullptr);
@@ -200,6 +204,8 @@ void SdlWindow::screenshot() {
         screenshot_dir_ / (std::string(name) + "-" + std::to_string(++screenshots_) + ".png");
     if (write_png(path, current_.image())) {
         std::fprintf(stderr, "felmora3: screenshot %s\n", path.c_str());
+    } else {
+        std::fprintf(stderr, "felmora3: cannot write the screenshot %s\n", path.c_str());
     }
 }
 

@@ -25,31 +25,8 @@ constexpr int kSceneTickMs = 50;
 
 // ---- Values and tests ----
 
-template <typename A>
-int* element(A& array, int i) {
-    return i >= 0 && static_cast<std::size_t>(i) < array.size()
-               ? &array[static_cast<std::size_t>(i)]
-               : nullptr;
-}
-
 int* flag_ref(Game& g, field::FlagTable table, int index) {
-    switch (table) {
-        case field::FlagTable::story:
-            return element(g.field.story_flags, index);
-        case field::FlagTable::story2:
-            return element(g.field.story_flags2, index);
-        case field::FlagTable::story3:
-            return element(g.field.story_flags3, index);
-        case field::FlagTable::map:
-            return element(g.field.map_flags, index);
-        case field::FlagTable::valuable:
-            return element(g.party.valuable_flags, index);
-        case field::FlagTable::picture:
-            return element(g.party.picture_flags, index);
-        case field::FlagTable::treasure:
-            return element(g.party.treasure_opened, index);
-    }
-    return nullptr;
+    return g.progress.flag(table, index);
 }
 
 // The number a value names; nullptr for an index outside its table (the check refuses those).
@@ -64,7 +41,9 @@ int* ref(Game& g, const Value& v) {
         case Value::Kind::party_size:
             return &g.party.party_size;
         case Value::Kind::condition:
-            return element(g.party.condition, v.index);
+            return v.index >= 0 && v.index < 4
+                       ? &g.party.condition[static_cast<std::size_t>(v.index)]
+                       : nullptr;
         case Value::Kind::counter:
             return &g.scenes.scene_counter;
     }

@@ -1,8 +1,9 @@
 // The second scene table: the ends of battles, the treasure messages, the shops and inns, and the
 // party falling on the field. Rows whose owners are still to come (the battle results, the
-// treasure messages, the shops and the inns) hand straight back to the field.
+// shops and the inns) hand straight back to the field.
 #include "frame/game.h"
 #include "gfx/surfaces.h"
+#include "party/treasure.h"
 #include "scenes/scene_table.h"
 
 namespace scenes {
@@ -32,6 +33,11 @@ Program wiped_out() {
     });
 }
 
+// 32 and 33: what a box or a find gives, or that the bag is too full to take it.
+Program find_message() {
+    return program({window(), custom(party::show_find_message), key(), to_field()});
+}
+
 }  // namespace
 
 std::vector<SceneRow> second_table_scenes() {
@@ -41,8 +47,8 @@ std::vector<SceneRow> second_table_scenes() {
     };
     row(1, "defeat", placeholder());
     row(2, "victory", placeholder());
-    row(32, "treasure-got", placeholder());
-    row(33, "treasure-found", placeholder());
+    row(32, "treasure-got", find_message());
+    row(33, "treasure-found", find_message());
     row(34, "shop-short", placeholder());
     row(35, "shop-bag-full", placeholder());
     row(36, "shop-leave", placeholder());

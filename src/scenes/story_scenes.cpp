@@ -50,7 +50,7 @@ Program talk_at_family_home() {
 
 // The chapter after the last one told, or the end of the stories.
 void to_next_chapter(Game& g) {
-    const int n = g.field.story_flags[5];
+    const int n = g.progress.story_flags[5];
     evttr(g, n >= 1 && n <= kLastChapter ? kFirstChapterScene + n : kFlashbackBreak);
 }
 
