@@ -115,7 +115,7 @@ void write_music(const fs::path& game_dir) {
         write(row.variant_file);
     }
     for (const char* name : {sound::kFastRunMusic, sound::kInvisibleMusic, sound::kWallWalkMusic,
-                             sound::kGravityMusic, "midi\\sleep1"}) {
+                             sound::kGravityMusic, "midi\\sleep1", "midi\\gameover"}) {
         write(name);
     }
 }

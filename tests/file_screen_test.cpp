@@ -394,12 +394,12 @@ TEST_F(FileScreenTest, LoadingFromTheFieldWipesThenSetsUpTheSlot) {
 TEST_F(FileScreenTest, AFreshStartNamesTheHeroAndClearsTheWorld) {
     Game& game = g();
     // A previous game of this session left its traces.
-    game.party.valuable_flags[2] = 1;
-    game.party.picture_flags[5] = 2;
-    game.party.treasure_opened[100] = 1;
-    game.field.map_flags[20] = 1;
-    game.field.map_flags[600] = 1;
-    game.field.story_flags[40] = 1;
+    game.progress.valuable_flags[2] = 1;
+    game.progress.picture_flags[5] = 2;
+    game.progress.treasure_opened[100] = 1;
+    game.progress.map_flags[20] = 1;
+    game.progress.map_flags[600] = 1;
+    game.progress.story_flags[40] = 1;
     game.field.invisible = 1;
     game.party.item_box[3] = 12;
     open(5);
@@ -423,12 +423,12 @@ TEST_F(FileScreenTest, AFreshStartNamesTheHeroAndClearsTheWorld) {
     EXPECT_EQ(p.warp_count, 4);
     EXPECT_EQ(p.party_size, 4);
     EXPECT_EQ(p.item_box[3], 0);
-    EXPECT_EQ(p.valuable_flags[2], 0);
-    EXPECT_EQ(p.picture_flags[5], 0);
-    EXPECT_EQ(p.treasure_opened[100], 0);
-    EXPECT_EQ(game.field.map_flags[20], 0);
-    EXPECT_EQ(game.field.map_flags[600], 0);
-    EXPECT_EQ(game.field.story_flags[40], 0);
+    EXPECT_EQ(game.progress.valuable_flags[2], 0);
+    EXPECT_EQ(game.progress.picture_flags[5], 0);
+    EXPECT_EQ(game.progress.treasure_opened[100], 0);
+    EXPECT_EQ(game.progress.map_flags[20], 0);
+    EXPECT_EQ(game.progress.map_flags[600], 0);
+    EXPECT_EQ(game.progress.story_flags[40], 0);
     EXPECT_EQ(game.field.invisible, 0);
 }
 

@@ -170,13 +170,13 @@ TEST_F(MapFilesTest, PeopleFollowTheirFlags) {
     fg.add(m);
     field::マップ展開(g, 43, 0, -1, 0);
     EXPECT_EQ(g.field.has_npcs, 1);
-    g.field.story_flags[9] = 1;
+    g.progress.story_flags[9] = 1;
     field::fin_prces(g);
     EXPECT_EQ(g.field.has_npcs, 0);
 
     m.number = 5;  // person 0 of map 5 leaves once story_flags[0] is set
     fg.add(m);
-    g.field.story_flags[0] = 1;
+    g.progress.story_flags[0] = 1;
     field::マップ展開(g, 5, 0, -1, 0);
     EXPECT_EQ(g.field.has_npcs, 1);
     EXPECT_EQ(g.field.npc_visible[0], 0);

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "frame/driver.h"
 #include "frame/headless.h"
+#include "frame/state_vars.h"
 #include "frame/tick.h"
 #include "gfx/effects.h"
 #include "platform/image_io.h"
@@ -171,6 +173,77 @@ TEST(Script, RunsAndChecksState) {
     EXPECT_EQ(out.str(), "ticks=2 time=100 game_mode=3\n");
     EXPECT_EQ(error.line, 7);
     EXPECT_EQ(error.message, "expected key_code=1, found 0");
+}
+
+// ---- State variables by name
+// ---------------------------------------------------------------------
+
+TEST(StateVars, ReadAndSetByName) {
+    testing_support::TempDir dir("vars");
+    frame::HeadlessGame game(dir.path());
+    Game& g = game.game;
+    g.party.hp = {10, 20, 30, 40};
+    g.progress.story_flags3[7] = 1;
+    g.party.member_name[2] = "ゆうき";
+    EXPECT_EQ(frame::read_state(g, "hp[2]"), "30");
+    EXPECT_EQ(frame::read_state(g, "hp"), "10,20,30,40");
+    EXPECT_EQ(frame::read_state(g, "story_flags3"), "0,0,0,0,0,0,0,1");
+    EXPECT_EQ(frame::read_state(g, "member_name[2]"), "ゆうき");
+    EXPECT_EQ(frame::read_state(g, "member_name[1]"), "");
+
+    struct Case {
+        const char* name;
+        const char* value;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"game_mode", "5", true},
+        {"map_flags[999]", "1", true},
+        {"who_cursor", "2", true},
+        {"money_mark", "β", true},
+        {"game_mode", "five", false},
+        {"game_mode[0]", "1", false},
+        {"map_flags[1000]", "1", false},
+        {"hp", "3", false},
+        {"hp[", "3", false},
+        {"hp[-1]", "3", false},
+        {"no_such_variable", "1", false},
+        {"file_cursor_prev", "1", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(frame::write_state(g, c.name, c.value), c.accepted) << c.name;
+        if (c.accepted) {
+            EXPECT_EQ(frame::read_state(g, c.name), c.value) << c.name;
+        }
+    }
+    EXPECT_EQ(g.frame.game_mode, 5);
+    EXPECT_EQ(g.progress.map_flags[999], 1);
+    EXPECT_EQ(g.party.who_cursor, 2);
+    EXPECT_FALSE(frame::read_state(g, "game_mode[0]").has_value());
+    EXPECT_FALSE(frame::read_state(g, "text_names[100]").has_value());
+}
+
+TEST(StateVars, EveryNameIsGivenOnce) {
+    testing_support::TempDir dir("names");
+    frame::HeadlessGame game(dir.path());
+    const std::vector<std::string> names = frame::state_names(game.game);
+    const std::set<std::string> distinct(names.begin(), names.end());
+    EXPECT_EQ(distinct.size(), names.size());
+}
+
+TEST(Script, PrintsTheRunningScenesByName) {
+    testing_support::TempDir dir("script-scene");
+    testing_support::write_fixture_game(dir.path());
+    frame::HeadlessGame game(dir.path());
+    ASSERT_TRUE(game.start(5));
+    frame::ScriptError error;
+    const auto script = frame::parse_script(
+        "set scene_id 3\nset scene2_id 38\nprint scene scene2\nset scene_id 25\nprint scene\n",
+        error);
+    ASSERT_TRUE(script.has_value()) << error.message;
+    std::ostringstream out;
+    EXPECT_TRUE(frame::run_script(*script, game, out, dir.path(), error)) << error.message;
+    EXPECT_EQ(out.str(), "scene=3:opening scene2=38:wiped-out\nscene=25\n");
 }
 
 TEST(Startup, SecondCopyOnTheSameFolderEndsAtOnce) {

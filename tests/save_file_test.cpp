@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "field_fixture.h"
 #include "frame/headless.h"
 #include "platform/text.h"
 #include "save/lines.h"
@@ -88,16 +89,17 @@ void fill_saved_state(Game& g) {
     f.hero_y = 34;
     p.secret_stage = 5;
     f.lever_timer = 18;
-    for (int i = 0; i <= 40; ++i) f.map_flags[static_cast<std::size_t>(i)] = i % 3 + 1;
-    for (int i = 0; i <= 190; ++i) p.treasure_opened[static_cast<std::size_t>(i)] = (i * 7) % 2;
+    for (int i = 0; i <= 40; ++i) g.progress.map_flags[static_cast<std::size_t>(i)] = i % 3 + 1;
+    for (int i = 0; i <= 190; ++i)
+        g.progress.treasure_opened[static_cast<std::size_t>(i)] = (i * 7) % 2;
     for (int i = 0; i < 40; ++i) p.item_box[static_cast<std::size_t>(i)] = (i * 5) % 47;
     p.warp_count = 6;
     p.chips_seen = 9;
-    for (std::size_t i = 0; i < 6; ++i) p.valuable_flags[i] = static_cast<int>(i) % 3;
-    for (std::size_t i = 0; i < 8; ++i) f.story_flags2[i] = static_cast<int>(i) + 20;
-    for (std::size_t i = 0; i < 8; ++i) f.story_flags3[i] = static_cast<int>(i) % 2;
-    for (std::size_t i = 0; i < 6; ++i) p.picture_flags[i] = 2;
-    for (std::size_t i = 0; i <= 33; ++i) f.story_flags[i] = static_cast<int>(i) + 1;
+    for (std::size_t i = 0; i < 6; ++i) g.progress.valuable_flags[i] = static_cast<int>(i) % 3;
+    for (std::size_t i = 0; i < 8; ++i) g.progress.story_flags2[i] = static_cast<int>(i) + 20;
+    for (std::size_t i = 0; i < 8; ++i) g.progress.story_flags3[i] = static_cast<int>(i) % 2;
+    for (std::size_t i = 0; i < 6; ++i) g.progress.picture_flags[i] = 2;
+    for (std::size_t i = 0; i <= 33; ++i) g.progress.story_flags[i] = static_cast<int>(i) + 1;
 }
 
 std::vector<std::string> file_lines(const fs::path& path) {
@@ -195,8 +197,8 @@ TEST_F(SaveFileTest, AFullGameComesBackWhole) {
 
     frame::HeadlessGame loaded(dir_.path());
     Game& b = loaded.game;
-    b.field.map_flags[500] = 1;  // the session's flags beyond the file do not survive a load
-    b.field.story_flags[40] = 1;
+    b.progress.map_flags[500] = 1;  // the session's flags beyond the file do not survive a load
+    b.progress.story_flags[40] = 1;
     ASSERT_TRUE(save::fileload(b, "Save2"));
 
     EXPECT_EQ(b.party.member_name[0], "星のゆうき");
@@ -228,18 +230,42 @@ TEST_F(SaveFileTest, AFullGameComesBackWhole) {
     EXPECT_EQ(b.field.hero_y, 34);
     EXPECT_EQ(b.party.secret_stage, 5);
     EXPECT_EQ(b.field.lever_timer, 18);
-    EXPECT_EQ(b.field.map_flags, a.field.map_flags);
-    EXPECT_EQ(b.party.treasure_opened, a.party.treasure_opened);
+    EXPECT_EQ(b.progress.map_flags, a.progress.map_flags);
+    EXPECT_EQ(b.progress.treasure_opened, a.progress.treasure_opened);
     EXPECT_EQ(b.party.item_box, a.party.item_box);
     EXPECT_EQ(b.party.warp_count, 6);
     EXPECT_EQ(b.party.chips_seen, 9);
-    EXPECT_EQ(b.party.valuable_flags, a.party.valuable_flags);
-    EXPECT_EQ(b.field.story_flags2, a.field.story_flags2);
-    EXPECT_EQ(b.field.story_flags3, a.field.story_flags3);
-    EXPECT_EQ(b.party.picture_flags, a.party.picture_flags);
-    EXPECT_EQ(b.field.story_flags, a.field.story_flags);
+    EXPECT_EQ(b.progress.valuable_flags, a.progress.valuable_flags);
+    EXPECT_EQ(b.progress.story_flags2, a.progress.story_flags2);
+    EXPECT_EQ(b.progress.story_flags3, a.progress.story_flags3);
+    EXPECT_EQ(b.progress.picture_flags, a.progress.picture_flags);
+    EXPECT_EQ(b.progress.story_flags, a.progress.story_flags);
     // The fixed names are not saved.
     EXPECT_EQ(b.party.member_name[1], "");
+}
+
+TEST_F(SaveFileTest, ALoadKeepsTheSavedEntriesOfEachFlagTableAndClearsTheRest) {
+    frame::HeadlessGame saved(dir_.path());
+    fill_saved_state(saved.game);
+    field::ProgressState& a = saved.game.progress;
+    for (const field::FlagTable t : field::kFlagTables) {
+        for (int i = 0; int* f = a.flag(t, i); ++i) *f = 1;
+    }
+    ASSERT_TRUE(save::filesave(saved.game, "Save2"));
+
+    frame::HeadlessGame loaded(dir_.path());
+    field::ProgressState& b = loaded.game.progress;
+    for (const field::FlagTable t : field::kFlagTables) {
+        for (int i = 0; int* f = b.flag(t, i); ++i) *f = 2;
+    }
+    ASSERT_TRUE(save::fileload(loaded.game, "Save2"));
+    for (const field::FlagTable t : field::kFlagTables) {
+        const int saved_entries = save::saved_flags(t);
+        for (int i = 0; i < b.size(t); ++i) {
+            ASSERT_EQ(b.flag_value(t, i), i < saved_entries ? 1 : 0)
+                << "table " << static_cast<int>(t) << " entry " << i;
+        }
+    }
 }
 
 TEST_F(SaveFileTest, DamagedFilesAreRefusedAndChangeNothing) {
@@ -317,6 +343,34 @@ TEST_F(SaveFileTest, AFailedSaveLeavesTheOldFileWhole) {
     g.party.member_name[0] = "🎵";
     EXPECT_FALSE(save::filesave(g, "Save1"));
     EXPECT_EQ(g.folder.read_bytes("Save1"), before);
+}
+
+// A hero position must lie inside the map the file names, by that map's own size.
+TEST_F(SaveFileTest, AHeroOutsideTheMapRefusesTheFile) {
+    testing_support::FixtureMap map;
+    map.number = 41;
+    map.rows.assign(15, std::string(20, '.'));  // 20 x 15 cells
+    map.entries = {{0, 0}};
+    testing_support::write_map(dir_.path(), map);
+    struct Case {
+        int x, y;
+        bool loads;
+    };
+    const Case cases[] = {
+        {0, 0, true},   {19, 14, true},    {20, 0, false},
+        {0, 15, false}, {299, 299, false}, {12, 34, false},
+    };
+    for (const Case& c : cases) {
+        frame::HeadlessGame source(dir_.path());
+        fill_saved_state(source.game);
+        source.game.field.hero_x = c.x;
+        source.game.field.hero_y = c.y;
+        ASSERT_TRUE(save::filesave(source.game, "Save2"));
+        frame::HeadlessGame target(dir_.path());
+        EXPECT_EQ(save::save_file_readable(target.game, "Save2"), c.loads) << c.x << "," << c.y;
+        EXPECT_EQ(save::fileload(target.game, "Save2"), c.loads) << c.x << "," << c.y;
+        EXPECT_EQ(target.game.field.hero_x, c.loads ? c.x : 0) << c.x << "," << c.y;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogue/dialogue.h"
+#include "dialogue/list_cursor.h"
 #include "dialogue/name_entry.h"
 #include "frame/headless.h"
 #include "frame/tick.h"
@@ -68,8 +69,88 @@ TEST_F(SelectionTest, MemberPickerContextsChooseTheirWindow) {
     for (const int context : {9, 8}) {
         g.dialogue.select_context = context;
         frame::total_Timer(g);
-        EXPECT_EQ(g.battle.who_window, context - 8);
+        EXPECT_EQ(g.party.who_window, context - 8);
     }
+}
+
+// ---- The list cursor -------------------------------------------------------------------------
+
+// A list of `rows` rows on surface 14, its bar 100 pixels wide.
+struct ListFixture {
+    int row = 0, page = 0;
+    dialogue::ListCursor cursor(Game& g, int rows, dialogue::AtEnd at_end, int pages = 1) {
+        return {.row = row,
+                .rows = rows,
+                .bar = {.surface = &g.gfx.s.Items, .right = 99},
+                .at_end = at_end,
+                .page = pages > 1 ? &page : nullptr,
+                .pages = pages};
+    }
+};
+
+// Which rows of the list show the bar (the pixel at the bar's right end is lit).
+std::vector<int> barred_rows(const platform::Surface& s, int rows) {
+    std::vector<int> out;
+    for (int r = 0; r < rows; ++r) {
+        if (s.pixel(99, 32 * r + 31) != 0 && s.pixel(100, 32 * r) == 0) out.push_back(r);
+    }
+    return out;
+}
+
+TEST_F(SelectionTest, TheListCursorMovesWithItsSoundAndStopsOrBuzzesAtTheEnds) {
+    using dialogue::AtEnd;
+    struct Case {
+        int rows, start, step;
+        AtEnd at_end;
+        int row_after;
+        Sounds sounds;
+    };
+    const Case cases[] = {
+        {3, 0, 1, AtEnd::stop, 1, {kMove}},    {3, 1, -1, AtEnd::stop, 0, {kMove}},
+        {3, 0, -1, AtEnd::stop, 0, {}},        {3, 2, 1, AtEnd::stop, 2, {}},
+        {3, 0, -1, AtEnd::buzz, 0, {kRefuse}}, {3, 2, 1, AtEnd::buzz, 2, {kRefuse}},
+        {1, 0, 1, AtEnd::stop, 0, {}},         {0, 0, 1, AtEnd::buzz, 0, {kRefuse}},
+    };
+    auto& s = g.gfx.s.Items;
+    s.resize(200, 200);
+    for (const Case& c : cases) {
+        ListFixture f;
+        f.row = c.start;
+        const auto cursor = f.cursor(g, c.rows, c.at_end);
+        s.clear();
+        if (c.rows > 0) dialogue::show_cursor(g, cursor);
+        heard();
+        EXPECT_EQ(dialogue::move_cursor(g, cursor, c.step), c.row_after != c.start);
+        EXPECT_EQ(f.row, c.row_after) << c.rows << " " << c.start << " " << c.step;
+        EXPECT_EQ(heard(), c.sounds) << c.rows << " " << c.start << " " << c.step;
+        // The bar stands on the cursor's row alone.
+        if (c.rows > 0) {
+            EXPECT_EQ(barred_rows(s, c.rows), std::vector<int>{c.row_after});
+        }
+    }
+}
+
+TEST_F(SelectionTest, TheListCursorTurnsPagesAndKeepsItsRow) {
+    ListFixture f;
+    f.row = 7;
+    const auto cursor = f.cursor(g, 10, dialogue::AtEnd::stop, 4);
+    heard();
+    EXPECT_FALSE(dialogue::turn_page(g, cursor, -1));  // page 0 is the first
+    EXPECT_EQ(heard(), Sounds{});
+    for (int page = 1; page <= 3; ++page) {
+        EXPECT_TRUE(dialogue::turn_page(g, cursor, 1));
+        EXPECT_EQ(f.page, page);
+        EXPECT_EQ(heard(), Sounds{kMove});
+    }
+    EXPECT_FALSE(dialogue::turn_page(g, cursor, 1));  // page 3 is the last
+    EXPECT_EQ(f.page, 3);
+    EXPECT_EQ(f.row, 7);
+    EXPECT_EQ(dialogue::list_entry(cursor), 37);
+    // A list of one page has no pages to turn.
+    const auto single = f.cursor(g, 10, dialogue::AtEnd::buzz);
+    EXPECT_FALSE(dialogue::turn_page(g, single, 1));
+    EXPECT_EQ(heard(), Sounds{kRefuse});
+    EXPECT_EQ(dialogue::list_entry(single), 7);
 }
 
 // ---- The small choices -----------------------------------------------------------------------
@@ -118,8 +199,8 @@ TEST_F(SelectionTest, RecoveryGreysMembersOneAndTwoAndThoseWhoCannotCast) {
     EXPECT_TRUE(g.gfx.s.Choice.visible);
     key(vk::kEnter);
     EXPECT_FALSE(g.gfx.s.Choice.visible);
-    EXPECT_EQ(g.dialogue.who_greyed, (std::array<int, 4>{1, 1, 1, 0}));
-    EXPECT_EQ(g.dialogue.who_blocked, g.dialogue.who_greyed);
+    EXPECT_EQ(g.party.who_greyed, (std::array<int, 4>{1, 1, 1, 0}));
+    EXPECT_EQ(g.party.who_blocked, g.party.who_greyed);
     EXPECT_EQ(g.party.pending_action, 44);
     EXPECT_EQ(g.dialogue.select_context, 9);
     EXPECT_TRUE(g.gfx.s.wht2.visible);
@@ -130,7 +211,7 @@ TEST_F(SelectionTest, RecoveryGreysMembersOneAndTwoAndThoseWhoCannotCast) {
     g.dialogue.choice_row = 0;
     dialogue::選択肢準備1(g);
     key(vk::kEnter);
-    EXPECT_EQ(g.dialogue.who_greyed, (std::array<int, 4>{0, 1, 1, 1}));
+    EXPECT_EQ(g.party.who_greyed, (std::array<int, 4>{0, 1, 1, 1}));
 }
 
 TEST_F(SelectionTest, CancellingTheRecoveryChoiceGoesBackToTheCommandMenu) {
@@ -147,17 +228,32 @@ TEST_F(SelectionTest, CancellingTheRecoveryChoiceGoesBackToTheCommandMenu) {
 
 TEST_F(SelectionTest, TheMemberPickerShowsThePartyAndAllowsAllInModeZero) {
     g.party.party_size = 3;
-    g.dialogue.who_greyed = {1, 1, 1, 1};
-    dialogue::誰にZ(g, 0, 0);
-    EXPECT_EQ(g.dialogue.who_greyed, (std::array<int, 4>{0, 0, 0, 0}));
-    EXPECT_EQ(g.dialogue.who_blocked, (std::array<int, 4>{0, 0, 0, 0}));
+    g.party.who_greyed = {1, 1, 1, 1};
+    party::誰にZ(g, 0, 0);
+    EXPECT_EQ(g.party.who_greyed, (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(g.party.who_blocked, (std::array<int, 4>{0, 0, 0, 0}));
     EXPECT_EQ(g.dialogue.select_context, 8);
-    EXPECT_EQ(g.battle.who_cursor, 0);
+    EXPECT_EQ(g.party.who_cursor, 0);
     const auto& w = g.gfx.s.whto;
     EXPECT_TRUE(w.visible);
     EXPECT_EQ(w.height(), 4 + 32 * 3);
     EXPECT_EQ(w.pixel(159, 31), 0xFFFFFFu);  // the bar, 160 pixels wide
     EXPECT_EQ(w.pixel(160, 31), 0u);
+}
+
+TEST_F(SelectionTest, TheMemberPickerCursorStaysWithinTheParty) {
+    g.party.party_size = 3;
+    party::誰にZ(g, 1, 0);
+    heard();
+    key(vk::kUp);
+    EXPECT_EQ(g.party.who_cursor, 0);
+    EXPECT_EQ(heard(), Sounds{});
+    for (int i = 0; i < 3; ++i) key(vk::kDown);
+    EXPECT_EQ(g.party.who_cursor, 2);
+    EXPECT_EQ(heard(), (Sounds{kMove, kMove}));
+    const auto& w = g.gfx.s.wht2;
+    EXPECT_EQ(w.pixel(159, 64), 0xFFFFFFu);
+    EXPECT_EQ(w.pixel(159, 31), 0u);
 }
 
 TEST_F(SelectionTest, TheItemCursorBarEndsAtThe19thCell) {

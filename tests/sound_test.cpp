@@ -144,7 +144,7 @@ TEST_F(SoundTest, MapMusicFollowsTheMovementModesTheVariantsAndTheMap) {
         g.field.wall_walk = c.wall_walk;
         g.field.gravity_jump = c.gravity_jump;
         g.field.dive = c.dive;
-        g.field.story_flags3[7] = c.tower_open;
+        g.progress.story_flags3[7] = c.tower_open;
         game_.audio.clear_log();
         sound::f_bgm(g, c.map);
         const std::string want = c.piece;

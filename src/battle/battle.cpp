@@ -4,8 +4,8 @@
 #include "battle/rules.h"
 #include "field/field.h"
 #include "frame/game.h"
-#include "gfx/surfaces.h"
 #include "party/party_state.h"
+#include "party/treasure.h"
 
 namespace battle {
 
@@ -14,14 +14,9 @@ void 敵遭遇(Game& g, int) {
     field::mapdisp3(g);
 }
 void 戦闘開始(Game&) {}
-void シナリオ処理2(Game&) {}
 void アニメーション(Game&) {}
 void 待機継続(Game&, int) {}
 void 敵ダメージアニメ(Game&, int) {}
-void 誰上(Game&) {}
-void 誰下(Game&) {}
-void 誰決定(Game&) {}
-void 誰取消(Game&) {}
 void 戦いアイテム(Game&) {}
 void 戦い退却(Game&) {}
 void 戦い魔法(Game&) {}
@@ -50,12 +45,6 @@ void 完全回復(Game& g) {
         p.condition[m] = members[m].condition;
         g.battle.confused[m] = members[m].confused;
     }
-}
-
-void 誰カーソル(Game& g) {
-    platform::Surface* w = g.gfx.s.surfaces[17 + (g.battle.who_window == 1 ? 1 : 0)];
-    const int row = g.battle.who_cursor;
-    gfx::cursor_bar(*w, 0, 32 * row, 159, 32 * row + 31);
 }
 
 }  // namespace battle

@@ -61,10 +61,6 @@ struct BattleState {
     int result_member = 0;
     int learn_slot = 0;
 
-    // The member picker of the field menus: its window (0 whto, 1 wht2) and cursor.
-    int who_window = 0;
-    int who_cursor = 0;
-
     // The battle sprite slots 1..31 drawn by the compositor.
     std::array<int, 32> sprite_visible{};
     std::array<int, 32> sprite_x{};
@@ -98,5 +94,29 @@ struct BattleState {
     int anim_party_slot = 0;
     int anim_enemy_target = 0;
 };
+
+// The names the driver's scripts read and set this state by (print, set, expect): each(name,
+// field) for every field a script may use, an int, a string or an array of either.
+template <typename Each>
+void state_fields(BattleState& s, Each&& each) {
+    each("boss_id", s.boss_id);
+    each("sprite_visible", s.sprite_visible);
+    each("sprite_x", s.sprite_x);
+    each("sprite_y", s.sprite_y);
+    each("skip_present", s.skip_present);
+    each("party_pose", s.party_pose);
+    each("party_weapon_pose", s.party_weapon_pose);
+    each("enemy_size", s.enemy_size);
+    each("enemy_frame", s.enemy_frame);
+    each("enemy_condition", s.enemy_condition);
+    each("effect_picture", s.effect_picture);
+    each("spell_effect_kind", s.spell_effect_kind);
+    each("bullet_kind", s.bullet_kind);
+    each("bullet_frame", s.bullet_frame);
+    each("battle_command", s.battle_command);
+    each("item_icon", s.item_icon);
+    each("anim_party_slot", s.anim_party_slot);
+    each("anim_enemy_target", s.anim_enemy_target);
+}
 
 }  // namespace battle

@@ -1,9 +1,9 @@
-// The small choices: recovery or technique, the scene choice, buy or sell; the member picker's
-// window; the item lists' cursor bar.
+// The small choices: recovery or technique, the scene choice, buy or sell; the item lists' cursor
+// bar.
 #include <string>
 
-#include "battle/battle.h"
 #include "dialogue/dialogue.h"
+#include "dialogue/list_cursor.h"
 #include "frame/game.h"
 #include "frame/tick.h"
 #include "gfx/surfaces.h"
@@ -11,7 +11,6 @@
 #include "party/party.h"
 #include "scenes/scenes.h"
 #include "shop/shop.h"
-#include "sound/sound.h"
 
 namespace dialogue {
 
@@ -25,18 +24,33 @@ constexpr int kChoiceWindow = 19;
 constexpr int kChoiceRight = 191;  // wider than the window; the bar is clipped to it
 constexpr const char* kRecoveryOrTechnique = "回復#秘伝";
 constexpr const char* kBuyOrSell = "買う#売る";
+constexpr int kItemRows = 10;  // rows on a page of the item lists
 
 Surface& surface(Game& g, int index) {
     return *g.gfx.s.surfaces[static_cast<std::size_t>(index)];
 }
 
-// The cursor bar: an inverted row; drawing it again removes it.
-void bar(Surface& s, int row, int right) {
-    gfx::cursor_bar(s, 0, 32 * row, right, 32 * row + 31);
+// The three choices' lists.
+ListCursor recovery_list(Game& g) {
+    return {.row = g.dialogue.choice_row,
+            .rows = 2,
+            .bar = {.surface = &surface(g, kChoiceWindow), .right = kChoiceRight}};
+}
+ListCursor scene_choice_list(Game& g) {
+    DialogueState& d = g.dialogue;
+    return {.row = d.choice2_row,
+            .rows = d.choice_count,
+            .bar = {.surface = &surface(g, kMessageWindow), .right = 32 * d.choice_width}};
+}
+ListCursor buy_or_sell_list(Game& g) {
+    return {.row = g.dialogue.choice3_row,
+            .rows = 2,
+            .bar = {.surface = &surface(g, kChoiceWindow), .right = kChoiceRight}};
 }
 
-// A choice's list: the options one per row, then the bar at the cursor row.
-void draw_options(Game& g, int index, std::string_view options) {
+}  // namespace
+
+void draw_option_rows(Game& g, int index, std::string_view options) {
     Surface& s = surface(g, index);
     s.clear();
     s.pen_mode = PenMode::Copy;
@@ -45,46 +59,19 @@ void draw_options(Game& g, int index, std::string_view options) {
     gfx::Fprces(g, 0, 0, options, index);
 }
 
-// Moves a choice's cursor one row, between 0 and last; nothing at either end.
-void move(Game& g, int& row, int step, int last, void (*cursor)(Game&)) {
-    const int next = row + step;
-    if (next < 0 || next > last) return;
-    sound::Soundpl(g, 1);
-    cursor(g);
-    row = next;
-    cursor(g);
-}
-
-void draw_member_picker(Game& g) {
-    const int index = 17 + (g.battle.who_window == 1 ? 1 : 0);
-    std::string names;
-    for (std::size_t m = 0; m < 4; ++m) {
-        if (m > 0) names += "#";
-        names += (g.dialogue.who_greyed[m] == 1 ? "Ｃ0" : "Ｃ7") + g.party.member_name[m];
-    }
-    draw_options(g, index, names);
-    battle::誰カーソル(g);
-}
-
-}  // namespace
-
 void 選択肢一覧(Game& g) {
     DialogueState& d = g.dialogue;
     switch (d.select_context) {
         case 4:
-            draw_options(g, kChoiceWindow, kRecoveryOrTechnique);
+            draw_option_rows(g, kChoiceWindow, kRecoveryOrTechnique);
             選択カーソル(g);
             break;
-        case 8:
-        case 9:
-            draw_member_picker(g);
-            break;
         case 10:
-            draw_options(g, kMessageWindow, d.choice_text);
+            draw_option_rows(g, kMessageWindow, d.choice_text);
             選択2カーソル(g);
             break;
         case 13:
-            draw_options(g, kChoiceWindow, kBuyOrSell);
+            draw_option_rows(g, kChoiceWindow, kBuyOrSell);
             選択3カーソル(g);
             break;
         default:
@@ -93,32 +80,32 @@ void 選択肢一覧(Game& g) {
 }
 
 void 選択カーソル(Game& g) {
-    bar(surface(g, kChoiceWindow), g.dialogue.choice_row, kChoiceRight);
+    toggle_bar(g, recovery_list(g));
 }
 void 選択3カーソル(Game& g) {
-    bar(surface(g, kChoiceWindow), g.dialogue.choice3_row, kChoiceRight);
+    toggle_bar(g, buy_or_sell_list(g));
 }
 void 選択2カーソル(Game& g) {
-    bar(surface(g, kMessageWindow), g.dialogue.choice2_row, 32 * g.dialogue.choice_width);
+    toggle_bar(g, scene_choice_list(g));
 }
 
 void 選択上(Game& g) {
-    move(g, g.dialogue.choice_row, -1, 1, 選択カーソル);
+    move_cursor(g, recovery_list(g), -1);
 }
 void 選択下(Game& g) {
-    move(g, g.dialogue.choice_row, 1, 1, 選択カーソル);
+    move_cursor(g, recovery_list(g), 1);
 }
 void 選択2上(Game& g) {
-    move(g, g.dialogue.choice2_row, -1, g.dialogue.choice_count - 1, 選択2カーソル);
+    move_cursor(g, scene_choice_list(g), -1);
 }
 void 選択2下(Game& g) {
-    move(g, g.dialogue.choice2_row, 1, g.dialogue.choice_count - 1, 選択2カーソル);
+    move_cursor(g, scene_choice_list(g), 1);
 }
 void 選択3上(Game& g) {
-    move(g, g.dialogue.choice3_row, -1, 1, 選択3カーソル);
+    move_cursor(g, buy_or_sell_list(g), -1);
 }
 void 選択3下(Game& g) {
-    move(g, g.dialogue.choice3_row, 1, 1, 選択3カーソル);
+    move_cursor(g, buy_or_sell_list(g), 1);
 }
 
 void 選択肢準備1(Game& g) {
@@ -138,11 +125,11 @@ void 選択決定(Game& g) {
         const party::PartyState& p = g.party;
         for (std::size_t m = 0; m < 4; ++m) {
             const bool cannot = m == 1 || m == 2 || p.magic_count[m] < 1 || p.condition[m] > 1;
-            d.who_greyed[m] = cannot ? 1 : 0;
-            d.who_blocked[m] = 1;
+            g.party.who_greyed[m] = cannot ? 1 : 0;
+            g.party.who_blocked[m] = 1;
         }
         g.party.pending_action = 44;
-        誰にZ(g, 1, 1);
+        party::誰にZ(g, 1, 1);
     } else {
         party::秘伝選択画面セット(g);
     }
@@ -191,33 +178,13 @@ void 選択3取り消し(Game& g) {
     shop::店を出る(g);
 }
 
-void 誰にZ(Game& g, int 選択肢誰位置, int 選択可3) {
-    DialogueState& d = g.dialogue;
-    for (std::size_t m = 0; m < 4; ++m) {
-        if (選択可3 == 0) {
-            d.who_greyed[m] = 0;
-            d.who_blocked[m] = 0;
-        } else {
-            d.who_blocked[m] = d.who_greyed[m];
-        }
-    }
-    const int w = 選択肢誰位置 == 1 ? 1 : 0;
-    g.battle.who_window = w;
-    Surface& window = surface(g, 17 + w);
-    window.resize(window.width(), 4 + 32 * g.party.party_size);
-    window.visible = true;
-    window.clear();
-    g.battle.who_cursor = 0;
-    d.select_context = 8 + w;
-    party::アイテム一覧(g);
-    frame::総合(g, 3);
-}
-
 void cus(Game& g) {
-    const party::PartyState& p = g.party;
+    party::PartyState& p = g.party;
     Surface& list = surface(g, 14 + (p.item_list_mode == 1 ? 1 : 0));
-    bar(list, p.item_row, 32 * (p.item_list_width - 1) - 1);
-    party::選択アイテム表示(g);
+    show_cursor(g, {.row = p.item_row,
+                    .rows = kItemRows,
+                    .bar = {.surface = &list, .right = 32 * (p.item_list_width - 1) - 1},
+                    .on_row = party::選択アイテム表示});
 }
 
 }  // namespace dialogue

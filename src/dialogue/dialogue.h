@@ -14,9 +14,6 @@ void 選択中(Game& g);  // the menu router, the tick of selection mode
 void 選択肢準備(Game& g, int 選択肢長さ, int 選択肢数, int 選択肢後, std::string_view 選択肢);
 // The recovery-or-technique choice of the field command menu.
 void 選択肢準備1(Game& g);
-// Opens the member picker in window 選択肢誰位置 (0 whto, 1 wht2); 選択可3 0 lets every member be
-// chosen, 1 uses the flags the caller prepared in who_greyed.
-void 誰にZ(Game& g, int 選択肢誰位置, int 選択可3);
 // The cursor bar of the item lists.
 void cus(Game& g);
 
@@ -38,7 +35,10 @@ void 選択3決定(Game& g);
 void 選択3取り消し(Game& g);
 void 選択3カーソル(Game& g);
 
-// The list builder's part for the choices of this subsystem: contexts 4, 8, 9, 10 and 13.
+// The list builder's part for the choices of this subsystem: contexts 4, 10 and 13.
 void 選択肢一覧(Game& g);
+// A choice's rows: clears numbered surface `index` to black and draws the options ("#" between
+// them) one per 32-pixel row from the top left.
+void draw_option_rows(Game& g, int index, std::string_view options);
 
 }  // namespace dialogue

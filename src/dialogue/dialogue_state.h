@@ -24,10 +24,6 @@ struct DialogueState {
     int choice_count = 0;
     int choice_after = 0;  // what deciding does: 1 starts scene 91 or 92
 
-    // The member picker: 1 = shown grey by the caller / cannot be chosen.
-    std::array<int, 4> who_greyed{};
-    std::array<int, 4> who_blocked{};
-
     // The name entry.
     std::string entry_name;
     int entry_length = 0;                        // in characters, at most 4
@@ -38,5 +34,22 @@ struct DialogueState {
     int entry_first_draw = 0;                    // 1 until the cursor has been drawn once
     int entry_origin_x = 0, entry_origin_y = 0;  // palette origin
 };
+
+// The names the driver's scripts read and set this state by (print, set, expect): each(name,
+// field) for every field a script may use, an int, a string or an array of either.
+template <typename Each>
+void state_fields(DialogueState& s, Each&& each) {
+    each("select_context", s.select_context);
+    each("choice_row", s.choice_row);
+    each("choice2_row", s.choice2_row);
+    each("choice3_row", s.choice3_row);
+    each("entry_length", s.entry_length);
+    each("entry_mode", s.entry_mode);
+    each("entry_page", s.entry_page);
+    each("entry_col", s.entry_col);
+    each("entry_row", s.entry_row);
+    each("message_line", s.message_line);
+    each("entry_name", s.entry_name);
+}
 
 }  // namespace dialogue

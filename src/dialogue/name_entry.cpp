@@ -88,7 +88,7 @@ void invert_cell(Game& g, int col, int row) {
 
 void redraw_name(Game& g) {
     black_box(buffer(g), 240, 48, 415, 79);
-    gfx::Fprces(g, 240, 48, g.dialogue.entry_name, kBuffer);
+    gfx::Fprces(g, 240, 48, gfx::literal_text(g.dialogue.entry_name), kBuffer);
     gfx::画面描き換え(g);
 }
 
@@ -141,7 +141,7 @@ void 名前入力前(Game& g) {
 void 名前入力画面(Game& g) {
     const Texts& t = texts(g);
     gfx::Fprces(g, t.title_x, 0, t.title, kBuffer);
-    gfx::Fprces(g, 240, 48, g.dialogue.entry_name, kBuffer);
+    gfx::Fprces(g, 240, 48, gfx::literal_text(g.dialogue.entry_name), kBuffer);
     入力モード画面(g);
     名前入力用文字出力(g);
     gfx::画面描き換え(g);

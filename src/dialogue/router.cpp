@@ -31,7 +31,7 @@ constexpr Route kRoutes[] = {
     {5, 5, save::ファイル上, save::ファイル下, nullptr, nullptr, save::ファイル決定, nullptr},
     {6, 7, save::ファイル上, save::ファイル下, nullptr, nullptr, save::ファイル決定,
      save::ファイル取消},
-    {8, 9, battle::誰上, battle::誰下, nullptr, nullptr, battle::誰決定, battle::誰取消},
+    {8, 9, party::誰上, party::誰下, nullptr, nullptr, party::誰決定, party::誰取消},
     {10, 10, 選択2上, 選択2下, nullptr, nullptr, 選択2決定, nullptr},
     {11, 11, party::ワープ上, party::ワープ下, nullptr, nullptr, party::ワープ決定,
      party::ワープ取消},
@@ -89,7 +89,7 @@ Proc proc_for(const Route& r, int key_code) {
 void 選択中(Game& g) {
     const int context = g.dialogue.select_context;
     if (const Route* route = route_of(context)) {
-        if (context == 8 || context == 9) g.battle.who_window = context - 8;
+        if (context == 8 || context == 9) g.party.who_window = context - 8;
         if (const Proc p = proc_for(*route, g.frame.key_code)) p(g);
     }
     // In the jukebox a held key repeats its action on every tick until it is released.

@@ -46,7 +46,7 @@ void マップ変更(Game& g) {
         g.party.warp_count = std::max<int>(g.party.warp_count, d.warp_at_least);
     if (d.floor >= 0) f.current_floor = d.floor;
     if (d.return_door >= 0) f.return_door = d.return_door;
-    if (d.reset_door_switch) f.map_flags[16] = 0;
+    if (d.reset_door_switch) g.progress.map_flags[16] = 0;
     if (d.scene != 0 && holds(g, d.scene_when)) {
         scenes::evttr(g, d.scene);
         return;
@@ -64,7 +64,7 @@ void マップ変更(Game& g) {
             music = 0;
             break;
         case DestMusic::own_if_tower_open:
-            music = f.story_flags3[7] != 0 ? 0 : -1;
+            music = g.progress.story_flags3[7] != 0 ? 0 : -1;
             break;
     }
     マップ展開(g, d.map, d.entry, music, 0);

@@ -2,6 +2,7 @@
 // cell patches, and the exits between maps.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,13 @@ void キャラ出現設定M(Game& g);                             // has_npcs fo
 void キャラM除去(Game& g);                        // removes map character 0 where the story says
 void マップ属性read(Game& g);                     // reads the walking attribute of every cell value
 void マップ復帰1(Game& g, int マップ自動更新SW);  // back to walking
+// The width and height in cells that the header of map マップID's file gives, without setting
+// anything up; nothing when the file is missing or its header is not a usable size.
+struct MapSize {
+    int width = 0;
+    int height = 0;
+};
+std::optional<MapSize> map_file_size(const Game& g, int マップID);
 
 // ---- Drawing (map_view.cpp) ----
 

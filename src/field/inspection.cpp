@@ -13,6 +13,7 @@
 #include "gfx/compose.h"
 #include "gfx/text.h"
 #include "party/party.h"
+#include "party/treasure.h"
 #include "scenes/scenes.h"
 #include "sound/sound.h"
 
@@ -32,12 +33,10 @@ constexpr int kInnScene = 37;  // the inn, in the second scene table
 
 // map_flags entries; an index outside the table reads 0 and is not written.
 int flag(const Game& g, int index) {
-    if (index < 0 || index >= static_cast<int>(g.field.map_flags.size())) return 0;
-    return g.field.map_flags[static_cast<std::size_t>(index)];
+    return g.progress.flag_value(FlagTable::map, index);
 }
 void set_flag(Game& g, int index, int value) {
-    if (index < 0 || index >= static_cast<int>(g.field.map_flags.size())) return;
-    g.field.map_flags[static_cast<std::size_t>(index)] = value;
+    if (int* f = g.progress.flag(FlagTable::map, index)) *f = value;
 }
 
 // Event position k of the current map; a position the tables name beyond the table is never
@@ -111,7 +110,7 @@ void second_lever(Game& g, int s, int a, int b) {
 }
 
 void plate_pedestal(Game& g, int f, int p, const Line& placed) {
-    const int plate = p >= 0 && p < 6 ? g.party.valuable_flags[static_cast<std::size_t>(p)] : 0;
+    const int plate = p >= 0 && p < 6 ? g.progress.valuable_flags[static_cast<std::size_t>(p)] : 0;
     if (flag(g, f) == 1) {
         g.field.inspect_text = line_text(g, placed);
     } else if (plate == 0) {
@@ -233,7 +232,8 @@ bool inspect_people_of_map(Game& g) {
 bool inspect_treasures_of_map(Game& g) {
     for (const TreasurePlace& t : treasure_places()) {
         if (t.map != g.field.current_map || !looking_at(g, event_cell(g, t.object))) continue;
-        if (t.id < 1 || g.party.treasure_opened[static_cast<std::size_t>(t.id - 1)] != 0) continue;
+        if (t.id < 1 || g.progress.treasure_opened[static_cast<std::size_t>(t.id - 1)] != 0)
+            continue;
         party::宝物入手(g, t.id);
         return true;
     }

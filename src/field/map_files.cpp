@@ -191,6 +191,23 @@ void マップデータ読み込み(Game& g, std::string_view マップファイ
     }
 }
 
+std::optional<MapSize> map_file_size(const Game& g, int マップID) {
+    const auto bytes = g.folder.read_bytes(kDataFolder + "map" + std::to_string(マップID) + ".");
+    if (!bytes) return std::nullopt;
+    const std::vector<std::string_view> lines = platform::split_lines(*bytes);
+    if (lines.empty() || lines[0].size() < 6) return std::nullopt;
+    const std::string_view header = lines[0].substr(0, 6);
+    for (const char c : header) {
+        const int v = static_cast<unsigned char>(c);
+        if (v < 32 || v > 128) return std::nullopt;
+    }
+    const MapSize size{code_at(header, 1), code_at(header, 2)};
+    if (size.width < 0 || size.height < 0 || size.width > kGridSize || size.height > kGridSize) {
+        return std::nullopt;
+    }
+    return size;
+}
+
 void マップイベント発生位置読み込み(Game& g, std::string_view マップイベント発生プレイス名) {
     FieldState& f = g.field;
     const std::string file = kDataFolder + std::string(マップイベント発生プレイス名);

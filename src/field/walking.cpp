@@ -182,9 +182,9 @@ void 歩数カウント(Game& g) {
     if (f.lever_timer <= 0) {
         f.lever_timer = 0;
         for (const TimedLever& l : kTimedLevers) {
-            int& lever = f.map_flags[static_cast<std::size_t>(l.lever)];
+            int& lever = g.progress.map_flags[static_cast<std::size_t>(l.lever)];
             if (f.current_map == l.map && lever == 1 &&
-                f.map_flags[static_cast<std::size_t>(l.held)] == 0) {
+                g.progress.map_flags[static_cast<std::size_t>(l.held)] == 0) {
                 sound::Soundpl(g, kSoundRefused);
                 lever = 0;
             }

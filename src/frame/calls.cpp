@@ -15,6 +15,8 @@
 #include "gfx/numbers.h"
 #include "gfx/text.h"
 #include "party/party.h"
+#include "party/recovery.h"
+#include "party/treasure.h"
 #include "platform/text.h"
 #include "save/save.h"
 #include "scenes/scenes.h"
@@ -100,9 +102,14 @@ const std::vector<Procedure>& procedures() {
         {"選択肢準備", 3, true,
          [](Game& g, const Args& a) { dialogue::選択肢準備(g, a.n[0], a.n[1], a.n[2], a.text); }},
         {"選択肢準備1", 0, false, [](Game& g, const Args&) { dialogue::選択肢準備1(g); }},
-        {"誰にZ", 2, false, [](Game& g, const Args& a) { dialogue::誰にZ(g, a.n[0], a.n[1]); }},
+        {"誰にZ", 2, false, [](Game& g, const Args& a) { party::誰にZ(g, a.n[0], a.n[1]); }},
         {"完全回復", 0, false, [](Game& g, const Args&) { battle::完全回復(g); }},
         {"アイテム一覧", 0, false, [](Game& g, const Args&) { party::アイテム一覧(g); }},
+        {"宝物入手", 1, false, [](Game& g, const Args& a) { party::宝物入手(g, a.n[0]); }},
+        {"アイテム所有", 1, false, [](Game& g, const Args& a) { party::アイテム所有(g, a.n[0]); }},
+        {"能力設定", 0, false, [](Game& g, const Args&) { party::能力設定(g); }},
+        {"マップ上味方回復選択対象", 2, false,
+         [](Game& g, const Args& a) { party::マップ上味方回復選択対象(g, a.n[0], a.n[1]); }},
         // Music and sound: "call Midiplay 1 midi\title." plays a piece that loops.
         {"Midiplay", 1, true, [](Game& g, const Args& a) { sound::Midiplay(g, a.text, a.n[0]); }},
         {"midistop", 0, false, [](Game& g, const Args&) { sound::midistop(g); }},

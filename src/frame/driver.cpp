@@ -8,6 +8,7 @@
 #include "frame/state_vars.h"
 #include "platform/keys.h"
 #include "platform/text.h"
+#include "scenes/scenes.h"
 
 namespace frame {
 
@@ -22,6 +23,12 @@ std::vector<std::string> words(std::string_view line) {
 }
 
 using platform::parse_whole;
+
+// A scene number with its short name ("3:opening"); the number alone when the table lacks it.
+std::string scene_name(int id, std::string_view (*slug)(int)) {
+    const std::string_view name = slug(id);
+    return std::to_string(id) + (name.empty() ? "" : ":" + std::string(name));
+}
 
 struct Shape {
     std::string_view op;
@@ -301,6 +308,10 @@ bool run_script(const Script& script, HeadlessGame& first, std::ostream& out,
                     value = std::to_string(game.runner.ticks());
                 } else if (name == "presents") {
                     value = std::to_string(game.screen.presents());
+                } else if (name == "scene") {
+                    value = scene_name(game.game.frame.scene_id, scenes::scene_slug);
+                } else if (name == "scene2") {
+                    value = scene_name(game.game.frame.scene2_id, scenes::second_scene_slug);
                 } else if (name == "sounds") {
                     for (const std::string& s : game.audio.log()) out << "sound " << s << '\n';
                     game.audio.clear_log();

@@ -35,4 +35,23 @@ struct FrameState {
 // Fills the per-speed tables.
 void fill_speed_tables(FrameState& f);
 
+// The names the driver's scripts read and set this state by (print, set, expect): each(name,
+// field) for every field a script may use, an int, a string or an array of either.
+template <typename Each>
+void state_fields(FrameState& s, Each&& each) {
+    each("game_mode", s.game_mode);
+    each("scene_step", s.scene_step);
+    each("scene_id", s.scene_id);
+    each("scene2_id", s.scene2_id);
+    each("key_code", s.key_code);
+    each("key_dir", s.key_dir);
+    each("input_lock", s.input_lock);
+    each("after_key_action", s.after_key_action);
+    each("dismiss_key", s.dismiss_key);
+    each("after_effect_action", s.after_effect_action);
+    each("wait_action", s.wait_action);
+    each("speed_setting", s.speed_setting);
+    each("tick_interval", s.tick_interval);
+}
+
 }  // namespace frame

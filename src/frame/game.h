@@ -12,6 +12,7 @@
 #include "battle/battle_state.h"
 #include "dialogue/dialogue_state.h"
 #include "field/field_state.h"
+#include "field/progress_state.h"
 #include "frame/frame_state.h"
 #include "gfx/gfx_state.h"
 #include "party/party_state.h"
@@ -65,6 +66,7 @@ class Game final : public platform::SurfaceObserver {
     gfx::GfxState gfx;
     dialogue::DialogueState dialogue;
     field::FieldState field;
+    field::ProgressState progress;  // every persistent flag table
     battle::BattleState battle;
     party::PartyState party;
     shop::ShopState shop;

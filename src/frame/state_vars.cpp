@@ -1,6 +1,7 @@
 #include "frame/state_vars.h"
 
-#include <functional>
+#include <array>
+#include <type_traits>
 
 #include "frame/game.h"
 #include "platform/text.h"
@@ -9,188 +10,58 @@ namespace frame {
 
 namespace {
 
-// An integer variable, or an array of them (size > 0).
-struct IntVar {
-    std::string_view name;
-    int size;  // 0 for a scalar
-    std::function<int*(Game&, int)> ref;
-};
-
-struct TextVar {
-    std::string_view name;
-    int size;
-    std::function<std::string*(Game&, int)> ref;
-};
-
-template <typename A>
-auto element(A& array, int i) -> decltype(&array[0]) {
-    return i >= 0 && static_cast<std::size_t>(i) < array.size()
-               ? &array[static_cast<std::size_t>(i)]
-               : nullptr;
+// Every named field of the game: each state struct lists its own (state_fields, next to the
+// struct), in the order of the game object.
+template <typename Each>
+void all_state_fields(Game& g, Each&& each) {
+    state_fields(g.frame, each);
+    state_fields(g.gfx, each);
+    state_fields(g.dialogue, each);
+    state_fields(g.field, each);
+    state_fields(g.progress, each);
+    state_fields(g.battle, each);
+    state_fields(g.party, each);
+    state_fields(g.shop, each);
+    state_fields(g.save, each);
+    state_fields(g.scenes, each);
+    state_fields(g.sound, each);
 }
 
-const std::vector<IntVar>& int_vars() {
-    static const std::vector<IntVar> vars = {
-        // frame
-        {"game_mode", 0, [](Game& g, int) { return &g.frame.game_mode; }},
-        {"scene_step", 0, [](Game& g, int) { return &g.frame.scene_step; }},
-        {"scene_id", 0, [](Game& g, int) { return &g.frame.scene_id; }},
-        {"scene2_id", 0, [](Game& g, int) { return &g.frame.scene2_id; }},
-        {"key_code", 0, [](Game& g, int) { return &g.frame.key_code; }},
-        {"key_dir", 0, [](Game& g, int) { return &g.frame.key_dir; }},
-        {"input_lock", 0, [](Game& g, int) { return &g.frame.input_lock; }},
-        {"after_key_action", 0, [](Game& g, int) { return &g.frame.after_key_action; }},
-        {"dismiss_key", 0, [](Game& g, int) { return &g.frame.dismiss_key; }},
-        {"after_effect_action", 0, [](Game& g, int) { return &g.frame.after_effect_action; }},
-        {"wait_action", 0, [](Game& g, int) { return &g.frame.wait_action; }},
-        {"speed_setting", 0, [](Game& g, int) { return &g.frame.speed_setting; }},
-        {"tick_interval", 0, [](Game& g, int) { return &g.frame.tick_interval; }},
-        // presentation
-        {"view_kind", 0, [](Game& g, int) { return &g.gfx.view_kind; }},
-        {"effect_kind", 0, [](Game& g, int) { return &g.gfx.effect_kind; }},
-        {"font_choice", 0, [](Game& g, int) { return &g.gfx.font_choice; }},
-        {"font_offset_x", 0, [](Game& g, int) { return &g.gfx.font_offset_x; }},
-        {"font_offset_y", 0, [](Game& g, int) { return &g.gfx.font_offset_y; }},
-        // dialogue
-        {"select_context", 0, [](Game& g, int) { return &g.dialogue.select_context; }},
-        {"choice_row", 0, [](Game& g, int) { return &g.dialogue.choice_row; }},
-        {"choice2_row", 0, [](Game& g, int) { return &g.dialogue.choice2_row; }},
-        {"choice3_row", 0, [](Game& g, int) { return &g.dialogue.choice3_row; }},
-        {"who_greyed", 4, [](Game& g, int i) { return element(g.dialogue.who_greyed, i); }},
-        {"who_blocked", 4, [](Game& g, int i) { return element(g.dialogue.who_blocked, i); }},
-        {"entry_length", 0, [](Game& g, int) { return &g.dialogue.entry_length; }},
-        {"entry_mode", 0, [](Game& g, int) { return &g.dialogue.entry_mode; }},
-        {"entry_page", 0, [](Game& g, int) { return &g.dialogue.entry_page; }},
-        {"entry_col", 0, [](Game& g, int) { return &g.dialogue.entry_col; }},
-        {"entry_row", 0, [](Game& g, int) { return &g.dialogue.entry_row; }},
-        // scenes
-        {"scene_counter", 0, [](Game& g, int) { return &g.scenes.scene_counter; }},
-        // save
-        {"slot_level", 3, [](Game& g, int i) { return element(g.save.slot_level, i); }},
-        {"slot_map", 3, [](Game& g, int i) { return element(g.save.slot_map, i); }},
-        {"file_cursor", 0, [](Game& g, int) { return &g.save.file_cursor; }},
-        {"file_list_mode", 0, [](Game& g, int) { return &g.save.file_list_mode; }},
-        {"bonus_unlocked", 0, [](Game& g, int) { return &g.save.bonus_unlocked; }},
-        {"note_coins", 0, [](Game& g, int) { return &g.save.note_coins; }},
-        {"continue_mode", 0, [](Game& g, int) { return &g.save.continue_mode; }},
-        {"settings_cursor", 0, [](Game& g, int) { return &g.save.settings_cursor; }},
-        {"settings_phase", 0, [](Game& g, int) { return &g.save.settings_phase; }},
-        // field
-        {"current_map", 0, [](Game& g, int) { return &g.field.current_map; }},
-        {"hero_x", 0, [](Game& g, int) { return &g.field.hero_x; }},
-        {"hero_y", 0, [](Game& g, int) { return &g.field.hero_y; }},
-        {"facing", 0, [](Game& g, int) { return &g.field.facing; }},
-        {"walk_frame", 0, [](Game& g, int) { return &g.field.walk_frame; }},
-        {"pending_exit", 0, [](Game& g, int) { return &g.field.pending_exit; }},
-        {"walk_granularity", 0, [](Game& g, int) { return &g.field.walk_granularity; }},
-        {"invisible", 0, [](Game& g, int) { return &g.field.invisible; }},
-        {"entry_index", 0, [](Game& g, int) { return &g.field.entry_index; }},
-        {"map_width", 0, [](Game& g, int) { return &g.field.map_width; }},
-        {"map_height", 0, [](Game& g, int) { return &g.field.map_height; }},
-        {"event_count", 0, [](Game& g, int) { return &g.field.event_count; }},
-        {"event_x", 101, [](Game& g, int i) { return element(g.field.event_x, i); }},
-        {"event_y", 101, [](Game& g, int i) { return element(g.field.event_y, i); }},
-        {"start_count", 0, [](Game& g, int) { return &g.field.start_count; }},
-        {"start_x", 33, [](Game& g, int i) { return element(g.field.start_x, i); }},
-        {"start_y", 33, [](Game& g, int i) { return element(g.field.start_y, i); }},
-        {"has_npcs", 0, [](Game& g, int) { return &g.field.has_npcs; }},
-        {"npc_count", 0, [](Game& g, int) { return &g.field.npc_count; }},
-        {"npc_visible", 31, [](Game& g, int i) { return element(g.field.npc_visible, i); }},
-        {"npc_dir", 31, [](Game& g, int i) { return element(g.field.npc_dir, i); }},
-        {"npc_x", 31, [](Game& g, int i) { return element(g.field.npc_x, i); }},
-        {"npc_y", 31, [](Game& g, int i) { return element(g.field.npc_y, i); }},
-        {"step_dx", 0, [](Game& g, int) { return &g.field.step_dx; }},
-        {"step_dy", 0, [](Game& g, int) { return &g.field.step_dy; }},
-        {"dive", 0, [](Game& g, int) { return &g.field.dive; }},
-        {"wall_walk", 0, [](Game& g, int) { return &g.field.wall_walk; }},
-        {"lever_timer", 0, [](Game& g, int) { return &g.field.lever_timer; }},
-        {"story_flags", 41, [](Game& g, int i) { return element(g.field.story_flags, i); }},
-        {"story_flags2", 11, [](Game& g, int i) { return element(g.field.story_flags2, i); }},
-        {"story_flags3", 8, [](Game& g, int i) { return element(g.field.story_flags3, i); }},
-        {"map_flags", 1000, [](Game& g, int i) { return element(g.field.map_flags, i); }},
-        {"fast_run", 0, [](Game& g, int) { return &g.field.fast_run; }},
-        {"gravity_jump", 0, [](Game& g, int) { return &g.field.gravity_jump; }},
-        {"look_x", 0, [](Game& g, int) { return &g.field.look_x; }},
-        {"look_y", 0, [](Game& g, int) { return &g.field.look_y; }},
-        {"look_cell", 0, [](Game& g, int) { return &g.field.look_cell; }},
-        {"current_floor", 0, [](Game& g, int) { return &g.field.current_floor; }},
-        {"return_door", 0, [](Game& g, int) { return &g.field.return_door; }},
-        // battle
-        {"boss_id", 0, [](Game& g, int) { return &g.battle.boss_id; }},
-        {"who_window", 0, [](Game& g, int) { return &g.battle.who_window; }},
-        {"who_cursor", 0, [](Game& g, int) { return &g.battle.who_cursor; }},
-        {"sprite_visible", 32, [](Game& g, int i) { return element(g.battle.sprite_visible, i); }},
-        {"sprite_x", 32, [](Game& g, int i) { return element(g.battle.sprite_x, i); }},
-        {"sprite_y", 32, [](Game& g, int i) { return element(g.battle.sprite_y, i); }},
-        {"skip_present", 0, [](Game& g, int) { return &g.battle.skip_present; }},
-        {"party_pose", 4, [](Game& g, int i) { return element(g.battle.party_pose, i); }},
-        {"party_weapon_pose", 4,
-         [](Game& g, int i) { return element(g.battle.party_weapon_pose, i); }},
-        {"enemy_size", 5, [](Game& g, int i) { return element(g.battle.enemy_size, i); }},
-        {"enemy_frame", 5, [](Game& g, int i) { return element(g.battle.enemy_frame, i); }},
-        {"enemy_condition", 5, [](Game& g, int i) { return element(g.battle.enemy_condition, i); }},
-        {"effect_picture", 0, [](Game& g, int) { return &g.battle.effect_picture; }},
-        {"spell_effect_kind", 0, [](Game& g, int) { return &g.battle.spell_effect_kind; }},
-        {"bullet_kind", 0, [](Game& g, int) { return &g.battle.bullet_kind; }},
-        {"bullet_frame", 0, [](Game& g, int) { return &g.battle.bullet_frame; }},
-        {"battle_command", 0, [](Game& g, int) { return &g.battle.battle_command; }},
-        {"item_icon", 0, [](Game& g, int) { return &g.battle.item_icon; }},
-        {"anim_party_slot", 0, [](Game& g, int) { return &g.battle.anim_party_slot; }},
-        {"anim_enemy_target", 0, [](Game& g, int) { return &g.battle.anim_enemy_target; }},
-        // party
-        {"condition", 4, [](Game& g, int i) { return element(g.party.condition, i); }},
-        {"hp", 4, [](Game& g, int i) { return element(g.party.hp, i); }},
-        {"max_hp", 4, [](Game& g, int i) { return element(g.party.max_hp, i); }},
-        {"accessory", 4, [](Game& g, int i) { return element(g.party.accessory, i); }},
-        {"treasure_opened", 201,
-         [](Game& g, int i) { return element(g.party.treasure_opened, i); }},
-        {"valuable_flags", 6, [](Game& g, int i) { return element(g.party.valuable_flags, i); }},
-        {"picture_flags", 6, [](Game& g, int i) { return element(g.party.picture_flags, i); }},
-        {"last_picture", 0, [](Game& g, int) { return &g.party.last_picture; }},
-        {"mp", 4, [](Game& g, int i) { return element(g.party.mp, i); }},
-        {"max_mp", 4, [](Game& g, int i) { return element(g.party.max_mp, i); }},
-        {"attack", 4, [](Game& g, int i) { return element(g.party.attack, i); }},
-        {"defence", 4, [](Game& g, int i) { return element(g.party.defence, i); }},
-        {"agility", 4, [](Game& g, int i) { return element(g.party.agility, i); }},
-        {"level", 4, [](Game& g, int i) { return element(g.party.level, i); }},
-        {"experience", 4, [](Game& g, int i) { return element(g.party.experience, i); }},
-        {"next_level_exp", 4, [](Game& g, int i) { return element(g.party.next_level_exp, i); }},
-        {"weapon", 4, [](Game& g, int i) { return element(g.party.weapon, i); }},
-        {"armour", 4, [](Game& g, int i) { return element(g.party.armour, i); }},
-        {"magic_count", 4, [](Game& g, int i) { return element(g.party.magic_count, i); }},
-        {"party_size", 0, [](Game& g, int) { return &g.party.party_size; }},
-        {"money", 0, [](Game& g, int) { return &g.party.money; }},
-        {"item_box", 40, [](Game& g, int i) { return element(g.party.item_box, i); }},
-        {"chip_count", 0, [](Game& g, int) { return &g.party.chip_count; }},
-        {"chips_seen", 0, [](Game& g, int) { return &g.party.chips_seen; }},
-        {"secret_stage", 0, [](Game& g, int) { return &g.party.secret_stage; }},
-        {"pending_action", 0, [](Game& g, int) { return &g.party.pending_action; }},
-        {"command_cursor", 0, [](Game& g, int) { return &g.party.command_cursor; }},
-        {"warp_count", 0, [](Game& g, int) { return &g.party.warp_count; }},
-        {"sunday_flag", 0, [](Game& g, int) { return &g.party.sunday_flag; }},
-        // shop
-        {"shop_id", 0, [](Game& g, int) { return &g.shop.shop_id; }},
-        {"inn_id", 0, [](Game& g, int) { return &g.shop.inn_id; }},
-        // sound
-        {"music_playing", 0, [](Game& g, int) { return &g.sound.music_playing; }},
-        {"music_repeat", 0, [](Game& g, int) { return &g.sound.music_repeat; }},
-    };
-    return vars;
+template <typename T>
+struct ArrayOf {
+    static constexpr bool value = false;
+    using element = void;
+};
+template <typename T, std::size_t N>
+struct ArrayOf<std::array<T, N>> {
+    static constexpr bool value = true;
+    using element = T;
+};
+
+// The kinds of field a script can use.
+template <typename T>
+constexpr bool kScalar = std::is_same_v<T, int> || std::is_same_v<T, std::string>;
+
+template <typename T>
+constexpr bool kNamedField = kScalar<T> ||
+                             (ArrayOf<T>::value && kScalar<typename ArrayOf<T>::element>);
+
+std::string show(int v) {
+    return std::to_string(v);
+}
+std::string show(const std::string& s) {
+    return s;
 }
 
-const std::vector<TextVar>& text_vars() {
-    static const std::vector<TextVar> vars = {
-        {"member_name", 4, [](Game& g, int i) { return element(g.party.member_name, i); }},
-        {"condition_names", 7, [](Game& g, int i) { return element(g.party.condition_names, i); }},
-        {"money_mark", 0, [](Game& g, int) { return &g.party.money_mark; }},
-        {"message_line", 0, [](Game& g, int) { return &g.dialogue.message_line; }},
-        {"inspect_text", 0, [](Game& g, int) { return &g.field.inspect_text; }},
-        {"text_names", 100, [](Game& g, int i) { return element(g.gfx.text_names, i); }},
-        {"entry_name", 0, [](Game& g, int) { return &g.dialogue.entry_name; }},
-        {"export_drive", 0, [](Game& g, int) { return &g.save.export_drive; }},
-        {"location_name", 124, [](Game& g, int i) { return element(g.party.location_name, i); }},
-    };
-    return vars;
+bool parse(std::string_view text, int& out) {
+    int v = 0;
+    if (!platform::parse_whole(text, v)) return false;
+    out = v;
+    return true;
+}
+bool parse(std::string_view text, std::string& out) {
+    out = std::string(text);
+    return true;
 }
 
 struct Name {
@@ -216,24 +87,31 @@ Name split(std::string_view name) {
     return n;
 }
 
-template <typename Var, typename Show>
-std::optional<std::string> read_var(Game& g, const Var& v, const Name& n, Show show) {
-    if (v.size == 0) {
-        if (n.index >= 0) return std::nullopt;
-        return show(*v.ref(g, 0));
-    }
-    if (n.index >= 0) {
-        if (n.index >= v.size) return std::nullopt;
-        const auto* p = v.ref(g, n.index);
-        if (p == nullptr) return std::nullopt;
-        return show(*p);
-    }
-    std::string out;
-    for (int i = 0; i < v.size; ++i) {
-        if (i > 0) out += ',';
-        if (const auto* p = v.ref(g, i)) out += show(*p);
-    }
-    return out;
+// The field a name stands for (a scalar, one element of an array, or a whole array): calls
+// found(field) with it and gives true, or gives false for an unknown name, an index on a scalar
+// or an index outside the array.
+template <typename Found>
+bool find_field(Game& g, const Name& n, Found&& found) {
+    bool known = false, ok = false;
+    all_state_fields(g, [&](std::string_view name, auto& field) {
+        using Field = std::remove_reference_t<decltype(field)>;
+        static_assert(kNamedField<Field>, "a named field is an int, a string or an array of them");
+        if (known || name != n.base) return;
+        known = true;
+        if constexpr (ArrayOf<Field>::value) {
+            if (n.index < 0) {
+                found(field);
+                ok = true;
+            } else if (static_cast<std::size_t>(n.index) < field.size()) {
+                found(field[static_cast<std::size_t>(n.index)]);
+                ok = true;
+            }
+        } else if (n.index < 0) {
+            found(field);
+            ok = true;
+        }
+    });
+    return ok;
 }
 
 }  // namespace
@@ -241,41 +119,37 @@ std::optional<std::string> read_var(Game& g, const Var& v, const Name& n, Show s
 std::optional<std::string> read_state(Game& g, std::string_view name) {
     const Name n = split(name);
     if (!n.ok) return std::nullopt;
-    for (const IntVar& v : int_vars()) {
-        if (v.name == n.base) {
-            return read_var(g, v, n, [](int value) { return std::to_string(value); });
+    std::string out;
+    const bool found = find_field(g, n, [&](const auto& field) {
+        using Field = std::remove_cvref_t<decltype(field)>;
+        if constexpr (ArrayOf<Field>::value) {
+            for (std::size_t i = 0; i < field.size(); ++i) {
+                if (i > 0) out += ',';
+                out += show(field[i]);
+            }
+        } else {
+            out = show(field);
         }
-    }
-    for (const TextVar& v : text_vars()) {
-        if (v.name == n.base) {
-            return read_var(g, v, n, [](const std::string& s) { return s; });
-        }
-    }
-    return std::nullopt;
+    });
+    if (!found) return std::nullopt;
+    return out;
 }
 
 bool write_state(Game& g, std::string_view name, std::string_view value) {
     const Name n = split(name);
     if (!n.ok) return false;
-    for (const IntVar& v : int_vars()) {
-        if (v.name != n.base) continue;
-        if ((v.size == 0) != (n.index < 0) || (v.size > 0 && n.index >= v.size)) return false;
-        int parsed = 0;
-        if (!platform::parse_whole(value, parsed)) return false;
-        int* p = v.ref(g, n.index < 0 ? 0 : n.index);
-        if (p == nullptr) return false;
-        *p = parsed;
-        return true;
-    }
-    for (const TextVar& v : text_vars()) {
-        if (v.name != n.base) continue;
-        if ((v.size == 0) != (n.index < 0) || (v.size > 0 && n.index >= v.size)) return false;
-        std::string* p = v.ref(g, n.index < 0 ? 0 : n.index);
-        if (p == nullptr) return false;
-        *p = std::string(value);
-        return true;
-    }
-    return false;
+    bool written = false;
+    find_field(g, n, [&](auto& field) {
+        using Field = std::remove_cvref_t<decltype(field)>;
+        if constexpr (!ArrayOf<Field>::value) written = parse(value, field);
+    });
+    return written;
+}
+
+std::vector<std::string> state_names(Game& g) {
+    std::vector<std::string> names;
+    all_state_fields(g, [&](std::string_view name, auto&) { names.emplace_back(name); });
+    return names;
 }
 
 }  // namespace frame

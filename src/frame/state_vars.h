@@ -1,4 +1,6 @@
-// State variables by name, for the driver's print, set and expect commands.
+// State variables by name, for the driver's print, set and expect commands. Each state struct
+// names its fields once, next to the struct (state_fields in its *_state.h); this is the table
+// they make.
 #pragma once
 
 #include <optional>
@@ -15,5 +17,7 @@ namespace frame {
 std::optional<std::string> read_state(Game& g, std::string_view name);
 // Sets a variable; false for an unknown name, an index out of range or a value of the wrong kind.
 bool write_state(Game& g, std::string_view name, std::string_view value);
+// Every name, in the order of the game object.
+std::vector<std::string> state_names(Game& g);
 
 }  // namespace frame

@@ -42,7 +42,7 @@ constexpr Handler kModeHandlers[10] = {
     dialogue::選択中,        // 3 menu router
     scenes::シナリオ処理,    // 4 first scene table
     field::マップ処理,       // 5 field
-    battle::シナリオ処理2,   // 6 second scene table
+    scenes::シナリオ処理2,   // 6 second scene table
     extras::スタッフ表示中,  // 7 staff roll
     タイマー待機,            // 8 timed wait
     battle::アニメーション,  // 9 sprite motion

@@ -12,9 +12,11 @@ void アイテム一覧(Game& g) {
         case 1:
             コマンド一覧(g);
             break;
-        case 4:
         case 8:
         case 9:
+            member_picker_list(g);
+            break;
+        case 4:
         case 10:
         case 13:
             dialogue::選択肢一覧(g);

@@ -1,5 +1,6 @@
 #include "platform/game_folder.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
@@ -201,6 +202,14 @@ bool GameFolder::write_bytes(std::string_view game_name, std::string_view bytes)
     if (ec) {
         fs::remove(temp, ec);
         return false;
+    }
+    // The replacement is on disk only once the folder is: without this, a power cut soon after
+    // could bring back the old file, or none. The file itself is already whole and in place, so
+    // a folder that cannot be synced does not make the write a failure.
+    const int dir = ::open(path->parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
     }
     return true;
 }

@@ -1,6 +1,7 @@
 // The save list "Savelist.", the file screen in its three forms and the new game's set-up.
 #include <algorithm>
 
+#include "dialogue/list_cursor.h"
 #include "dialogue/messages.h"
 #include "dialogue/name_entry.h"
 #include "extras/extras.h"
@@ -41,14 +42,17 @@ Surface& row_surface(Game& g, int row) {
     return surface(g, row == kBonusRow ? kBonusSurface : kFirstRow + row);
 }
 
-// The highlight of a row: an inverted box over the row's whole panel; drawn twice it is gone.
-void toggle_highlight(Game& g, int row) {
-    gfx::cursor_bar(row_surface(g, row), 0, 0, 717, 37);
-}
-
 int last_row(const Game& g) {
     if (g.save.file_list_mode != kPlay) return 2;
     return g.save.bonus_unlocked != 0 ? kBonusRow : kStartRow;
+}
+
+// The file list: each row is a panel of its own, highlighted whole; the ends buzz.
+dialogue::ListCursor file_list(Game& g) {
+    return {.row = g.save.file_cursor,
+            .rows = last_row(g) + 1,
+            .bar = {.right = 717, .height = 38, .row_panel = row_surface},
+            .at_end = dialogue::AtEnd::buzz};
 }
 
 bool slot_used(const Game& g, int slot) {
@@ -187,42 +191,21 @@ void ファイル一覧(Game& g) {
             gfx::Fprces(g, 8, 2, file_row_text(g, kBonusRow), kBonusSurface);
     }
     sv.file_cursor = 0;
-    sv.file_cursor_prev = 0;
-    sv.file_cursor_fresh = 1;
     ファイル選択カーソル出現(g);
 }
 
 void ファイル選択カーソル出現(Game& g) {
-    SaveState& sv = g.save;
-    if (sv.file_cursor_fresh == 1) {
-        sv.file_cursor_fresh = 0;
-    } else {
-        toggle_highlight(g, sv.file_cursor_prev);
-    }
-    toggle_highlight(g, sv.file_cursor);
-    sv.file_cursor_prev = sv.file_cursor;
+    dialogue::show_cursor(g, file_list(g));
 }
 
 void ファイル上(Game& g) {
     hide_notice(g);
-    if (g.save.file_cursor > 0) {
-        sound::Soundpl(g, 1);
-        g.save.file_cursor -= 1;
-    } else {
-        sound::Soundpl(g, 2);
-    }
-    ファイル選択カーソル出現(g);
+    dialogue::move_cursor(g, file_list(g), -1);
 }
 
 void ファイル下(Game& g) {
     hide_notice(g);
-    if (g.save.file_cursor < last_row(g)) {
-        sound::Soundpl(g, 1);
-        g.save.file_cursor += 1;
-    } else {
-        sound::Soundpl(g, 2);
-    }
-    ファイル選択カーソル出現(g);
+    dialogue::move_cursor(g, file_list(g), 1);
 }
 
 void ファイル取消(Game& g) {
@@ -308,13 +291,7 @@ void ファイル初期化(Game& g) {
     f.lever_timer = 0;
     p.party_size = 4;
     // A new game starts with every flag table clear, whatever the session played before.
-    p.treasure_opened.fill(0);
-    f.map_flags.fill(0);
-    f.story_flags.fill(0);
-    f.story_flags2.fill(0);
-    f.story_flags3.fill(0);
-    p.valuable_flags.fill(0);
-    p.picture_flags.fill(0);
+    g.progress = field::ProgressState{};
 }
 
 }  // namespace save

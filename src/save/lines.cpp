@@ -41,6 +41,12 @@ bool セーブデーター入力(LineReader& in, int& 返り値) {
     return true;
 }
 
+void clear_unsaved_flags(field::ProgressState& progress) {
+    for (const field::FlagTable t : field::kFlagTables) {
+        for (int i = saved_flags(t); int* f = progress.flag(t, i); ++i) *f = 0;
+    }
+}
+
 void ValueWriter::number(int value, int, int) {
     セーブデーター出力(out, value);
 }

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
+#include "dialogue/list_cursor.h"
 #include "dialogue/messages.h"
 #include "frame/game.h"
 #include "frame/tick.h"
-#include "gfx/surfaces.h"
 #include "gfx/text.h"
 #include "platform/text.h"
 #include "save/lines.h"
@@ -68,6 +68,14 @@ std::string printed(int v) {
 
 platform::Surface& settings_window(Game& g) {
     return g.gfx.s.ConfigrationS;
+}
+
+// Both pages of the settings have three rows, highlighted across the whole window.
+dialogue::ListCursor settings_list(Game& g) {
+    platform::Surface& w = settings_window(g);
+    return {.row = g.save.settings_cursor,
+            .rows = 3,
+            .bar = {.surface = &w, .right = w.pixel_width() - 1}};
 }
 
 // Shows a list of three rows in the settings window and its explanation in the message window.
@@ -217,25 +225,15 @@ void 設定前(Game& g) {
 }
 
 void 設定カーソル(Game& g) {
-    platform::Surface& w = settings_window(g);
-    const int row = g.save.settings_cursor;
-    gfx::cursor_bar(w, 0, 32 * row, w.pixel_width() - 1, 32 * row + 31);
+    dialogue::toggle_bar(g, settings_list(g));
 }
 
 void 設定上(Game& g) {
-    if (g.save.settings_cursor <= 0) return;
-    sound::Soundpl(g, 1);
-    設定カーソル(g);
-    g.save.settings_cursor -= 1;
-    設定カーソル(g);
+    dialogue::move_cursor(g, settings_list(g), -1);
 }
 
 void 設定下(Game& g) {
-    if (g.save.settings_cursor >= 2) return;
-    sound::Soundpl(g, 1);
-    設定カーソル(g);
-    g.save.settings_cursor += 1;
-    設定カーソル(g);
+    dialogue::move_cursor(g, settings_list(g), 1);
 }
 
 void 設定決定(Game& g) {

@@ -28,7 +28,7 @@ const char* map_piece(const Game& g, int MIDI_ID) {
                 variant = f.dive == 2;
                 break;
             case MusicVariant::before_tower_gate:
-                variant = f.story_flags3[7] == 0;
+                variant = g.progress.story_flags3[7] == 0;
                 break;
             case MusicVariant::none:
                 break;
