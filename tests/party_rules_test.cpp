@@ -479,7 +479,7 @@ TEST_F(RecoveryOnTheGame, AnItemLeavesItsSlotAndTheEligibilityMarksTheOthers) {
     p.condition[3] = 5;
     party::run_check(g, party::Check::wound_hp);
     EXPECT_EQ(p.eligible_count, 1);
-    EXPECT_EQ(g.dialogue.who_greyed, (std::array<int, 4>{1, 1, 0, 1}));
+    EXPECT_EQ(g.party.who_greyed, (std::array<int, 4>{1, 1, 0, 1}));
     p.chosen_slot = 1;
     party::use_item_on_field(g, 1, 2);
     EXPECT_EQ(p.hp[2], 26);

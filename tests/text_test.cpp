@@ -136,8 +136,8 @@ TEST_F(TextTest, ANameIsDrawnAsTypedWhereverItAppears) {
     EXPECT_EQ(testing_support::sounds_heard(game_.audio).size(), 1u);
     // In the member picker, five cells wide.
     g.dialogue.select_context = 8;
-    g.battle.who_window = 0;
-    g.battle.who_cursor = 3;  // the highlight away from the hero's row
+    g.party.who_window = 0;
+    g.party.who_cursor = 3;  // the highlight away from the hero's row
     dialogue::選択肢一覧(g);
     platform::Surface& picker = *g.gfx.s.surfaces[17];
     for (int i = 0; i < 5; ++i) {

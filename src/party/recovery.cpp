@@ -210,7 +210,7 @@ void run_check(Game& g, Check check) {
     g.party.eligible_count = 0;
     for (std::size_t m = 0; m < 4; ++m) {
         const bool ok = passes(check, v[m]);
-        g.dialogue.who_greyed[m] = ok ? 0 : 1;
+        g.party.who_greyed[m] = ok ? 0 : 1;
         if (ok) ++g.party.eligible_count;
     }
 }

@@ -6,8 +6,7 @@
 
 #include "dialogue/dialogue_state.h"
 #include "dialogue/scenario_data.h"
-#include "field/field_state.h"
-#include "party/party_state.h"
+#include "field/progress_state.h"
 #include "platform/game_folder.h"
 #include "scenes/scene_table.h"
 #include "scenes/scenes.h"
@@ -20,34 +19,11 @@ namespace {
 constexpr int kMapCount = 124;
 constexpr int kMembers = 4;
 
-template <typename A>
-constexpr int size_of() {
-    return static_cast<int>(std::tuple_size_v<A>);
-}
-
 // How many entries the table of a value has.
 int range_of(const Value& v) {
-    using F = field::FieldState;
-    using P = party::PartyState;
     switch (v.kind) {
         case Value::Kind::flag:
-            switch (v.table) {
-                case field::FlagTable::story:
-                    return size_of<decltype(F::story_flags)>();
-                case field::FlagTable::story2:
-                    return size_of<decltype(F::story_flags2)>();
-                case field::FlagTable::story3:
-                    return size_of<decltype(F::story_flags3)>();
-                case field::FlagTable::map:
-                    return size_of<decltype(F::map_flags)>();
-                case field::FlagTable::valuable:
-                    return size_of<decltype(P::valuable_flags)>();
-                case field::FlagTable::picture:
-                    return size_of<decltype(P::picture_flags)>();
-                case field::FlagTable::treasure:
-                    return size_of<decltype(P::treasure_opened)>();
-            }
-            return 0;
+            return field::ProgressState::size(v.table);
         case Value::Kind::condition:
             return kMembers;
         default:
