@@ -155,7 +155,7 @@ TEST_F(InspectionTest, AFullItemBoxLeavesTheFindClosedUntilThereIsRoom) {
         EXPECT_EQ(g.dialogue.message_line, "Ｃ7荷物がいっぱいだ。Ｃ5↓") << attempt;
         fg.tap(vk::kEnter);
         ASSERT_TRUE(fg.run_until_mode(5, 10)) << attempt;
-        EXPECT_EQ(g.party.treasure_opened[25], 0) << attempt;
+        EXPECT_EQ(g.progress.treasure_opened[25], 0) << attempt;
         EXPECT_EQ(g.party.item_box[39], 1) << attempt;
     }
     g.party.item_box[39] = 0;
@@ -163,7 +163,7 @@ TEST_F(InspectionTest, AFullItemBoxLeavesTheFindClosedUntilThereIsRoom) {
     ASSERT_TRUE(run_to_message());
     fg.tap(vk::kEnter);
     ASSERT_TRUE(fg.run_until_mode(5, 10));
-    EXPECT_EQ(g.party.treasure_opened[25], 1);
+    EXPECT_EQ(g.progress.treasure_opened[25], 1);
     EXPECT_EQ(g.party.item_box[39], 6);
 }
 

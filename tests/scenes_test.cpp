@@ -237,7 +237,7 @@ TEST_F(SceneTest, TheFieldWipeOutShowsItsLineAndStartsTheGameAgain) {
 }
 
 TEST_F(SceneTest, TheSecondTableRowsStillToComeHandBack) {
-    for (const int row : {1, 2, 32, 33, 34, 35, 36, 37}) {
+    for (const int row : {1, 2, 34, 35, 36, 37}) {
         scenes::evttr2(g, row);
         EXPECT_TRUE(fg.run_until_mode(5)) << row;
     }

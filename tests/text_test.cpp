@@ -7,6 +7,7 @@
 #include "frame/headless.h"
 #include "frame/tick.h"
 #include "gfx/font.h"
+#include "party/party.h"
 #include "test_support.h"
 
 namespace {
@@ -138,7 +139,7 @@ TEST_F(TextTest, ANameIsDrawnAsTypedWhereverItAppears) {
     g.dialogue.select_context = 8;
     g.party.who_window = 0;
     g.party.who_cursor = 3;  // the highlight away from the hero's row
-    dialogue::選択肢一覧(g);
+    party::member_picker_list(g);
     platform::Surface& picker = *g.gfx.s.surfaces[17];
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(picker.pixel(32 * i + 16, 16), platform::kWhite) << "picker cell " << i;

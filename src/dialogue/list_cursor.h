@@ -8,6 +8,16 @@
 // end does. The procedures below then behave the same in every list: sound 1 on every move, the
 // bar removed from the old row and drawn on the new one, and a stop (silent, or the refusal
 // buzz) at the first and last row and page.
+//
+// A menu's list, described once and used by its keys:
+//
+//   dialogue::ListCursor goods_list(Game& g) {
+//       return {.row = g.shop.shop_cursor,
+//               .rows = shop_count(g),
+//               .bar = {.surface = &g.gfx.s.Items, .right = 415},
+//               .on_row = show_price};
+//   }
+//   void 店下(Game& g) { dialogue::move_cursor(g, goods_list(g), 1); }
 #pragma once
 
 #include <cstdint>
