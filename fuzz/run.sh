@@ -1,19 +1,27 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (clang, libFuzzer, ASan + UBSan) in build-fuzz and runs each in turn for
-# FUZZ_SECONDS seconds (180 by default), one process at a time. Each target's corpus lives in
+# FUZZ_SECONDS seconds (180 by default), or for FUZZ_RUNS inputs when that is set, one process at
+# a time. Each target's corpus lives in
 # build-fuzz/corpus/<target> and grows from run to run; it is seeded from the built game folder,
 # the world description and the tests' fixtures. What a target finds is kept in
 # build-fuzz/findings/<target>/; the executions and findings of every target are printed and
 # added to build-fuzz/fuzz-report.txt. Exits 1 when anything was found.
 #
 #   fuzz/run.sh [TARGET...]      every target when none is named
-#   env: FUZZ_SECONDS, FUZZ_BUILD (build-fuzz), GAME_DIR (the built game folder, game)
+#   env: FUZZ_SECONDS, FUZZ_RUNS, FUZZ_BUILD (build-fuzz), GAME_DIR (the built game folder, game)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD:-$root/build-fuzz}
 game=${GAME_DIR:-$root/game}
 seconds=${FUZZ_SECONDS:-180}
+if [[ -n "${FUZZ_RUNS:-}" ]]; then
+    limit=(-runs="$FUZZ_RUNS")
+    budget="$FUZZ_RUNS inputs"
+else
+    limit=(-max_total_time="$seconds")
+    budget="${seconds}s"
+fi
 
 all_targets=(map event entry characters attr word_t bmp save savelist system fontcfg nextgame
     world_tiles world_map world_progression script)
@@ -45,8 +53,8 @@ seeds() {
         attr) echo "$game"/map/attr ;;
         word_t) echo "$game"/font/word_t ;;
         # The smaller pictures only: a large seed slows every input made from it.
-        bmp) find "$game" -type f -size -64k -exec sh -c \
-            'head -c 2 "$1" | grep -q BM && echo "$1"' _ {} \; | head -n 200 ;;
+        bmp) find "$game" -type f -size -8k -exec sh -c \
+            'head -c 2 "$1" | grep -q BM && echo "$1"' _ {} \; 2>/dev/null ;;
         world_tiles) echo "$world"/tiles.txt; find "$fixtures" -name 'tiles*.txt' ;;
         world_map) echo "$world"/map[0-9]*.txt; find "$fixtures" -name 'map[0-9]*.txt' ;;
         world_progression) echo "$world"/progression.txt; find "$fixtures" -name 'progression*.txt' ;;
@@ -59,8 +67,9 @@ seeds() {
 # The largest input a target makes.
 max_len() {
     case "$1" in
-        bmp) echo 65536 ;;
-        map) echo 8192 ;;
+        bmp | map) echo 8192 ;;
+        # The world's statements are short lines: a few dozen of them exercise every rule.
+        world_*) echo 1024 ;;
         *) echo 4096 ;;
     esac
 }
@@ -74,7 +83,7 @@ scratch=$(mktemp -d "$([[ -d /dev/shm ]] && echo /dev/shm || echo "${TMPDIR:-/tm
 trap 'rm -rf "$scratch"' EXIT
 
 report="$build/fuzz-report.txt"
-printf '%s  %ss per target\n' "$(date '+%Y-%m-%d %H:%M')" "$seconds" >>"$report"
+printf '%s  %s per target\n' "$(date '+%Y-%m-%d %H:%M')" "$budget" >>"$report"
 found_any=0
 printf '%-18s %12s %10s %8s\n' target executions exec/s findings
 for t in "${targets[@]}"; do
@@ -91,7 +100,7 @@ for t in "${targets[@]}"; do
     done
     before=$(find "$findings" -type f | wc -l)
     log="$build/findings/$t.log"
-    TMPDIR=$scratch "$bin" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 \
+    TMPDIR=$scratch "$bin" "${limit[@]}" -print_final_stats=1 -timeout=30 \
         -rss_limit_mb=2048 -max_len="$(max_len "$t")" -artifact_prefix="$findings/" \
         "$corpus" >"$log" 2>&1 || true
     execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)

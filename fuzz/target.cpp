@@ -7,14 +7,34 @@
 
 #include "readers.h"
 
+namespace {
+
+struct Target {
+    fuzzing::Harness harness;
+    const fuzzing::Reader* reader = fuzzing::find_reader(FELMORA_FUZZ_READER);
+};
+
+Target& target() {
+    static Target t;
+    return t;
+}
+
+}  // namespace
+
+// The reader's game is made before the first input, so its making counts against no input's time.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Target& t = target();
+    if (t.reader == nullptr) std::abort();
+    t.reader->read(t.harness, {});
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static fuzzing::Harness harness;
-    static const fuzzing::Reader* const reader = fuzzing::find_reader(FELMORA_FUZZ_READER);
-    if (reader == nullptr) std::abort();
+    Target& t = target();
     const fuzzing::Outcome outcome =
-        reader->read(harness, {reinterpret_cast<const char*>(data), size});
-    if (!outcome.accepted && !reader->names.empty() &&
-        outcome.message.find(reader->names) == std::string::npos) {
+        t.reader->read(t.harness, {reinterpret_cast<const char*>(data), size});
+    if (!outcome.accepted && !t.reader->names.empty() &&
+        outcome.message.find(t.reader->names) == std::string::npos) {
         std::fprintf(stderr, "refusal without the file's name: %s\n", outcome.message.c_str());
         std::abort();
     }

@@ -15,6 +15,7 @@
 #include "battle/rules.h"
 #include "field/zone_table.h"
 #include "frame/game.h"
+#include "party/bag.h"
 
 namespace {
 
@@ -962,8 +963,8 @@ TEST(Victory, SpoilsCountEveryEnemyPresentFallenOrNot) {
         victory_spoils({7, 6, 5, 6, 7}, {999, 32, 48, 32, 999}, {999, 10, 15, 10, 999});
     EXPECT_EQ(s.money, 112);
     EXPECT_EQ(s.exp, 35);
-    EXPECT_EQ(add_money(128, 112), 240);
-    EXPECT_EQ(add_money(2147483000, 5000), 2147483647);
+    EXPECT_EQ(party::add_money(128, 112), 240);
+    EXPECT_EQ(party::add_money(2147483000, 5000), 2147483647);
 }
 
 TEST(Victory, ExperienceIsSharedAmongTheStanding) {

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <functional>
@@ -20,6 +21,8 @@
 #include "field_fixture.h"
 #include "frame/tick.h"
 #include "party/party.h"
+#include "platform/game_folder.h"
+#include "platform/image_io.h"
 #include "platform/keys.h"
 #include "save/save.h"
 #include "test_support.h"
@@ -235,6 +238,36 @@ TEST(KillSafeFiles, ASaveOnAFullDiskIsRefusedAndSaid) {
     });
     EXPECT_EQ(code, 0);
     EXPECT_EQ(bytes_of(fg.dir.path() / "Save1"), before);
+}
+
+TEST(KillSafeFiles, FirstRunSettingsOnAFullDiskAreRefusedAndSaid) {
+    testing_support::TempDir dir("fullfirstrun");
+    testing_support::write_fixture_game(dir.path());
+    testing_support::write_attr(dir.path());
+    testing_support::write_music(dir.path());
+    platform::Image black{800, 544, std::vector<std::uint32_t>(800 * 544, 0)};
+    for (const char* name : {"author.", "title."}) {
+        platform::GameFolder(dir.path())
+            .write_bytes(std::string("graphic\\event\\") + name, platform::encode_bmp(black));
+    }
+    app::HeadlessGame game(dir.path());
+    ASSERT_TRUE(game.start(1, false));
+    ASSERT_EQ(game.game.dialogue.select_context, 12);  // the settings screen
+    const int code = in_child([&] {
+        fill_the_disk();
+        game.tap(platform::vk::kEnter);  // the speed
+        testing_support::sounds_heard(game.audio);
+        game.tap(platform::vk::kEnter);  // the font: the files are written, or not
+        const auto heard = testing_support::sounds_heard(game.audio);
+        const bool buzzed =
+            std::find(heard.begin(), heard.end(), "wave se/Buzzer.wav") != heard.end();
+        const bool told = game.game.gfx.s.Msgbx3.visible;
+        const bool goes_on = game.game.frame.game_mode == 4 && game.game.frame.scene_id == 1;
+        return buzzed && told && goes_on ? 0 : 1;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(fs::exists(dir.path() / "System"));
+    EXPECT_FALSE(fs::exists(dir.path() / "fontcfg.txt"));
 }
 
 }  // namespace

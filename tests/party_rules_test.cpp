@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/headless.h"
+#include "battle/rules.h"
 #include "frame/game.h"
 #include "party/bag.h"
 #include "party/growth.h"
@@ -71,48 +72,27 @@ TEST(Growth, AbilitySettingLeavesCurrentPointsAlone) {
     EXPECT_EQ(p.mp, (std::array<int, 4>{1, 2, 3, 4}));
 }
 
-TEST(Growth, ExperienceGivesAtMostOneLevelAndNoneAtTheLast) {
-    using party::LevelState;
-    struct Case {
-        const char* what;
-        LevelState before;
-        int won;
-        bool standing;
-        LevelState want;
-    };
-    const Case cases[] = {
-        {"exactly the threshold", {1, 0, 50}, 50, true, {2, 50, 100}},
-        {"far past it: one level", {1, 0, 50}, 5000, true, {2, 5000, 100}},
-        {"short of it", {3, 100, 250}, 149, true, {3, 249, 250}},
-        {"a fallen member gains nothing", {1, 0, 50}, 50, false, {1, 0, 50}},
-        {"earlier experience still counts", {2, 200, 100}, 0, false, {3, 200, 200}},
-        {"63 still gains", {63, 100000, 99000}, 10, true, {64, 100010, 102150}},
-        {"64 is the last", {64, 120000, 103000}, 500, true, {64, party::kFullExperience, 103000}},
-        {"no wrap past 32 bits",
-         {10, 2147483000, 2147483647},
-         5000,
-         true,
-         {11, 2147483647, 2147483647}},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(party::gain_experience(c.before, c.won, c.standing), c.want) << c.what;
-    }
-}
-
+// A victory's level gain reads each member's learn levels from the party's table.
 TEST(Growth, TechniquesArriveAtTheirLearnLevels) {
     struct Case {
-        int member, level, before, want;
+        int member, level;  // the level before the gain
+        int learned_slot;   // -1 none; magic_count becomes slot + 1
     };
     const Case cases[] = {
-        {0, 5, 0, 1},  {0, 6, 1, 1}, {0, 50, 7, 8},
-        {1, 45, 6, 7}, {3, 5, 0, 0},  // slot 0's learn level is 0, which no level gain reaches
-        {3, 10, 0, 2},                // so slots 0 and 1 arrive together
-        {2, 10, 6, 6},                // member 2 learns nothing by level
+        {0, 4, 0},  {0, 5, -1}, {0, 49, 7},
+        {1, 44, 6}, {3, 4, -1},  // slot 0's learn level is 0, which no level gain reaches
+        {3, 9, 1},               // so slots 0 and 1 arrive together at level 10
+        {2, 9, -1},              // member 2 learns nothing by level
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(party::magic_count_at(c.member, c.level, c.before), c.want)
-            << "member " << c.member << " level " << c.level;
+        const std::array<int, 9> levels = party::learn_levels_of(c.member);
+        const battle::LevelGain gain =
+            battle::award_experience(c.member, c.level, 0, 10, 0, 10, levels);
+        ASSERT_TRUE(gain.level_up) << c.member << " " << c.level;
+        EXPECT_EQ(gain.learned_slot, c.learned_slot)
+            << "member " << c.member << " to level " << c.level + 1;
     }
+    EXPECT_EQ(party::learn_levels_of(0)[8], 9999);  // the end marker
 }
 
 // ---- The tables ----

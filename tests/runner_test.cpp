@@ -267,7 +267,7 @@ TEST(StateVars, ReadAndSetByName) {
 TEST(StateVars, EveryNameIsGivenOnce) {
     testing_support::TempDir dir("names");
     app::HeadlessGame game(dir.path());
-    const std::vector<std::string> names = frame::state_names(game.game);
+    const std::vector<std::string> names = app::state_names(game.game);
     const std::set<std::string> distinct(names.begin(), names.end());
     EXPECT_EQ(distinct.size(), names.size());
 }

@@ -148,6 +148,7 @@ struct BattleState {
 template <typename Each>
 void state_fields(BattleState& s, Each&& each) {
     each("boss_id", s.boss_id);
+    each("confused", s.confused);
     each("sprite_visible", s.sprite_visible);
     each("sprite_x", s.sprite_x);
     each("sprite_y", s.sprite_y);

@@ -414,10 +414,6 @@ int experience_share(int won_exp, int sharers) {
     return sharers > 0 ? won_exp / sharers : 0;
 }
 
-int add_money(int money, int gain) {
-    return clamp_to_int(static_cast<std::int64_t>(money) + gain);
-}
-
 LevelGain award_experience(int member, int level, int experience, int next_level_exp, int condition,
                            int share, std::span<const int, kLearnSlots> learn_levels) {
     LevelGain g{experience, level, next_level_exp, false, -1};

@@ -270,9 +270,6 @@ int share_count(const std::array<int, 4>& condition, int party_size);
 // Each sharer's experience: the integer part of won_exp ÷ share_count; 0 when nobody shares.
 int experience_share(int won_exp, int sharers);
 
-// Money after a gain, held at the largest number the game can hold.
-int add_money(int money, int gain);
-
 struct LevelGain {
     int experience = 0;
     int level = 0;

@@ -1,5 +1,7 @@
 #include "party/bag.h"
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "party/master_tables.h"
@@ -17,6 +19,12 @@ void sort_slots(std::span<int> slots, int kinds) {
         for (int n = 0; n < count[static_cast<std::size_t>(v)]; ++n) slots[at++] = v;
     }
     for (; at < slots.size(); ++at) slots[at] = 0;
+}
+
+int add_money(int money, int gain) {
+    const long long total = static_cast<long long>(money) + gain;
+    return static_cast<int>(std::clamp<long long>(total, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
 }
 
 int first_free_slot(const ItemBox& box) {

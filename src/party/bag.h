@@ -17,6 +17,9 @@ void sort_slots(std::span<int> slots, int kinds);
 
 // The lowest empty slot of the box, or -1 when it is full.
 int first_free_slot(const ItemBox& box);
+
+// Money after a gain (a find, a victory), held at the largest number the game can hold.
+int add_money(int money, int gain);
 // アイテム所有: puts item into the lowest empty slot; the slot used, or -1 (box unchanged).
 int take_item(ItemBox& box, int item);
 

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <limits>
 
 #include "frame/game.h"
 #include "party/master_tables.h"
@@ -25,8 +23,6 @@ constexpr Growth kDefence{4, {16, 12, 26, 16}};
 constexpr Growth kAgility{4, {16, 16, 12, 26}};
 constexpr Growth kMaxMp{10, {20, 30, 20, 32}};
 
-constexpr std::array<int, kMembers> kFirstThreshold = {50, 55, 60, 70};
-
 std::size_t member_index(int member) {
     return member >= 0 && member < kMembers ? static_cast<std::size_t>(member) : 0;
 }
@@ -40,43 +36,12 @@ Stats stats_at(int member, int level) {
     return {grown(kMaxHp), grown(kAttack), grown(kDefence), grown(kAgility), grown(kMaxMp)};
 }
 
-int first_threshold(int member) {
-    return kFirstThreshold[member_index(member)];
-}
-
-namespace {
-
-// A 32-bit sum that stops at the ends instead of wrapping.
-int add32(int a, int b) {
-    const std::int64_t total = static_cast<std::int64_t>(a) + b;
-    return static_cast<int>(std::clamp<std::int64_t>(total, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
-}
-
-}  // namespace
-
-LevelState gain_experience(LevelState s, int won_exp, bool standing) {
-    if (s.level >= kLastLevel) {
-        s.experience = kFullExperience;
-        return s;
+std::array<int, 9> learn_levels_of(int member) {
+    std::array<int, 9> column{};
+    for (std::size_t slot = 0; slot < column.size(); ++slot) {
+        column[slot] = learn_level()[slot][member_index(member)];
     }
-    if (standing) s.experience = add32(s.experience, won_exp);
-    if (s.experience >= s.next_level_exp) {
-        s.next_level_exp = add32(s.next_level_exp, 50 * s.level);
-        s.level += 1;
-    }
-    return s;
-}
-
-int magic_count_at(int member, int level, int magic_count) {
-    if (member < 0 || member >= kMembers || member == 2) return magic_count;
-    for (int slot = 0; slot < kLearnSlots - 1; ++slot) {
-        if (level ==
-            learn_level()[static_cast<std::size_t>(slot)][static_cast<std::size_t>(member)]) {
-            magic_count = slot + 1;
-        }
-    }
-    return magic_count;
+    return column;
 }
 
 void 能力設定(Game& g) {

@@ -1,12 +1,13 @@
-// The members' statistics by level, and the level thresholds.
+// The members' statistics by level, and the learn levels a level gain is checked against.
 #pragma once
+
+#include <array>
 
 class Game;
 
 namespace party {
 
 constexpr int kLastLevel = 64;
-constexpr int kFullExperience = -9999;  // the experience of a member at the last level
 
 // What a member's level gives: max_hp, attack, defence, agility and max_mp.
 struct Stats {
@@ -22,23 +23,8 @@ struct Stats {
 // nearest end, a member outside 0..3 as member 0.
 Stats stats_at(int member, int level);
 
-// The experience total member 0..3 needs for level 2 at a new game.
-int first_threshold(int member);
-
-// A victory's experience for one member, and the level it may bring: a member at the last
-// level gains nothing and its experience becomes kFullExperience; any other member that is
-// standing (`standing`) adds won_exp, and when the total reaches the threshold it gains one
-// level, however far past the threshold it is, and the threshold grows by 50 times the old level.
-struct LevelState {
-    int level = 1;
-    int experience = 0;
-    int next_level_exp = 0;
-    friend bool operator==(const LevelState&, const LevelState&) = default;
-};
-LevelState gain_experience(LevelState s, int won_exp, bool standing);
-
-// The number of technique slots member m has after reaching `level`, given how many it had:
-// reaching the learn level of slot k makes slots 0..k usable. Member 2 learns nothing by level.
-int magic_count_at(int member, int level, int magic_count);
+// learn_level[slot][member] for one member, slots 0..8: the column a level gain is checked
+// against.
+std::array<int, 9> learn_levels_of(int member);
 
 }  // namespace party

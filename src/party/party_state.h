@@ -21,7 +21,6 @@ struct PartyState {
     std::array<int, 4> next_level_exp{};  // the experience total of the next level
     std::array<int, 4> weapon{}, armour{}, accessory{};
     std::array<int, 4> magic_count{};  // usable technique slots, from slot 0 up
-    std::array<int, 4> confused{};     // 1 while confused; kept beside the condition
     int party_size = 0;
 
     // Each member's techniques, copied from the technique table at start-up:
@@ -121,7 +120,6 @@ void state_fields(PartyState& s, Each&& each) {
     each("condition_names", s.condition_names);
     each("money_mark", s.money_mark);
     each("location_name", s.location_name);
-    each("confused", s.confused);
     each("treasure_id", s.treasure_id);
     each("gain_result", s.gain_result);
     each("gain_message", s.gain_message);

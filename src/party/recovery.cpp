@@ -190,7 +190,7 @@ std::array<Vitals, 4> member_vitals(const Game& g) {
     const PartyState& p = g.party;
     std::array<Vitals, 4> v{};
     for (std::size_t m = 0; m < 4; ++m) {
-        v[m] = {p.hp[m], p.max_hp[m], p.mp[m], p.max_mp[m], p.condition[m], p.confused[m]};
+        v[m] = {p.hp[m], p.max_hp[m], p.mp[m], p.max_mp[m], p.condition[m], g.battle.confused[m]};
     }
     return v;
 }
@@ -201,7 +201,7 @@ void store_vitals(Game& g, const std::array<Vitals, 4>& v) {
         p.hp[m] = v[m].hp;
         p.mp[m] = v[m].mp;
         p.condition[m] = v[m].condition;
-        p.confused[m] = v[m].confused;
+        g.battle.confused[m] = v[m].confused;
     }
 }
 

@@ -1,8 +1,8 @@
 #include "party/treasure.h"
 
-#include <algorithm>
-#include <limits>
+#include <type_traits>
 
+#include "party/bag.h"
 #include "frame/game.h"
 #include "frame/tick.h"
 #include "party/master_tables.h"
@@ -12,10 +12,7 @@ namespace party {
 
 namespace {
 
-int add_money(int money, int amount) {
-    const long long total = static_cast<long long>(money) + amount;
-    return static_cast<int>(std::min<long long>(total, std::numeric_limits<int>::max()));
-}
+static_assert(std::is_same_v<ItemBox, decltype(PartyState::item_box)>);
 
 }  // namespace
 

@@ -163,13 +163,14 @@ bool フォント設定読み込み(Game& g) {
     const auto x = decimal(lines[4]);
     const auto y = decimal(lines[6]);
     if (!kind || !x || !y) return false;
-    const int font_kind = static_cast<int>(std::trunc(*kind));
+    // The range is checked on the number as read: a huge one has no integer form.
+    const double font_kind = std::trunc(*kind);
     if (font_kind < 0 || font_kind > 2) return false;
     auto offset = [](double v) {
         const double t = std::trunc(v);
         return t >= -10 && t <= 10 ? static_cast<int>(t) : 0;
     };
-    g.gfx.font_choice = font_kind;
+    g.gfx.font_choice = static_cast<int>(font_kind);
     g.gfx.font_offset_x = offset(*x);
     g.gfx.font_offset_y = offset(*y);
     g.save.export_drive = std::string(trim(lines[8]));

@@ -97,12 +97,12 @@ void check_content(const Instr& i, int step, const Content& c, std::vector<Probl
             break;
         case Op::picture:
         case Op::show_picture:
-            file("graphic\\event\\" + i.text, "picture");
+            file(std::string(kPictureFolder) + i.text, "picture");
             break;
         case Op::music:
         case Op::music_once:
         case Op::staff_roll:
-            file("midi\\" + i.text, "music");
+            file(std::string(kMusicFolder) + i.text, "music");
             break;
         case Op::sound:
             if (const char* wave = sound::se_file(i.a)) {

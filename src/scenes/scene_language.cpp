@@ -21,8 +21,6 @@ namespace scenes {
 
 namespace {
 
-constexpr std::string_view kPictureFolder = "graphic\\event\\";
-constexpr std::string_view kMusicFolder = "midi\\";
 constexpr int kSceneTickMs = 50;
 
 // ---- Values and tests ----

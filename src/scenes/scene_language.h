@@ -199,6 +199,8 @@ void run_step(Game& g, const Program& p);
 // ---- Instructions ------------------------------------------------------------------------------
 // File names are given within their folder: "opening1." for "graphic\event\opening1.", "title."
 // for "midi\title.".
+inline constexpr std::string_view kPictureFolder = "graphic\\event\\";
+inline constexpr std::string_view kMusicFolder = "midi\\";
 
 // The message window.
 Instr window();                   // the lower message window opens, empty

@@ -23,6 +23,9 @@ std::span<const SceneRow> second_scene_table();
 // The row of scene id, or nullptr.
 const SceneRow* find_scene(std::span<const SceneRow> table, int id);
 
+// The bonus mode's 18 extra scenes are rows of the same shape; the bonus branch (scene 105) runs
+// the one the bonus choice names, once the bonus mode is built.
+
 // The rows, by the files that write them.
 std::vector<SceneRow> opening_and_closing_scenes();  // title.cpp
 std::vector<SceneRow> story_scenes();                // story_scenes.cpp

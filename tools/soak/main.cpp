@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
               << " games, " << r.field_ticks.size() << " maps walked, " << r.faults.size()
               << " faults\n  ticks by game_mode:";
     for (const auto& [mode, n] : r.mode_ticks) std::cout << ' ' << mode << ':' << n;
+    std::cout << "\n  ticks by scene:";
+    for (const auto& [scene, n] : r.scene_ticks) std::cout << ' ' << scene << ':' << n;
     std::cout << "\n  maps walked:";
     for (const auto& [map, n] : r.field_ticks) std::cout << ' ' << map;
     std::cout << '\n';

@@ -1,5 +1,6 @@
 #include "soak.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -125,12 +126,26 @@ constexpr int kArrows[] = {vk::kUp, vk::kRight, vk::kDown, vk::kLeft};
 int Player::toward_goal(const Game& g) {
     const field::FieldState& f = g.field;
     const bool arrived = f.hero_x == goal_x_ && f.hero_y == goal_y_;
-    if (goal_map_ != f.current_map || arrived || goal_steps_ > 400) {
+    // Put somewhere else since the last step (an exit, a scene, a rest): the goal is spent, even
+    // when it is on the same map (an exit into a house that puts the party back outside).
+    const bool moved = std::abs(f.hero_x - last_x_) + std::abs(f.hero_y - last_y_) > 1;
+    last_x_ = f.hero_x;
+    last_y_ = f.hero_y;
+    if (goal_map_ != f.current_map || arrived || moved || goal_steps_ > 400) {
         if (f.event_count <= 0) return 0;
-        const auto k = static_cast<std::size_t>(below(f.event_count));
+        // The farthest of three event positions drawn at random: the party leaves the places it
+        // has just been to (the door of the house next to where a new game starts) more often.
+        int best = -1;
+        for (int draw = 0; draw < 3; ++draw) {
+            const auto k = static_cast<std::size_t>(below(f.event_count));
+            const int d = std::abs(f.event_x[k] - f.hero_x) + std::abs(f.event_y[k] - f.hero_y);
+            if (d > best) {
+                best = d;
+                goal_x_ = f.event_x[k];
+                goal_y_ = f.event_y[k];
+            }
+        }
         goal_map_ = f.current_map;
-        goal_x_ = f.event_x[k];
-        goal_y_ = f.event_y[k];
         goal_steps_ = 0;
     }
     const auto path = field::path_to(g, goal_x_, goal_y_);
@@ -140,6 +155,23 @@ int Player::toward_goal(const Game& g) {
     }
     ++goal_steps_;
     return kArrows[path->front()];
+}
+
+bool HangWatch::hung(std::int64_t now, int mode, const std::function<std::uint64_t()>& picture) {
+    if (waits_for_player(mode)) {
+        changed_ms_ = looked_ms_ = now;
+        shown_.reset();
+        return false;
+    }
+    if (now < next_look_ms_) return false;
+    const std::uint64_t fp = picture();
+    if (fp != shown_) {
+        shown_ = fp;
+        changed_ms_ = now;
+    }
+    looked_ms_ = now;
+    next_look_ms_ = now + 1000;
+    return still_ms() > kHungAfterMs;
 }
 
 Action Player::next(const Game& g) {
@@ -176,9 +208,7 @@ Report run(const Options& o, std::ostream* log) {
     Player player(o.seed * 0x9E3779B97F4A7C15ULL + 1);
     std::unique_ptr<app::HeadlessGame> game;
     std::ostringstream recording;
-    // The watch over modes that go on by themselves: when the picture last changed.
-    std::int64_t changed_ms = 0, next_sample_ms = 0;
-    std::uint64_t shown = 0;
+    HangWatch watch;
 
     auto start = [&]() -> bool {
         if (game) r.game_ms += game->runner.now();
@@ -188,8 +218,7 @@ Report run(const Options& o, std::ostream* log) {
         const std::uint64_t seed = o.seed * 1000 + static_cast<std::uint64_t>(r.games);
         game->runner.record_to(&recording, seed);
         ++r.games;
-        changed_ms = next_sample_ms = 0;
-        shown = 0;
+        watch.reset();
         try {
             game->start(seed, false);
         } catch (const GameError& e) {
@@ -229,31 +258,20 @@ Report run(const Options& o, std::ostream* log) {
         const int mode = g.frame.game_mode;
         ++r.mode_ticks[mode];
         if (mode == 5) ++r.field_ticks[g.field.current_map];
+        if (mode == 4) ++r.scene_ticks[g.frame.scene_id];
         if (const auto broken = broken_invariants(g); !broken.empty()) {
             std::string what;
             for (const std::string& b : broken) what += (what.empty() ? "" : "; ") + b;
             fault(what);
             return false;
         }
-        const std::int64_t now = game->runner.now();
-        if (waits_for_player(mode)) {
-            changed_ms = now;
-            shown = 0;
-        } else if (now >= next_sample_ms) {
-            const std::uint64_t fp = fingerprint(game->frame());
-            if (fp != shown) {
-                shown = fp;
-                changed_ms = now;
-            }
-            next_sample_ms = now + 1000;
-            if (now - changed_ms > kHungAfterMs) {
-                fault("game_mode " + std::to_string(mode) + " (scene " +
-                      std::to_string(g.frame.scene_id) + ", step " +
-                      std::to_string(g.frame.scene_step) + ") went on for " +
-                      std::to_string((now - changed_ms) / 1000) +
-                      " s of game time without a new picture");
-                return false;
-            }
+        if (watch.hung(game->runner.now(), mode, [&] { return fingerprint(game->frame()); })) {
+            fault("game_mode " + std::to_string(mode) + " (scene " +
+                  std::to_string(g.frame.scene_id) + ", step " +
+                  std::to_string(g.frame.scene_step) + ") went on for " +
+                  std::to_string(watch.still_ms() / 1000) +
+                  " s of game time without a new picture");
+            return false;
         }
         if (g.quit_code >= 0) return false;  // the game ended itself: a new one starts
         return true;

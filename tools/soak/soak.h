@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -22,6 +24,23 @@ std::vector<std::string> broken_invariants(const Game& g);
 inline constexpr int kMostMoney = 9408 * 9000 + 8999;
 // A mode that waits on its own for a minute of game time without a new picture is hung.
 inline constexpr std::int64_t kHungAfterMs = 60'000;
+
+// Watches the modes that go on by themselves (all but the key wait, the menus and the field at
+// rest, which wait for the player): each must show a new picture at least once in kHungAfterMs
+// of game time. The picture is looked at once a second of game time at most.
+class HangWatch {
+  public:
+    // After a tick: the game time, the mode, and how to fingerprint the picture shown. True when
+    // the mode has gone on without a new picture for longer than kHungAfterMs.
+    bool hung(std::int64_t now, int mode, const std::function<std::uint64_t()>& picture);
+    // How long the picture has stayed the same, as of the last look.
+    std::int64_t still_ms() const { return looked_ms_ - changed_ms_; }
+    void reset() { *this = HangWatch(); }
+
+  private:
+    std::int64_t changed_ms_ = 0, looked_ms_ = 0, next_look_ms_ = 0;
+    std::optional<std::uint64_t> shown_;
+};
 
 // One random action of the player: a key held for some ticks, then some ticks without keys.
 struct Action {
@@ -47,6 +66,7 @@ class Player {
     std::mt19937_64 rng_;
     int arrow_ = 0;  // the last random arrow
     int goal_map_ = 0, goal_x_ = 0, goal_y_ = 0, goal_steps_ = 0;
+    int last_x_ = 0, last_y_ = 0;  // where the hero stood at the last step toward the goal
 };
 
 struct Options {
@@ -72,6 +92,7 @@ struct Report {
     int games = 0;                            // games started (the first and every restart)
     std::map<int, std::int64_t> mode_ticks;   // ticks spent in each game_mode
     std::map<int, std::int64_t> field_ticks;  // field ticks on each map walked
+    std::map<int, std::int64_t> scene_ticks;  // ticks in each scene of the first scene table
     std::vector<Fault> faults;
 };
 

@@ -116,6 +116,46 @@ TEST(SoakInvariants, EachBrokenInvariantIsNamed) {
     }
 }
 
+// A run of ticks 50 ms apart in one mode, with the picture as a function of the tick.
+struct HangCase {
+    const char* what;
+    int mode;
+    std::function<std::uint64_t(int tick)> picture;
+    bool hung;  // whether the watch calls it hung within two minutes
+};
+
+TEST(SoakHangWatch, OnlyAModeGoingOnByItselfWithOnePictureForAMinuteIsHung) {
+    const HangCase cases[] = {
+        {"a wipe that never changes the picture", 1, [](int) { return 7u; }, true},
+        {"a scene that changes the picture every 50 s", 4,
+         [](int tick) { return static_cast<std::uint64_t>(tick / 1000); }, false},
+        {"a scene that changes the picture every 70 s", 4,
+         [](int tick) { return static_cast<std::uint64_t>(tick / 1400); }, true},
+        {"idle with nothing to run", 0, [](int) { return 1u; }, true},
+        {"a key wait", 2, [](int) { return 1u; }, false},
+        {"a menu", 3, [](int) { return 1u; }, false},
+        {"the field at rest", 5, [](int) { return 1u; }, false},
+    };
+    for (const HangCase& c : cases) {
+        soak::HangWatch watch;
+        int hung_at = -1;
+        for (int tick = 0; tick < 2400 && hung_at < 0; ++tick) {
+            if (watch.hung(tick * 50, c.mode, [&] { return c.picture(tick); })) hung_at = tick;
+        }
+        EXPECT_EQ(hung_at >= 0, c.hung) << c.what;
+        if (hung_at >= 0) {
+            EXPECT_GT(watch.still_ms(), soak::kHungAfterMs) << c.what;
+            EXPECT_LE(watch.still_ms(), soak::kHungAfterMs + 1000) << c.what;
+        }
+    }
+    // Waiting for the player in between starts the minute again.
+    soak::HangWatch watch;
+    for (int tick = 0; tick < 2400; ++tick) {
+        const int mode = tick % 1000 == 999 ? 2 : 1;
+        ASSERT_FALSE(watch.hung(tick * 50, mode, [] { return 5u; })) << tick;
+    }
+}
+
 // Ten thousand ticks of random keys from the first start, for two seeds.
 TEST(Soak, TenThousandTicksOfRandomKeysBreakNothing) {
     if (!fs::is_directory(fs::path(FELMORA_GAME_DIR) / "map")) {
