@@ -2,9 +2,9 @@
 
 #include <type_traits>
 
-#include "party/bag.h"
 #include "frame/game.h"
 #include "frame/tick.h"
+#include "party/bag.h"
 #include "party/master_tables.h"
 #include "party/treasure_table.h"
 
