@@ -169,6 +169,30 @@ std::optional<WalkTarget> walk_target(const Game& g, const std::vector<std::stri
 constexpr int kArrows[4] = {platform::vk::kUp, platform::vk::kRight, platform::vk::kDown,
                             platform::vk::kLeft};
 
+// A random battle met on a walk is fled: escape from every command cross, a key for every
+// message, until the field walks again. False when the party fell (or the battle never ended).
+bool flee_battle(HeadlessGame& game) {
+    Game& g = game.game;
+    for (int i = 0; i < 20000; ++i) {
+        if (g.battle.in_battle == 0 && g.frame.game_mode == frame::GameMode::field) return true;
+        if (g.frame.game_mode == frame::GameMode::scene2 && g.frame.scene2_id == 1) return false;
+        if (g.frame.game_mode == frame::GameMode::menu &&
+            g.dialogue.select_context == dialogue::MenuContext::battle_commands) {
+            game.tap(platform::vk::kDown);
+            game.tap(platform::vk::kEnter);
+        } else if (g.frame.game_mode == frame::GameMode::menu &&
+                   g.dialogue.select_context == dialogue::MenuContext::battle_target) {
+            game.tap(platform::vk::kShift);
+        } else if (g.frame.game_mode == frame::GameMode::scene2 ||
+                   g.frame.game_mode == frame::GameMode::key_wait) {
+            game.tap(platform::vk::kEnter);
+        } else {
+            game.tick();
+        }
+    }
+    return false;
+}
+
 // Walks the hero with arrow keys, one step a tick, along the shortest path, waiting out random
 // encounters on the way. The walk ends on the target (or beside it, facing it, for `near`), or
 // when the last step leaves the field (an exit or a scene).
@@ -225,11 +249,14 @@ bool walk(HeadlessGame& game, const std::vector<std::string>& a, std::string& wh
         const int d = path->front();
         const bool last = path->size() == 1 && !target->near;
         game.tap(kArrows[d]);
-        // A random encounter on the way: the field comes back, and the walk goes on.
-        for (int i = 0; i < 1000 && g.frame.game_mode == frame::GameMode::wipe &&
-                        g.frame.after_effect_action == frame::AfterEffect::encounter;
-             ++i) {
-            game.tick();
+        // A random encounter on the way: the battle is fled, and the walk goes on.
+        if (g.frame.game_mode == frame::GameMode::wipe &&
+            g.frame.after_effect_action == frame::AfterEffect::encounter) {
+            if (!flee_battle(game)) {
+                why = "the party fell in a battle met on the way";
+                return false;
+            }
+            continue;
         }
         for (int i = 0;
              i < 1000 && g.frame.game_mode == frame::GameMode::wipe && g.field.current_map == map &&

@@ -27,6 +27,16 @@ void wipe_tick(Game& g) {
     if (g.frame.scene_step > 0) frame::効果処理後(g);
 }
 
+// GameMode::scene2: the ends of battles are the battle's own rows; the others are programs of
+// the second scene table.
+void scene2_tick(Game& g) {
+    if (battle::owns_scene2(g.frame.scene2_id)) {
+        battle::戦闘結果処理(g);
+    } else {
+        scenes::シナリオ処理2(g);
+    }
+}
+
 // ---- After a wipe (効果処理後), by after_effect_action ----
 
 void back_to_field(Game& g) {
@@ -97,7 +107,7 @@ frame::Hooks make_hooks() {
     h.mode_handlers[GameMode::menu] = 選択中;
     h.mode_handlers[GameMode::scene] = scenes::シナリオ処理;
     h.mode_handlers[GameMode::field] = field::マップ処理;
-    h.mode_handlers[GameMode::scene2] = scenes::シナリオ処理2;
+    h.mode_handlers[GameMode::scene2] = scene2_tick;
     h.mode_handlers[GameMode::staff_roll] = extras::スタッフ表示中;
     h.mode_handlers[GameMode::timed_wait] = frame::タイマー待機;
     h.mode_handlers[GameMode::sprite_motion] = battle::アニメーション;

@@ -15,6 +15,49 @@ void 敵ダメージアニメ(Game& g, int ダメージ対象);
 // member's hit or slash sound, then a wait of 0.3 before the member walks back.
 void 味方攻撃時効果音再生(Game& g);
 
+// The opening.
+void 敵選別(Game& g, int 分布2, int 状況);
+void 敵設定(Game& g, int 分布, int 出現パーティ);
+void 敵読み込み(Game& g, int 読み込む敵, int 敵の出現位置);
+void 敵表示(Game& g);
+void 戦いステータス出現(Game& g);  // the members' status panels shown and drawn
+void 戦いステータス消去(Game& g);  // and hidden
+void 順位設定(Game& g);
+
+// The turn cycle.
+void 現在ターン(Game& g);
+void 次ターン(Game& g);
+void 戦闘時体力チェック(Game& g);
+void 戦闘時コマンド画面出現(Game& g);
+
+// The actions and their steps.
+void 味方の攻撃(Game& g, int 攻撃対象);  // member actor - 1 strikes enemy slot 攻撃対象 - 1
+void 敵の攻撃(Game& g, int 攻撃対象);    // enemy actor - 1 strikes member 攻撃対象 - 1
+void 敵ダメージ(Game& g, int ダメージ対象, double ダメージ付加値, int 味方攻撃属性);
+void 味方ダメージ(Game& g, int ダメージ対象, double ダメージ付加値);
+void 味方ダメージアニメ(Game& g, int ダメージ対象);
+void 変化終了(Game& g);  // the effect sprites hidden
+void 逃走(Game& g);
+void 回り込まれた表示(Game& g);
+
+// The chain steps, one per row of the continuation tables.
+void member_reaches_enemy(Game& g);   // arrival 1
+void enemy_reaches_member(Game& g);   // arrival 2
+void member_back_home(Game& g);       // arrival 3
+void enemy_back_home(Game& g);        // arrival 4
+void enemy_numbers_done(Game& g);     // arrival 5
+void member_numbers_done(Game& g);    // arrival 6
+void recovery_numbers_done(Game& g);  // arrivals 7, 8 and 9
+void 味方攻撃戻り(Game& g);           // wait 5
+void 敵攻撃戻り(Game& g);             // wait 6
+void battle_message_closed(Game& g);  // wait 43
+
+// The results of a battle: one tick of the defeat (scene2_id 1) or the victory (2).
+void 戦闘結果処理(Game& g);
+inline bool owns_scene2(int scene2_id) {
+    return scene2_id == 1 || scene2_id == 2;
+}
+
 // The battle commands and the target.
 void 戦いアイテム(Game& g);
 void 戦い退却(Game& g);

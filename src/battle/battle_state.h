@@ -141,6 +141,28 @@ struct BattleState {
     // The member whose sprite moves to strike, and the enemy slot it strikes.
     int anim_party_slot = 0;
     int anim_enemy_target = 0;
+    // The enemy slot whose sprite moves to strike, and the member it strikes.
+    int anim_enemy_slot = 0;
+    int anim_party_target = 0;
+    int party_target = 0;  // the member an enemy's action is aimed at
+    int effect_target =
+        0;  // where the effect picture shows: member + 1 (5 all), enemy slot + 1 (6 all)
+
+    // The movement of mode 9: one sprite along a line or upright, from start to end.
+    int anim_sprite = 0;
+    int anim_step = 0;  // pixels a tick: the speed's step times the caller's factor
+    int anim_start_x = 0, anim_start_y = 0, anim_end_x = 0, anim_end_y = 0;
+    int anim_dir = 0;  // 1 right and up, 2 right and down, 3 left and up, 4 left and down
+    double anim_x = 0, anim_y = 0;
+    double anim_span_x = 0, anim_span_y = 0;
+    double anim_step_x = 0, anim_step_y = 0;
+    int anim_stop_y = 0;       // end of an upright movement
+    double anim_progress = 0;  // percent of a straight movement done, along x
+    int anim_flag = 0;         // the pose rule while moving, 0..4
+    int pose_cycle = 0;
+
+    // 1 from the encounter until the battle hands back to the field or a scene.
+    int in_battle = 0;
 };
 
 // The names the driver's scripts read and set this state by (print, set, expect): each(name,
@@ -166,6 +188,23 @@ void state_fields(BattleState& s, Each&& each) {
     each("item_icon", s.item_icon);
     each("anim_party_slot", s.anim_party_slot);
     each("anim_enemy_target", s.anim_enemy_target);
+    each("anim_enemy_slot", s.anim_enemy_slot);
+    each("anim_party_target", s.anim_party_target);
+    each("anim_kind", s.anim_kind);
+    each("in_battle", s.in_battle);
+    each("battle_zone", s.battle_zone);
+    each("enemy_name", s.enemy_name);
+    each("enemy_hp", s.enemy_hp);
+    each("enemy_attack", s.enemy_attack);
+    each("turn_order", s.turn_order);
+    each("turn_index", s.turn_index);
+    each("actor", s.actor);
+    each("battle_outcome", s.battle_outcome);
+    each("target_slot", s.target_slot);
+    each("hit_amount", s.hit_amount);
+    each("escape_roll", s.escape_roll);
+    each("won_money", s.won_money);
+    each("won_exp", s.won_exp);
 }
 
 }  // namespace battle

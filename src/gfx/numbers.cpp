@@ -17,7 +17,10 @@ namespace {
 constexpr int kDigitW = 16, kDigitH = 32, kPieceW = 64, kPieceH = 32;
 
 // Animation numbers of the bounce that follows each set procedure.
-constexpr int kPartyDamage = 6, kPartyRecovery = 8, kEnemyDamage = 5, kEnemyRecovery = 7;
+constexpr int kPartyDamage = battle::MotionKind::member_numbers;
+constexpr int kPartyRecovery = battle::MotionKind::member_recovery_numbers;
+constexpr int kEnemyDamage = battle::MotionKind::enemy_numbers;
+constexpr int kEnemyRecovery = battle::MotionKind::enemy_recovery_numbers;
 
 void set_numbers(Game& g, std::initializer_list<int> values, int kind, int side_count, int anim) {
     int piece = 1;

@@ -1,6 +1,8 @@
 // The second scene table: the ends of battles, the treasure messages, the shops and inns, and the
-// party falling on the field. Rows whose owners are still to come (the battle results, the
-// shops and the inns) hand straight back to the field.
+// party falling on the field. The ends of battles (rows 1 and 2) are step machines of the battle
+// (battle::戦闘結果処理), which the mode runs instead of these rows; here they only give their
+// names. Rows whose owners are still to come (the shops and the inns) hand straight back to the
+// field.
 #include <string>
 #include <string_view>
 
