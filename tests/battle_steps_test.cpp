@@ -194,7 +194,7 @@ TEST_F(BattleMotion, BounceEndsWhenTheApexSinksBelowTheFloor) {
     b.bounce_phase[0] = 0;
     b.bounce_end_count = 0;
     b.in_battle = 0;
-    b.anim_kind = battle::MotionKind::hp_check_numbers;
+    b.anim_kind = battle::MotionKind::member_recovery_numbers;
     frame::総合(g, frame::GameMode::sprite_motion);
     int ticks = 0;
     while (g.frame.game_mode == frame::GameMode::sprite_motion && ticks < 1000) {

@@ -33,7 +33,6 @@ constexpr MotionStep kMotionSteps[] = {
     {MotionKind::member_numbers, Movement::bounce, member_numbers_done},
     {MotionKind::enemy_recovery_numbers, Movement::bounce, recovery_numbers_done},
     {MotionKind::member_recovery_numbers, Movement::bounce, recovery_numbers_done},
-    {MotionKind::hp_check_numbers, Movement::bounce, recovery_numbers_done},
     {MotionKind::still, Movement::none, nullptr},
 };
 
