@@ -539,6 +539,7 @@ void 味方攻撃戻り(Game& g) {
     const auto& me = position(g, 0, m);
     const auto& it = position(g, 1, s);
     b.anim_kind = MotionKind::member_attack_return;
+    g.frame.wait_action = WaitAction::none;
     Chrst(g, m + 1, 10, it[0], it[1] + enemy_offset(g, s), me[0] + 1, me[1], 4);
     frame::総合(g, GameMode::sprite_motion);
 }
@@ -590,6 +591,7 @@ void 敵攻撃戻り(Game& g) {
     変化終了(g);
     const auto& it = position(g, 1, e);
     b.anim_kind = MotionKind::enemy_attack_return;
+    g.frame.wait_action = WaitAction::none;
     Chrst(g, e + 5, 10, static_cast<int>(b.anim_x), static_cast<int>(b.anim_y), it[0] + 1, it[1],
           1);
     frame::総合(g, GameMode::sprite_motion);

@@ -73,18 +73,20 @@ void progress(BattleState& b) {
     b.anim_progress = span == 0 ? 100.0 : 100.0 * (b.anim_x - b.anim_start_x) / span;
 }
 
-// 斜め: one step along the line; the end test is on x alone.
+// 斜め: one step along the line; the end test is on x alone. The arrival comes on the first
+// tick at or beyond the end x and moves nothing; the sprite keeps the place the last step gave
+// it, unless the arrival put it somewhere (home, or the start of the next movement).
 void straight(Game& g) {
     BattleState& b = g.battle;
+    bool arrived = false;
     switch (b.anim_dir) {
         case 1:
             if (b.anim_x < b.anim_end_x) {
                 b.anim_x += b.anim_step_x;
                 b.anim_y -= b.anim_step_y;
             } else {
-                arrive(g);
+                arrived = true;
             }
-            progress(b);
             break;
         case 2:
             progress(b);
@@ -92,7 +94,7 @@ void straight(Game& g) {
                 b.anim_x += b.anim_step_x;
                 b.anim_y += b.anim_step_y;
             } else {
-                arrive(g);
+                arrived = true;
             }
             break;
         case 3:
@@ -100,24 +102,26 @@ void straight(Game& g) {
                 b.anim_x -= b.anim_step_x;
                 b.anim_y -= b.anim_step_y;
             } else {
-                arrive(g);
+                arrived = true;
             }
-            progress(b);
             break;
         case 4:
             if (b.anim_x > b.anim_end_x) {
                 b.anim_x -= b.anim_step_x;
                 b.anim_y += b.anim_step_y;
             } else {
-                arrive(g);
+                arrived = true;
             }
-            progress(b);
             break;
         default:
-            arrive(g);  // no direction: nothing to travel
+            arrived = true;  // no direction: nothing to travel
             break;
     }
-    // Stored after the arrival too: a movement the arrival started begins at its own start.
+    if (arrived) {
+        arrive(g);
+        return;
+    }
+    if (b.anim_dir != 2) progress(b);
     sprite_x(g, b.anim_sprite) = pixel(b.anim_x);
     sprite_y(g, b.anim_sprite) = pixel(b.anim_y);
 }
@@ -128,6 +132,7 @@ void fall(Game& g) {
         b.anim_y += b.anim_step;
     } else {
         arrive(g);
+        return;
     }
     sprite_x(g, b.anim_sprite) = pixel(b.anim_x);
     sprite_y(g, b.anim_sprite) = pixel(b.anim_y);
@@ -139,6 +144,7 @@ void rise(Game& g) {
         b.anim_y -= b.anim_step;
     } else {
         arrive(g);
+        return;
     }
     sprite_x(g, b.anim_sprite) = pixel(b.anim_x);
     sprite_y(g, b.anim_sprite) = pixel(b.anim_y);
