@@ -64,6 +64,7 @@ struct FieldState {
     int dive = 0;       // 0 off, 1 ready, 2 under water
     int wall_walk = 0;  // 0 off, 1 ready, 2 on a wall
     int invisible = 0;
+    int encounters_off = 0;  // 1: the encounter roll is drawn but never met (scripts, not saved)
     int fast_run = 0;
     int gravity_jump = 0;
 
@@ -119,6 +120,7 @@ void state_fields(FieldState& s, Each&& each) {
     each("pending_exit", s.pending_exit);
     each("walk_granularity", s.walk_granularity);
     each("invisible", s.invisible);
+    each("encounters_off", s.encounters_off);
     each("entry_index", s.entry_index);
     each("map_width", s.map_width);
     each("map_height", s.map_height);

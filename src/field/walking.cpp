@@ -96,8 +96,8 @@ void マップ処理(Game& g) {
             fr.key_code = frame::KeyCode::none;
             // Every step attempt rolls for an encounter, a refused one too.
             const int r = g.rng.below(100);
-            if (r < 7 - 6 * f.invisible && map_zone(f.current_map) != -1 && f.dive < 2 &&
-                f.pending_exit == 0) {
+            if (r < 7 - 6 * f.invisible && f.encounters_off == 0 && map_zone(f.current_map) != -1 &&
+                f.dive < 2 && f.pending_exit == 0) {
                 frame::総合(g, frame::GameMode::idle);
                 f.dive = 0;
                 sound::Soundpl(g, kSoundEncounter);
