@@ -157,7 +157,8 @@ TEST_F(FrameTest, TimedWaitRunsItsContinuationOnTheRightTick) {
             ++n;
         } while (g.frame.wait_counter > 0 && n < 1000);
         EXPECT_EQ(n, c.ticks) << c.seconds;
-        EXPECT_EQ(g.frame.wait_action, frame::WaitAction::member_ice_damage);
+        // The ice's damage has no row until the techniques come: the fallback clears it.
+        EXPECT_EQ(g.frame.wait_action, frame::WaitAction::none);
     }
 }
 

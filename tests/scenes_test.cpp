@@ -174,7 +174,7 @@ TEST_F(SceneTest, ABossSceneGoesToItsBattleAndTheFieldComesBack) {
     EXPECT_EQ(g.frame.after_effect_action, 5);
     fg.game.tick();
     EXPECT_EQ(g.frame.game_mode, 1);
-    EXPECT_TRUE(fg.run_until_mode(5));  // no battles yet: straight back
+    // The battle itself is the battle's (tests/scripts/battle.txt on the built pictures).
 }
 
 TEST_F(SceneTest, AnUnwrittenSceneHandsBackAndClearsItsExit) {
@@ -237,7 +237,7 @@ TEST_F(SceneTest, TheFieldWipeOutShowsItsLineAndStartsTheGameAgain) {
 }
 
 TEST_F(SceneTest, TheSecondTableRowsStillToComeHandBack) {
-    for (const int row : {1, 2, 34, 35, 36, 37}) {
+    for (const int row : {34, 35, 36, 37}) {  // 1 and 2, the ends of battles, are the battle's
         scenes::evttr2(g, row);
         EXPECT_TRUE(fg.run_until_mode(5)) << row;
     }

@@ -307,6 +307,7 @@ TEST_F(SoundTest, AMembersBlowHitsOrSlashesByWeaponAndStartsItsWait) {
         g.battle.anim_party_slot = c.member;
         g.battle.party_weapon_pose[static_cast<std::size_t>(c.member)] = c.weapon;
         g.frame.wait_action = 9;
+        g.battle.effect_picture = 2;  // the hit picture is in place already
         battle::味方攻撃時効果音再生(g);
         EXPECT_EQ(requests(), std::vector<std::string>{std::string("wave ") + c.wave})
             << "member " << c.member << " weapon " << c.weapon;

@@ -200,8 +200,7 @@ TEST(Encounters, AStepRollsUnlessItFoundAnExit) {
         EXPECT_EQ(fg.g.frame.game_mode, 1);
         EXPECT_EQ(fg.g.frame.after_effect_action, 3);
         EXPECT_EQ(fg.g.field.dive, 0);  // the diving technique must be used again
-        // Until battles exist, the encounter hands back to the field.
-        EXPECT_TRUE(fg.run_until_mode(5));
+        // The battle that follows is played in tests/scripts/battle.txt, on the built pictures.
     }
     {
         FieldGame fg("encounter-exit");

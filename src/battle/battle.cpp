@@ -681,6 +681,7 @@ const char* const kEffectNames[] = {"",         "heal",  "damage",  "bigice",   
 
 // 変化読み込み
 void load_effect(Game& g, int n) {
+    if (n == g.battle.effect_picture) return;  // the effect surfaces hold it already
     g.battle.effect_picture = n;
     if (n < 1 || n > 9) return;
     gfx::Surfaces& s = g.gfx.s;
