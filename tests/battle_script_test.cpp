@@ -1,7 +1,7 @@
 // Battles on a real game (tests/scripts/battle.txt): a new game started as a player starts one,
-// the walk into the cave, a battle won by attacks, and a battle fled. The game runs on a
-// temporary game folder that shares the built pictures; the pictures are left in the build tree
-// (test-output/battle/) for a look.
+// the walk into the cave, a battle won by attacks, a battle fled and a battle lost. The game runs
+// on a temporary game folder that shares the built pictures; the pictures are left in the build
+// tree (test-output/battle/) for a look.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -67,6 +67,8 @@ TEST(BattleScript, WonAndFledTheSameWayForTheSameSeed) {
     const fs::path b = other.path() / "b";
     const std::string first = play(*script, a);
     EXPECT_NE(first.find("battle_outcome=1"), std::string::npos) << first;
+    EXPECT_NE(first.find("scene2=1:defeat"), std::string::npos) << first;
+    EXPECT_NE(first.find("scene=1:"), std::string::npos) << first;  // the game from its start
     EXPECT_EQ(first, play(*script, b));
     int compared = 0;
     for (const auto& entry : fs::directory_iterator(a)) {

@@ -743,6 +743,7 @@ void 逃走(Game& g) {
     戦いステータス消去(g);
     blit(s.buffer2, 0, 0, 800, 544, s.Buffer1, 0, 0, Rop::SrcCopy);
     b.in_battle = 0;
+    g.dialogue.select_context = dialogue::MenuContext::none;
     g.frame.after_effect_action = frame::AfterEffect::field_redrawn;
     g.frame.scene_step = 0;
     gfx::画面エフェクト初期(g, 2);

@@ -6,6 +6,7 @@
 #include "battle/battle.h"
 #include "battle/enemy_parties.h"
 #include "battle/rules.h"
+#include "dialogue/dialogue_state.h"
 #include "frame/game.h"
 #include "frame/tick.h"
 #include "gfx/effects.h"
@@ -75,6 +76,7 @@ void defeat(Game& g) {
             break;
         case 5:
             g.battle.in_battle = 0;
+            g.dialogue.select_context = dialogue::MenuContext::none;
             frame::総合(g, GameMode::idle);
             sound::midistop(g);
             frame::evttr(g, 1);
@@ -193,6 +195,7 @@ void victory(Game& g) {
             gfx::Surfaces& s = g.gfx.s;
             blit(s.buffer2, 0, 0, 800, 544, s.Buffer1, 0, 0, Rop::SrcCopy);
             b.in_battle = 0;
+            g.dialogue.select_context = dialogue::MenuContext::none;
             const int scene = boss_victory_scene(b.boss_id);
             if (scene == 0) {
                 frame::総合(g, GameMode::idle);
