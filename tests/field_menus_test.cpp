@@ -9,6 +9,7 @@
 
 #include "app/headless.h"
 #include "frame/game.h"
+#include "frame/tick.h"
 #include "gfx/text.h"
 #include "party/bag.h"
 #include "party/master_tables.h"
@@ -96,7 +97,9 @@ TEST(FieldMenuRules, RecoveryTechniquesOnTheField) {
         EXPECT_EQ(t.check, c.check) << "technique " << c.technique;
         EXPECT_EQ(t.pending, c.pending) << "technique " << c.technique;
         EXPECT_EQ(t.kind, c.kind) << "technique " << c.technique;
-        if (c.pending != 0) EXPECT_EQ(party::recovery_kind_for_pending(c.pending), c.kind);
+        if (c.pending != 0) {
+            EXPECT_EQ(party::recovery_kind_for_pending(c.pending), c.kind);
+        }
     }
     for (const int battle_only : {0, 9, 15, 21, 31, 32}) {
         EXPECT_EQ(party::field_technique(battle_only).use, Use::refused) << battle_only;
