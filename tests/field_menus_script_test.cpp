@@ -59,12 +59,19 @@ class FieldMenusScript : public ::testing::Test {
         ASSERT_TRUE(script.has_value()) << error.line << ": " << error.message;
         app::HeadlessGame game(dir_->path());
         ASSERT_TRUE(game.start(script->seed));
-        shots_ = fs::path(FELMORA_TEST_OUTPUT_DIR) / "field-menus";
-        std::error_code ec;
-        fs::remove_all(shots_, ec);
+        // Each test process plays the script into its own folder (the tests may run side by
+        // side); the pictures are then copied to the build tree for a look.
+        shots_ = dir_->path() / "shots";
         std::ostringstream out;
         ok_ = app::run_script(*script, game, out, shots_, error);
         EXPECT_TRUE(ok_) << "line " << error.line << ": " << error.message << "\n" << out.str();
+        const fs::path look = fs::path(FELMORA_TEST_OUTPUT_DIR) / "field-menus";
+        std::error_code ec;
+        fs::create_directories(look, ec);
+        for (const auto& entry : fs::directory_iterator(shots_, ec)) {
+            fs::copy_file(entry.path(), look / entry.path().filename(),
+                          fs::copy_options::overwrite_existing, ec);
+        }
     }
     static void TearDownTestSuite() { dir_.reset(); }
 
