@@ -198,6 +198,35 @@ TEST(FieldMenuRules, ValuablesIcons) {
     for (const Case& c : cases) EXPECT_EQ(c.icon(c.a, c.b), c.want) << c.a << ", " << c.b;
 }
 
+TEST(FieldMenuRules, TheItemBagsDrawAndAFullBox) {
+    struct Case {
+        int r, item;
+    };
+    const Case cases[] = {
+        {0, 0},     {6989, 0},  {6990, 1},   {7389, 1},  {7390, 2},  {7689, 2},  {7690, 3},
+        {7789, 3},  {7790, 4},  {8089, 4},   {8090, 5},  {8389, 5},  {8390, 6},  {8489, 6},
+        {8490, 7},  {8789, 7},  {8790, 8},   {9089, 8},  {9090, 9},  {9489, 9},  {9490, 10},
+        {9789, 10}, {9790, 11}, {9889, 11},  {9890, 12}, {9989, 12}, {9990, 13}, {9998, 13},
+        {9999, 14}, {-5, 0},    {12000, 14},
+    };
+    for (const Case& c : cases) EXPECT_EQ(party::bag_draw_item(c.r), c.item) << "r " << c.r;
+
+    ItemBox box{5, 0, 7};
+    int money = 100;
+    EXPECT_EQ(party::take_from_bag(7000, box, money), (party::BagFind{1, 0, 1}));
+    EXPECT_EQ(box, (ItemBox{5, 1, 7}));
+    EXPECT_EQ(money, 100);
+    EXPECT_EQ(party::take_from_bag(10, box, money), (party::BagFind{0, 10, -1}));
+    EXPECT_EQ(money, 110);
+    // A full box turns every item into 10 money and keeps the box as it was.
+    ItemBox full{};
+    full.fill(3);
+    const ItemBox before = full;
+    EXPECT_EQ(party::take_from_bag(9999, full, money), (party::BagFind{0, 10, -1}));
+    EXPECT_EQ(full, before);
+    EXPECT_EQ(money, 120);
+}
+
 // ---- On a game ----
 
 // A party of four at level 1 with full points, no pictures: the menus' state and sounds.
