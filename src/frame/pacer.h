@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <optional>
 
-namespace frame {
+#include "frame/runner.h"
 
-class Runner;
+namespace frame {
 
 class Pacer {
   public:
-    static constexpr std::int64_t kFastForward = 8;
+    static constexpr std::int64_t kFastForward = Runner::kFastForward;
     static constexpr std::int64_t kMaxLagMs = 250;
 
     Pacer(Runner& runner, std::int64_t wall_now);

@@ -1,6 +1,7 @@
 #include "frame/state_vars.h"
 
 #include <functional>
+#include <limits>
 
 #include "frame/game.h"
 #include "platform/text.h"
@@ -9,11 +10,14 @@ namespace frame {
 
 namespace {
 
-// An integer variable, or an array of them (size > 0).
+// An integer variable, or an array of them (size > 0). A variable that indexes the game's
+// tables or ends a step machine takes only the values lo..hi.
 struct IntVar {
     std::string_view name;
     int size;  // 0 for a scalar
     std::function<int*(Game&, int)> ref;
+    int lo = std::numeric_limits<int>::min();
+    int hi = std::numeric_limits<int>::max();
 };
 
 struct TextVar {
@@ -43,11 +47,11 @@ const std::vector<IntVar>& int_vars() {
         {"dismiss_key", 0, [](Game& g, int) { return &g.frame.dismiss_key; }},
         {"after_effect_action", 0, [](Game& g, int) { return &g.frame.after_effect_action; }},
         {"wait_action", 0, [](Game& g, int) { return &g.frame.wait_action; }},
-        {"speed_setting", 0, [](Game& g, int) { return &g.frame.speed_setting; }},
+        {"speed_setting", 0, [](Game& g, int) { return &g.frame.speed_setting; }, 0, 2},
         {"tick_interval", 0, [](Game& g, int) { return &g.frame.tick_interval; }},
         // presentation
         {"view_kind", 0, [](Game& g, int) { return &g.gfx.view_kind; }},
-        {"effect_kind", 0, [](Game& g, int) { return &g.gfx.effect_kind; }},
+        {"effect_kind", 0, [](Game& g, int) { return &g.gfx.effect_kind; }, 0, 4},
         {"font_choice", 0, [](Game& g, int) { return &g.gfx.font_choice; }},
         {"font_offset_x", 0, [](Game& g, int) { return &g.gfx.font_offset_x; }},
         {"font_offset_y", 0, [](Game& g, int) { return &g.gfx.font_offset_y; }},
@@ -73,7 +77,7 @@ const std::vector<IntVar>& int_vars() {
         {"bonus_unlocked", 0, [](Game& g, int) { return &g.save.bonus_unlocked; }},
         {"note_coins", 0, [](Game& g, int) { return &g.save.note_coins; }},
         {"continue_mode", 0, [](Game& g, int) { return &g.save.continue_mode; }},
-        {"settings_cursor", 0, [](Game& g, int) { return &g.save.settings_cursor; }},
+        {"settings_cursor", 0, [](Game& g, int) { return &g.save.settings_cursor; }, 0, 2},
         {"settings_phase", 0, [](Game& g, int) { return &g.save.settings_phase; }},
         // field
         {"current_map", 0, [](Game& g, int) { return &g.field.current_map; }},
@@ -261,7 +265,7 @@ bool write_state(Game& g, std::string_view name, std::string_view value) {
         if (v.name != n.base) continue;
         if ((v.size == 0) != (n.index < 0) || (v.size > 0 && n.index >= v.size)) return false;
         int parsed = 0;
-        if (!platform::parse_whole(value, parsed)) return false;
+        if (!platform::parse_whole(value, parsed) || parsed < v.lo || parsed > v.hi) return false;
         int* p = v.ref(g, n.index < 0 ? 0 : n.index);
         if (p == nullptr) return false;
         *p = parsed;

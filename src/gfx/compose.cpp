@@ -1,6 +1,7 @@
 #include "gfx/compose.h"
 
 #include <string>
+#include <utility>
 
 #include "frame/game.h"
 #include "platform/image_io.h"
@@ -13,9 +14,18 @@ void load_picture(Game& g, platform::Surface& surface, std::string_view file) {
     const auto bytes = g.folder.read_bytes(file);
     if (!bytes) throw GameError(std::string(file) + ": picture file missing or unreadable");
     std::string why;
-    const auto image = platform::decode_bmp(*bytes, &why);
+    auto image = platform::decode_bmp(*bytes, &why);
     if (!image) throw GameError(std::string(file) + ": not a readable bitmap (" + why + ")");
-    surface.load_picture(*image);
+    surface.load_picture(std::move(*image));
+}
+
+void load_picture(Game& g, platform::PalettePicture& picture, std::string_view file) {
+    const auto bytes = g.folder.read_bytes(file);
+    if (!bytes) throw GameError(std::string(file) + ": picture file missing or unreadable");
+    std::string why;
+    if (!picture.load_bmp(*bytes, why)) {
+        throw GameError(std::string(file) + ": not a readable bitmap (" + why + ")");
+    }
 }
 
 void 背景転送(Game& g) {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "frame/game.h"
 #include "frame/tick.h"
-#include "gfx/compose.h"
 
 namespace gfx {
 
@@ -28,6 +28,8 @@ int px(double v) {
 }  // namespace
 
 void 画面エフェクト初期(Game& g, int kind) {
+    // Only kinds 1..4 have an end; anything else is no wipe, which ends on its first frame.
+    if (kind < 1 || kind > 4) kind = 0;
     g.gfx.effect_kind = kind;
     g.frame.tick_interval = g.frame.effect_interval_table[g.frame.speed_setting];
     switch (kind) {
@@ -79,8 +81,9 @@ void 画面エフェクト処理2(Game& g) {
 
     // The mask: over the 736 x 544 view, white inside the shape and black around it. Each row
     // is written once: the same pixels as filling the view black and then drawing the shape.
-    // The picture goes through each mask row while that row is fresh: the same pixels as
-    // copying the whole picture and then combining it with the whole mask.
+    // The picture goes through each mask row while that row is fresh, and the window takes the
+    // row at once: the same pixels as copying the whole picture, combining it with the whole mask
+    // and copying the result to the window, in one pass over the rows.
     platform::Surface& mask = s.efect;
     const bool rect = kind == 1 || kind == 2;
     bool shape = true;
@@ -93,12 +96,23 @@ void 画面エフェクト処理2(Game& g) {
         mask.fill_style = platform::FillStyle::Solid;
     }
     const platform::PenMode pen = mask.pen_mode;
-    mask.pen_mode = platform::PenMode::Copy;
     const int r_left = px(272 - p), r_top = px(272 - p), r_right = px(463 + p),
               r_bottom = px(272 + p);
-    for (int y = 0; y <= kViewBottom; ++y) {
+    platform::Surface& out = s.Buffer1;
+    const platform::Surface& picture = s.buffer2;
+    platform::Surface& window = s.Form1;
+    // What each copy reaches, clipped as the block copies clip.
+    const int mask_w = std::min(kViewRight + 1, mask.pixel_width());
+    const int mask_h = std::min(kViewBottom + 1, mask.pixel_height());
+    const int and_w =
+        std::min({kComposeWidth, out.pixel_width(), picture.pixel_width(), mask.pixel_width()});
+    const int and_h =
+        std::min({kComposeHeight, out.pixel_height(), picture.pixel_height(), mask.pixel_height()});
+    const int win_w = std::min({kComposeWidth, window.pixel_width(), out.pixel_width()});
+    const int win_h = std::min({kComposeHeight, window.pixel_height(), out.pixel_height()});
+    for (int y = 0; y < std::max({mask_h, and_h, win_h}); ++y) {
         int x1 = 1, x2 = 0;  // an empty span
-        if (shape) {
+        if (shape && y < mask_h) {
             if (rect) {
                 if (y >= r_top && y <= r_bottom) {
                     x1 = std::max(0, r_left);
@@ -107,23 +121,44 @@ void 画面エフェクト処理2(Game& g) {
             } else {
                 platform::disc_span(367, 272, p, y, kViewRight, x1, x2);
             }
+            x1 = std::max(0, x1);
+            x2 = std::min(mask_w - 1, x2);
         }
-        if (x1 > x2) {
-            mask.fill_box(0, y, kViewRight, y, platform::kBlack);
-        } else {
-            if (x1 > 0) mask.fill_box(0, y, x1 - 1, y, platform::kBlack);
-            mask.fill_box(x1, y, x2, y, platform::kWhite);
-            if (x2 < kViewRight) mask.fill_box(x2 + 1, y, kViewRight, y, platform::kBlack);
+        const int covered = y < mask_h ? mask_w : 0;  // the columns this row of the mask is
+        if (covered > 0) {
+            std::uint32_t* m = mask.row(y);
+            std::fill(m, m + std::min(x1, covered), platform::kBlack);
+            if (x1 <= x2) std::fill(m + x1, m + x2 + 1, platform::kWhite);
+            std::fill(m + std::max(x1, x2 + 1), m + covered, platform::kBlack);
         }
-        platform::copy_and(s.Buffer1, s.buffer2, s.efect, kComposeWidth, y, 1);
+        if (y < and_h && and_w > 0) {
+            std::uint32_t* o = out.row(y);
+            const std::uint32_t* src = picture.row(y);
+            const int black_to = std::min(covered, and_w);
+            if (x1 <= x2 && black_to > 0) {
+                const int a = std::min(x1, black_to), b = std::min(x2 + 1, black_to);
+                std::fill(o, o + a, platform::kBlack);
+                std::copy(src + a, src + b, o + a);
+                std::fill(o + b, o + black_to, platform::kBlack);
+            } else {
+                std::fill(o, o + black_to, platform::kBlack);
+            }
+            const std::uint32_t* m = mask.row(y);
+            for (int x = black_to; x < and_w; ++x) o[x] = src[x] & m[x];
+        }
+        if (y < win_h && win_w > 0) {
+            const std::uint32_t* o = std::as_const(out).row(y);
+            std::copy(o, o + win_w, window.row(y));
+        }
     }
-    platform::copy_and(s.Buffer1, s.buffer2, s.efect, kComposeWidth, kViewBottom + 1,
-                       kComposeHeight - kViewBottom - 1);
+    mask.touched();
+    out.touched();
     mask.pen_mode = pen;
     if (kind == 1 && p > kRectFull) g.gfx.effect_kind = 0;
     if (kind == 3 && p > kDiscDone) g.gfx.effect_kind = 0;
     mask.fill_style = platform::FillStyle::Transparent;
-    画面描き換え(g);
+    // The window took the picture row by row above: this is its present.
+    window.touched();
 }
 
 }  // namespace gfx

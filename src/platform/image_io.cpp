@@ -20,23 +20,34 @@ std::optional<Image> decode_bmp(const std::string& bytes, std::string* error) {
         if (error) *error = SDL_GetError();
         return std::nullopt;
     }
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> conv(
-        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_XBGR8888, 0), SDL_FreeSurface);
-    if (!conv) {
+    const SDL_Surface* s = loaded.get();
+    Image img;
+    img.width = s->w;
+    img.height = s->h;
+    img.pixels.resize(static_cast<std::size_t>(img.width) * img.height);
+    const auto* src = static_cast<const std::uint8_t*>(s->pixels);
+    const SDL_Palette* pal = s->format->palette;
+    if (s->format->BitsPerPixel == 8 && pal != nullptr) {
+        // Straight through the palette into the picture; an index past its colours is black.
+        std::uint32_t colours[256] = {};
+        for (int i = 0; i < pal->ncolors && i < 256; ++i) {
+            colours[i] = rgb(pal->colors[i].r, pal->colors[i].g, pal->colors[i].b);
+        }
+        for (int y = 0; y < img.height; ++y) {
+            const std::uint8_t* in = src + static_cast<std::size_t>(y) * s->pitch;
+            std::uint32_t* out = img.pixels.data() + static_cast<std::size_t>(y) * img.width;
+            for (int x = 0; x < img.width; ++x) out[x] = colours[in[x]];
+        }
+        return img;
+    }
+    // Any other depth: converted by SDL straight into the picture.
+    if (SDL_ConvertPixels(img.width, img.height, s->format->format, s->pixels, s->pitch,
+                          SDL_PIXELFORMAT_XBGR8888, img.pixels.data(),
+                          img.width * static_cast<int>(sizeof(std::uint32_t))) != 0) {
         if (error) *error = SDL_GetError();
         return std::nullopt;
     }
-    Image img;
-    img.width = conv->w;
-    img.height = conv->h;
-    img.pixels.resize(static_cast<std::size_t>(img.width) * img.height);
-    for (int y = 0; y < img.height; ++y) {
-        const auto* src =
-            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(conv->pixels) +
-                                                   static_cast<std::size_t>(y) * conv->pitch);
-        std::uint32_t* dst = img.pixels.data() + static_cast<std::size_t>(y) * img.width;
-        for (int x = 0; x < img.width; ++x) dst[x] = src[x] & kColourMask;
-    }
+    for (std::uint32_t& p : img.pixels) p &= kColourMask;
     return img;
 }
 

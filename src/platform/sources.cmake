@@ -5,6 +5,7 @@ list(APPEND FELMORA_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/instance_lock.cpp
     ${CMAKE_CURRENT_LIST_DIR}/keys.cpp
     ${CMAKE_CURRENT_LIST_DIR}/midi.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/palette_picture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/screen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sdl_audio.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sdl_window.cpp

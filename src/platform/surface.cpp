@@ -3,9 +3,30 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <utility>
 
 namespace platform {
+
+PixelBuffer::PixelBuffer(std::size_t n, std::uint32_t fill) : size_(n) {
+    if (n == 0) return;
+    if (fill == 0) {
+        data_.reset(static_cast<std::uint32_t*>(std::calloc(n, sizeof(std::uint32_t))));
+    } else {
+        data_.reset(static_cast<std::uint32_t*>(std::malloc(n * sizeof(std::uint32_t))));
+        if (data_) std::fill_n(data_.get(), n, fill);
+    }
+    if (!data_) throw std::bad_alloc();
+}
+
+PixelBuffer PixelBuffer::uninitialised(std::size_t n) {
+    PixelBuffer b;
+    if (n == 0) return b;
+    b.data_.reset(static_cast<std::uint32_t*>(std::malloc(n * sizeof(std::uint32_t))));
+    if (!b.data_) throw std::bad_alloc();
+    b.size_ = n;
+    return b;
+}
 
 Surface::Surface(std::string name, int width, int height, int border)
     : name_(std::move(name)), border_(std::max(0, border)) {
@@ -17,18 +38,18 @@ void Surface::resize(int width, int height) {
     height_ = std::max(0, height);
     const int pw = std::max(0, width_ - 2 * border_);
     const int ph = std::max(0, height_ - 2 * border_);
-    std::vector<std::uint32_t> next(static_cast<std::size_t>(pw) * ph, back_colour);
+    PixelBuffer next(static_cast<std::size_t>(pw) * ph, back_colour);
     const int keep_w = std::min(pw, pw_);
     const int keep_h = std::min(ph, ph_);
     for (int y = 0; y < keep_h; ++y) {
-        std::memcpy(next.data() + static_cast<std::size_t>(y) * pw, row(y),
-                    sizeof(std::uint32_t) * keep_w);
+        std::memcpy(next.data() + static_cast<std::size_t>(y) * pw,
+                    readable() + static_cast<std::size_t>(y) * pw_, sizeof(std::uint32_t) * keep_w);
     }
-    pixels_ = std::move(next);
+    own_ = std::move(next);
     pw_ = pw;
     ph_ = ph;
-    has_picture_ = false;
-    picture_.clear();
+    on_picture_ = false;
+    picture_.reset();
     touched();
 }
 
@@ -37,26 +58,50 @@ std::uint32_t Surface::pixel(int x, int y) const {
     return row(y)[x];
 }
 
-void Surface::load_picture(const Image& image) {
-    if (auto_size) resize(image.width + 2 * border_, image.height + 2 * border_);
-    picture_.assign(static_cast<std::size_t>(pw_) * ph_, back_colour & kColourMask);
-    const int w = std::min(pw_, image.width);
-    const int h = std::min(ph_, image.height);
-    for (int y = 0; y < h; ++y) {
-        std::memcpy(picture_.data() + static_cast<std::size_t>(y) * pw_,
-                    image.pixels.data() + static_cast<std::size_t>(y) * image.width,
-                    sizeof(std::uint32_t) * w);
-    }
-    has_picture_ = true;
-    pixels_ = picture_;
+void Surface::leave_picture() {
+    const std::size_t n = static_cast<std::size_t>(pw_) * ph_;
+    if (own_.size() != n) own_ = PixelBuffer::uninitialised(n);
+    if (n > 0) std::memcpy(own_.data(), picture_->data(), n * sizeof(std::uint32_t));
+    on_picture_ = false;
+}
+
+void Surface::take_picture(std::vector<std::uint32_t>&& picture) {
+    picture_ = std::make_shared<const std::vector<std::uint32_t>>(std::move(picture));
+    on_picture_ = true;
+    own_ = PixelBuffer();  // nothing drawn yet: the picture is the pixels
     touched();
 }
 
+void Surface::load_picture(const Image& image) {
+    if (auto_size) resize(image.width + 2 * border_, image.height + 2 * border_);
+    std::vector<std::uint32_t> picture(static_cast<std::size_t>(pw_) * ph_,
+                                       back_colour & kColourMask);
+    const int w = std::min(pw_, image.width);
+    const int h = std::min(ph_, image.height);
+    for (int y = 0; y < h; ++y) {
+        std::memcpy(picture.data() + static_cast<std::size_t>(y) * pw_,
+                    image.pixels.data() + static_cast<std::size_t>(y) * image.width,
+                    sizeof(std::uint32_t) * w);
+    }
+    take_picture(std::move(picture));
+}
+
+void Surface::load_picture(Image&& image) {
+    if (auto_size) resize(image.width + 2 * border_, image.height + 2 * border_);
+    const bool fits = image.width == pw_ && image.height == ph_ &&
+                      image.pixels.size() == static_cast<std::size_t>(pw_) * ph_;
+    if (!fits) {
+        load_picture(static_cast<const Image&>(image));
+        return;
+    }
+    take_picture(std::move(image.pixels));
+}
+
 void Surface::clear() {
-    if (has_picture_) {
-        pixels_ = picture_;
+    if (picture_) {
+        on_picture_ = true;
     } else {
-        std::fill(pixels_.begin(), pixels_.end(), back_colour & kColourMask);
+        std::fill_n(writable(), static_cast<std::size_t>(pw_) * ph_, back_colour & kColourMask);
     }
     touched();
 }
@@ -171,6 +216,7 @@ void copy_and(Surface& dst, const Surface& src, const Surface& mask, int w, int 
     const int y1 = std::min({y0 + h, dst.ph_, src.ph_, mask.ph_});
     y0 = std::max(0, y0);
     if (w <= 0 || y0 >= y1) return;
+    dst.writable();
     for (int y = y0; y < y1; ++y) copy_and_row(dst.row(y), src.row(y), mask.row(y), w);
     dst.touched();
 }
@@ -200,6 +246,7 @@ void blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx
     w = std::min({w, src.pw_ - sx, dst.pw_ - dx});
     h = std::min({h, src.ph_ - sy, dst.ph_ - dy});
     if (w <= 0 || h <= 0) return;
+    dst.writable();  // before any source row is read: the source may be the same surface
 
     if (&dst == &src) {
         const bool overlap = dx < sx + w && sx < dx + w && dy < sy + h && sy < dy + h;

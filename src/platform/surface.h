@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -47,6 +49,27 @@ struct Image {
 };
 
 class Surface;
+
+// Pixel memory of a surface. A buffer made black is the system's zero pages, which cost nothing
+// until they are first drawn into: the game's large buffers cost memory only once they are used.
+class PixelBuffer {
+  public:
+    PixelBuffer() = default;
+    // n pixels, each `fill`.
+    PixelBuffer(std::size_t n, std::uint32_t fill);
+    std::uint32_t* data() { return data_.get(); }
+    const std::uint32_t* data() const { return data_.get(); }
+    std::size_t size() const { return size_; }
+    // n pixels of no particular value, about to be overwritten.
+    static PixelBuffer uninitialised(std::size_t n);
+
+  private:
+    struct Free {
+        void operator()(std::uint32_t* p) const { std::free(p); }
+    };
+    std::unique_ptr<std::uint32_t[], Free> data_;
+    std::size_t size_ = 0;
+};
 
 // Told whenever a surface it watches has been drawn into (the window uses this to present).
 class SurfaceObserver {
@@ -90,15 +113,16 @@ class Surface {
     PenMode pen_mode = PenMode::Copy;
 
     // Pixels.
-    std::uint32_t* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * pw_; }
-    const std::uint32_t* row(int y) const {
-        return pixels_.data() + static_cast<std::size_t>(y) * pw_;
+    std::uint32_t* row(int y) { return writable() + static_cast<std::size_t>(y) * pw_; }
+    const std::uint32_t* row(int y) const { return readable() + static_cast<std::size_t>(y) * pw_; }
+    std::span<const std::uint32_t> pixels() const {
+        return {readable(), static_cast<std::size_t>(pw_) * ph_};
     }
-    std::span<const std::uint32_t> pixels() const { return pixels_; }
     std::uint32_t pixel(int x, int y) const;  // 0 outside
 
     // Operations.
     void load_picture(const Image& image);  // keeps the picture for clear()
+    void load_picture(Image&& image);       // the same, taking the image's pixels when it can
     void clear();                           // back to the picture, or to the background colour
     void fill_box(int x1, int y1, int x2, int y2);            // in the pen colour
     void fill_box(int x1, int y1, int x2, int y2, Colour c);  // both corners included
@@ -116,13 +140,25 @@ class Surface {
     friend void blit(Surface&, int, int, int, int, const Surface&, int, int, Rop);
     friend void copy_and(Surface&, const Surface&, const Surface&, int, int, int);
     void span(int x1, int x2, int y, Colour c);  // one row, pen mode applied, already clipped
+    void take_picture(std::vector<std::uint32_t>&& picture);
+
+    // The pixels as they are, to read; and to draw into, which first gives the surface a copy of
+    // its own when it still shows its picture.
+    const std::uint32_t* readable() const { return on_picture_ ? picture_->data() : own_.data(); }
+    std::uint32_t* writable() {
+        if (on_picture_) leave_picture();
+        return own_.data();
+    }
+    void leave_picture();
 
     std::string name_;
     int width_ = 0, height_ = 0, border_ = 0;
     int pw_ = 0, ph_ = 0;
-    std::vector<std::uint32_t> pixels_;
-    std::vector<std::uint32_t> picture_;  // the loaded picture at pixel size, if any
-    bool has_picture_ = false;
+    // A loaded picture is shared, not copied: the surface shows it (on_picture_) until it is first
+    // drawn into, and clear() goes back to it without copying.
+    PixelBuffer own_;
+    std::shared_ptr<const std::vector<std::uint32_t>> picture_;  // at pixel size, if any
+    bool on_picture_ = false;
     std::uint64_t generation_ = 0;
     SurfaceObserver* observer_ = nullptr;
 };

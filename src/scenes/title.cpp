@@ -13,6 +13,7 @@
 #include "frame/tick.h"
 #include "gfx/compose.h"
 #include "gfx/effects.h"
+#include "gfx/text.h"
 #include "party/party.h"
 #include "save/save.h"
 #include "scenes/scenes.h"
@@ -359,6 +360,29 @@ void イベント_塗り替えエンディング(Game& g) {
 
 // ---- Scene 1000: the reward ------------------------------------------------------------------
 
+namespace {
+
+constexpr const char* kRewardNotSaved =
+    "Ｃ2おまけの記録を保存できませんでした。Ｃ7#ゲームフォルダーに書き込めるか確かめて、#"
+    "リターンキーでもう一度保存します。";
+
+// Step 11 of scene 1000: the reward goes into the system file and the game ends. A write that
+// fails keeps the game open and says so (step 12 waits for a key, step 13 tries again), since
+// quitting would lose the bonus mode and the coins.
+void save_reward_and_quit(Game& g) {
+    if (save::システムファイル書き込み(g, 1)) {
+        g.timers_running = false;
+        g.quit_code = 0;
+        return;
+    }
+    sound::Soundpl(g, 2);
+    dialogue::メッセージウインドゥ出現(g);
+    gfx::Fprces(g, 0, 0, kRewardNotSaved, 0);
+    g.frame.scene_step = 12;
+}
+
+}  // namespace
+
 void イベント_音符コイン贈呈(Game& g) {
     frame::FrameState& f = g.frame;
     const int step = f.scene_step;
@@ -376,10 +400,14 @@ void イベント_音符コイン贈呈(Game& g) {
     } else if (step == 10) {
         g.save.bonus_unlocked = 1;
         g.save.note_coins += 3;
-        dialogue::メッセージウインドゥ消去(g);
-        g.timers_running = false;
-        save::システムファイル書き込み(g, 1);
-        g.quit_code = 0;
+        dialogue::メッセージウインドゥ消去(g);  // on to step 11
+        save_reward_and_quit(g);
+    } else if (step == 12) {
+        frame::kwtt(g);
+    } else if (step == 13) {
+        g.gfx.s.msgbx.clear();
+        g.gfx.s.msgbx.visible = false;
+        save_reward_and_quit(g);
     }
 }
 
