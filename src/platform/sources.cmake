@@ -1,5 +1,6 @@
 list(APPEND FELMORA_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/audio.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/bmp.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game_folder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/image_io.cpp
     ${CMAKE_CURRENT_LIST_DIR}/instance_lock.cpp

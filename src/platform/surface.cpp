@@ -1,5 +1,7 @@
 #include "platform/surface.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -8,24 +10,47 @@
 
 namespace platform {
 
-PixelBuffer::PixelBuffer(std::size_t n, std::uint32_t fill) : size_(n) {
-    if (n == 0) return;
-    if (fill == 0) {
-        data_.reset(static_cast<std::uint32_t*>(std::calloc(n, sizeof(std::uint32_t))));
+namespace {
+
+// From this size on, a buffer is mapped from the system rather than taken from the heap.
+constexpr std::size_t kMappedBytes = 256 * 1024;
+
+}  // namespace
+
+void PixelRelease::operator()(std::uint32_t* p) const {
+    if (mapped) {
+        ::munmap(p, bytes);
     } else {
-        data_.reset(static_cast<std::uint32_t*>(std::malloc(n * sizeof(std::uint32_t))));
-        if (data_) std::fill_n(data_.get(), n, fill);
+        std::free(p);
     }
-    if (!data_) throw std::bad_alloc();
+}
+
+PixelBuffer PixelBuffer::make(std::size_t n, bool mapped, bool populate) {
+    PixelBuffer b;
+    if (n == 0) return b;
+    const std::size_t bytes = n * sizeof(std::uint32_t);
+    void* p = nullptr;
+    if (mapped) {
+        p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                   MAP_PRIVATE | MAP_ANONYMOUS | (populate ? MAP_POPULATE : 0), -1, 0);
+        if (p == MAP_FAILED) p = nullptr;
+    } else {
+        p = populate ? std::malloc(bytes) : std::calloc(n, sizeof(std::uint32_t));
+    }
+    if (p == nullptr) throw std::bad_alloc();
+    b.data_ = std::unique_ptr<std::uint32_t[], PixelRelease>(static_cast<std::uint32_t*>(p),
+                                                             PixelRelease{bytes, mapped});
+    b.size_ = n;
+    return b;
+}
+
+PixelBuffer::PixelBuffer(std::size_t n, std::uint32_t fill) {
+    *this = make(n, n * sizeof(std::uint32_t) >= kMappedBytes, false);  // zero pages or zeroes
+    if (fill != 0) std::fill_n(data(), n, fill);
 }
 
 PixelBuffer PixelBuffer::uninitialised(std::size_t n) {
-    PixelBuffer b;
-    if (n == 0) return b;
-    b.data_.reset(static_cast<std::uint32_t*>(std::malloc(n * sizeof(std::uint32_t))));
-    if (!b.data_) throw std::bad_alloc();
-    b.size_ = n;
-    return b;
+    return make(n, n * sizeof(std::uint32_t) >= kMappedBytes, true);
 }
 
 Surface::Surface(std::string name, int width, int height, int border)
@@ -34,6 +59,7 @@ Surface::Surface(std::string name, int width, int height, int border)
 }
 
 void Surface::resize(int width, int height) {
+    settle();
     width_ = std::max(0, width);
     height_ = std::max(0, height);
     const int pw = std::max(0, width_ - 2 * border_);
@@ -65,8 +91,9 @@ void Surface::leave_picture() {
     on_picture_ = false;
 }
 
-void Surface::take_picture(std::vector<std::uint32_t>&& picture) {
-    picture_ = std::make_shared<const std::vector<std::uint32_t>>(std::move(picture));
+void Surface::take_picture(PixelBuffer&& picture) {
+    settle();
+    picture_ = std::make_shared<const PixelBuffer>(std::move(picture));
     on_picture_ = true;
     own_ = PixelBuffer();  // nothing drawn yet: the picture is the pixels
     touched();
@@ -74,30 +101,35 @@ void Surface::take_picture(std::vector<std::uint32_t>&& picture) {
 
 void Surface::load_picture(const Image& image) {
     if (auto_size) resize(image.width + 2 * border_, image.height + 2 * border_);
-    std::vector<std::uint32_t> picture(static_cast<std::size_t>(pw_) * ph_,
-                                       back_colour & kColourMask);
-    const int w = std::min(pw_, image.width);
-    const int h = std::min(ph_, image.height);
-    for (int y = 0; y < h; ++y) {
-        std::memcpy(picture.data() + static_cast<std::size_t>(y) * pw_,
-                    image.pixels.data() + static_cast<std::size_t>(y) * image.width,
-                    sizeof(std::uint32_t) * w);
+    const std::size_t n = static_cast<std::size_t>(pw_) * ph_;
+    PixelBuffer picture = PixelBuffer::uninitialised(n);
+    const int w = std::max(0, std::min(pw_, image.width));
+    const int h = std::max(0, std::min(ph_, image.height));
+    const std::uint32_t back = back_colour & kColourMask;
+    for (int y = 0; y < ph_; ++y) {
+        std::uint32_t* row = picture.data() + static_cast<std::size_t>(y) * pw_;
+        if (y < h) {
+            std::memcpy(row, image.pixels.data() + static_cast<std::size_t>(y) * image.width,
+                        sizeof(std::uint32_t) * static_cast<std::size_t>(w));
+        }
+        std::fill(row + (y < h ? w : 0), row + pw_, back);
     }
     take_picture(std::move(picture));
 }
 
-void Surface::load_picture(Image&& image) {
-    if (auto_size) resize(image.width + 2 * border_, image.height + 2 * border_);
-    const bool fits = image.width == pw_ && image.height == ph_ &&
-                      image.pixels.size() == static_cast<std::size_t>(pw_) * ph_;
-    if (!fits) {
-        load_picture(static_cast<const Image&>(image));
+void Surface::load_picture(int width, int height, PixelBuffer&& pixels) {
+    if (auto_size) resize(width + 2 * border_, height + 2 * border_);
+    if (width == pw_ && height == ph_ && pixels.size() == static_cast<std::size_t>(pw_) * ph_) {
+        take_picture(std::move(pixels));
         return;
     }
-    take_picture(std::move(image.pixels));
+    Image image{width, height, {}};
+    image.pixels.assign(pixels.data(), pixels.data() + pixels.size());
+    load_picture(image);
 }
 
 void Surface::clear() {
+    settle();
     if (picture_) {
         on_picture_ = true;
     } else {
@@ -134,6 +166,14 @@ FELMORA_HOT void copy_and_row(std::uint32_t* __restrict d, const std::uint32_t* 
 }
 
 }  // namespace
+
+void fill_pixels(std::uint32_t* d, std::size_t n, std::uint32_t c) {
+    fill_row(d, static_cast<int>(n), c);
+}
+
+void and_pixels(std::uint32_t* d, const std::uint32_t* a, const std::uint32_t* b, std::size_t n) {
+    copy_and_row(d, a, b, static_cast<int>(n));
+}
 
 void Surface::span(int x1, int x2, int y, Colour c) {
     std::uint32_t* p = row(y) + x1;
