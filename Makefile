@@ -1,18 +1,27 @@
 # The two commands of the README:
 #   make run    set up this Debian machine, build the game and its game folder, start the game
 #   make test   set up this Debian machine, build everything and run every test
-# and: make bench (speed measurements), make build, make clean.
+# and: make bench (speed measurements), make build, make clean,
+#      make install PREFIX=DIR   build, then install the game under DIR (default /usr/local;
+#                                DESTDIR=... stages it for a package),
+#      make fuzz (each reader's fuzz target for FUZZ_SECONDS, 180 by default; fuzz/run.sh),
+#      make soak (random keys over a new game for SOAK_TICKS ticks, 10^6 by default).
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+PREFIX ?= /usr/local
 # make bench BENCH_FILTER=Wipe runs only the benchmarks whose names match; BENCH_ARGS go to the
 # benchmark program as they stand.
 BENCH_FILTER ?=
 BENCH_ARGS ?=
 BENCH_BIN = $(BUILD)/bench/felmora_bench
 
-.PHONY: setup build run test test-sanitize bench clean
+FUZZ_SECONDS ?= 180
+SOAK_TICKS ?= 1000000
+SOAK_SEED ?= 1
+
+.PHONY: setup build run test test-sanitize bench install fuzz soak clean
 
 setup:
 	@tools/setup.sh
@@ -40,5 +49,20 @@ test-sanitize: setup
 bench: build
 	@$(BENCH_BIN) $(if $(BENCH_FILTER),--benchmark_filter='$(BENCH_FILTER)') $(BENCH_ARGS)
 
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# The fuzz targets in their own build (clang, libFuzzer, ASan + UBSan), one after another; the
+# corpora start from the built game folder and the tests' fixtures. Not part of make test.
+fuzz: build
+	@tools/setup.sh --fuzz
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) GAME_DIR=$(CURDIR)/game fuzz/run.sh
+
+# Random keys over a new game with the invariants checked after every tick; faults are written
+# as driver scripts to $(BUILD)/soak-faults.
+soak: build
+	@$(BUILD)/tools/soak/soak run --game game --ticks $(SOAK_TICKS) --seed $(SOAK_SEED) \
+		--faults $(BUILD)/soak-faults
+
 clean:
-	@rm -rf $(BUILD) build-sanitize
+	@rm -rf $(BUILD) build-sanitize build-fuzz

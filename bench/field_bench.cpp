@@ -8,15 +8,15 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/headless.h"
 #include "field_setup.h"
-#include "frame/headless.h"
 
 namespace {
 
 // state.range(0): 1 every frame drawn (the window), 0 only the step's last picture drawn (a
 // headless run that keeps no fingerprints).
 void Field_StepSlide32(benchmark::State& state) {
-    frame::HeadlessGame game(std::filesystem::temp_directory_path() / "felmora-field-bench");
+    app::HeadlessGame game(std::filesystem::temp_directory_path() / "felmora-field-bench");
     game.screen.draw_every_picture(state.range(0) == 1);
     Game& g = game.game;
     bench_support::set_up_field(g);

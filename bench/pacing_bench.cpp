@@ -1,6 +1,6 @@
 // Pacing on the wall clock, speed class 1: how long wipes, timed waits and scene steps really
 // take, and how many distinct pictures a 60 Hz screen would show meanwhile. Each run paces the
-// game in real time exactly as the window does (frame::Pacer), with a headless screen.
+// game in real time exactly as the window does (app::Pacer), with a headless screen.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -8,9 +8,9 @@
 #include <set>
 #include <thread>
 
+#include "app/headless.h"
+#include "app/pacer.h"
 #include "field_setup.h"
-#include "frame/headless.h"
-#include "frame/pacer.h"
 #include "frame/tick.h"
 #include "gfx/effects.h"
 #include "platform/keys.h"
@@ -23,7 +23,7 @@ std::int64_t wall_ms() {
 }
 
 // Pictures a 60 Hz screen shows between game times a and b: at each refresh, the newest due.
-int distinct_on_screen(const frame::HeadlessScreen& screen, std::int64_t a, std::int64_t b) {
+int distinct_on_screen(const app::HeadlessScreen& screen, std::int64_t a, std::int64_t b) {
     const auto& trace = screen.trace();
     std::set<std::uint64_t> seen;
     std::size_t i = 0;
@@ -42,7 +42,7 @@ int distinct_on_screen(const frame::HeadlessScreen& screen, std::int64_t a, std:
 
 // Runs the game on the wall clock until done() holds; returns the wall milliseconds taken.
 template <typename Done>
-std::int64_t run_until(frame::Pacer& pacer, Done done) {
+std::int64_t run_until(app::Pacer& pacer, Done done) {
     const std::int64_t start = wall_ms();
     while (!done()) {
         pacer.advance(wall_ms());
@@ -64,8 +64,8 @@ struct Fixture {
         game.game.gfx.s.buffer2.fill_box(0, 0, 800, 600, platform::rgb(40, 160, 90));
     }
     std::filesystem::path dir;
-    frame::HeadlessGame game;
-    frame::Pacer pacer;
+    app::HeadlessGame game;
+    app::Pacer pacer;
 };
 
 void Wipe(benchmark::State& state) {
@@ -74,10 +74,10 @@ void Wipe(benchmark::State& state) {
     Game& g = f.game.game;
     int shown = 0;
     for (auto _ : state) {
-        g.frame.after_effect_action = 0;
+        g.frame.after_effect_action = frame::AfterEffect::none;
         g.frame.scene_step = 0;
         gfx::画面エフェクト初期(g, kind);
-        frame::総合(g, 1);
+        frame::総合(g, frame::GameMode::wipe);
         const std::int64_t t0 = f.game.runner.now();
         f.game.screen.clear_trace();
         const auto ms = run_until(f.pacer, [&] { return g.frame.scene_step > 0; });
@@ -92,11 +92,11 @@ void TimedWait(benchmark::State& state) {
     Game& g = f.game.game;
     for (auto _ : state) {
         // The wait starts inside a tick, as a battle step starts it: the tick runs first.
-        frame::総合(g, 0);
+        frame::総合(g, frame::GameMode::idle);
         g.frame.wait_counter = 1;
         const auto before = f.game.runner.ticks();
         run_until(f.pacer, [&] { return f.game.runner.ticks() > before; });
-        frame::タイマー待機初期(g, 0.3, 0);
+        frame::タイマー待機初期(g, 0.3, frame::WaitAction::none);
         const auto ms = run_until(f.pacer, [&] { return g.frame.wait_counter <= 0; });
         state.SetIterationTime(static_cast<double>(ms) / 1000.0);
     }
@@ -106,7 +106,7 @@ void SceneSteps(benchmark::State& state) {
     Fixture f;
     Game& g = f.game.game;
     for (auto _ : state) {
-        frame::総合(g, 4);
+        frame::総合(g, frame::GameMode::scene);
         const auto start = f.game.runner.ticks();
         const auto ms = run_until(f.pacer, [&] { return f.game.runner.ticks() >= start + 20; });
         state.SetIterationTime(static_cast<double>(ms) / 20.0 / 1000.0);  // per step
@@ -120,7 +120,7 @@ void WalkingStep(benchmark::State& state) {
     Fixture f;
     Game& g = f.game.game;
     bench_support::set_up_field(g);
-    frame::総合(g, 5);
+    frame::総合(g, frame::GameMode::field);
     int shown = 0;
     for (auto _ : state) {
         g.field.hero_x = 60;

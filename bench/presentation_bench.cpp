@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "frame/headless.h"
+#include "app/headless.h"
 #include "gfx/compose.h"
 #include "gfx/effects.h"
 #include "gfx/numbers.h"
@@ -29,7 +29,7 @@ struct Battle {
             if (e.is_directory())
                 fs::create_directory_symlink(e.path(), dir / e.path().filename(), ec);
         }
-        game = std::make_unique<frame::HeadlessGame>(dir);
+        game = std::make_unique<app::HeadlessGame>(dir);
         game->start(1, false);
         Game& g = game->game;
         auto& s = g.gfx.s;
@@ -63,7 +63,7 @@ struct Battle {
         fs::remove_all(dir, ec);
     }
     fs::path dir;
-    std::unique_ptr<frame::HeadlessGame> game;
+    std::unique_ptr<app::HeadlessGame> game;
 };
 
 Battle& battle() {
@@ -100,10 +100,12 @@ void BM_FprcesFullLine(benchmark::State& state) {
     }
 }
 
-// One frame of a disc wipe, and the same frame's time divided by a memcpy of the 800 x 576
-// composition buffer timed in the same run (goal: at most 3).
+// One frame of a disc wipe as the window sees it (drawn, not put off), and the same frame's time
+// divided by a memcpy of the 800 x 576 composition buffer timed in the same run (goal: at most 3).
 void BM_WipeFrame(benchmark::State& state) {
-    Game& g = battle().game->game;
+    auto& game = *battle().game;
+    Game& g = game.game;
+    game.screen.draw_every_picture(true);
     g.frame.speed_setting = 1;
     auto frame = [&g] {
         gfx::画面エフェクト初期(g, 3);
@@ -128,6 +130,7 @@ void BM_WipeFrame(benchmark::State& state) {
     }
     state.counters["x_memcpy"] =
         static_cast<double>(wipe.count()) / static_cast<double>(copy.count());
+    game.screen.draw_every_picture(false);
 }
 
 }  // namespace

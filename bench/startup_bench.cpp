@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/driver.h"
-#include "frame/headless.h"
+#include "app/driver.h"
+#include "app/headless.h"
 #include "gfx/surfaces.h"
 #include "save/save.h"
 
@@ -49,7 +49,7 @@ struct Folder {
             }
         }
         // The settings the first-run screen would write: speed 1, the game's own font.
-        frame::HeadlessGame setup(dir);
+        app::HeadlessGame setup(dir);
         if (setup.start(1, false)) {
             Game& g = setup.game;
             g.frame.speed_setting = 1;
@@ -187,8 +187,8 @@ void FirstRegion_Walk(benchmark::State& state) {
     std::ifstream in(fs::path(FELMORA_SOURCE_DIR) / "tests/scripts/first_region.txt");
     std::stringstream text;
     text << in.rdbuf();
-    frame::ScriptError error;
-    const auto script = frame::parse_script(text.str(), error);
+    app::ScriptError error;
+    const auto script = app::parse_script(text.str(), error);
     if (!script) {
         state.SkipWithError("the walk's script does not parse");
         return;
@@ -196,11 +196,11 @@ void FirstRegion_Walk(benchmark::State& state) {
     const fs::path shots = folder.dir / "shots";
     double game_ms = 0, wall_ms = 0, presents = 0;
     for (auto _ : state) {
-        frame::HeadlessGame game(folder.dir);
+        app::HeadlessGame game(folder.dir);
         game.start(script->seed, false);
         std::ostringstream out;
         const long long t = now_us();
-        if (!frame::run_script(*script, game, out, shots, error)) {
+        if (!app::run_script(*script, game, out, shots, error)) {
             state.SkipWithError(("the walk failed at line " + std::to_string(error.line)).c_str());
             return;
         }

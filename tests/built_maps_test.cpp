@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
+#include "app/headless.h"
 #include "field/field.h"
-#include "frame/headless.h"
 #include "gfx/compose.h"
 #include "test_support.h"
 #include "world_files.h"
@@ -25,7 +25,7 @@ TEST(BuiltMaps, HoldTheWorldDescription) {
 
     testing_support::TempDir dir("built-maps");
     ASSERT_TRUE(testing_support::link_built_game(dir.path()));
-    frame::HeadlessGame game(dir.path());
+    app::HeadlessGame game(dir.path());
     Game& g = game.game;
     field::マップ属性read(g);
     // The people sheet: every figure row must lie on it.

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/headless.h"
+#include "app/headless.h"
 #include "frame/tick.h"
 #include "gfx/effects.h"
 #include "gfx/numbers.h"
@@ -43,7 +43,7 @@ class ComposeTest : public ::testing::Test {
         s.misss.load_picture(plain(64, 32, rgb(0, 0, 99)));
     }
     testing_support::TempDir dir_{"compose"};
-    frame::HeadlessGame game_;
+    app::HeadlessGame game_;
     Game& g;
 };
 

@@ -66,7 +66,7 @@ TEST(ExitDetection, FlagsDecideAndLaterRowsWin) {
     fg.add(open_map(18, {{3, 1}, {5, 1}}));
     fg.enter(18);
     EXPECT_EQ(exit_after_step(fg, {2, 1}, 1, vk::kRight), 47);
-    fg.g.field.story_flags2[0] = 1;
+    fg.g.progress.story_flags2[0] = 1;
     fg.enter(18);
     EXPECT_EQ(exit_after_step(fg, {2, 1}, 1, vk::kRight), 0);
     fg.enter(18);
@@ -76,7 +76,7 @@ TEST(ExitDetection, FlagsDecideAndLaterRowsWin) {
     fg.add(open_map(9, {{0, 5}, {0, 5}, {0, 5}, {0, 5}, {3, 1}}));
     fg.enter(9);
     EXPECT_EQ(exit_after_step(fg, {2, 1}, 1, vk::kRight), 0);
-    fg.g.field.story_flags3[6] = 1;
+    fg.g.progress.story_flags3[6] = 1;
     fg.g.field.gravity_jump = 1;
     EXPECT_EQ(exit_after_step(fg, {2, 1}, 1, vk::kRight), 21);
 
@@ -121,9 +121,9 @@ TEST_F(DestinationTest, MapRowsSetUpTheMapAndChangeStatesOnTheWay) {
     EXPECT_EQ(g.field.current_map, 10);
     EXPECT_EQ(g.field.hero_x, 1);
 
-    g.field.map_flags[16] = 1;
+    g.progress.map_flags[16] = 1;
     take(154);
-    EXPECT_EQ(g.field.map_flags[16], 0);
+    EXPECT_EQ(g.progress.map_flags[16], 0);
     EXPECT_EQ(g.field.current_map, 71);
     take(157);
     EXPECT_EQ(g.field.current_floor, 2);
@@ -138,7 +138,7 @@ TEST_F(DestinationTest, SceneRowsAndTheirConditions) {
     EXPECT_EQ(g.frame.game_mode, 4);
     EXPECT_EQ(g.frame.scene_id, 5);
     EXPECT_EQ(g.field.pending_exit, 3);  // until the scene shows a map
-    g.field.story_flags3[0] = 1;
+    g.progress.story_flags3[0] = 1;
     take(3);
     EXPECT_EQ(g.field.current_map, 3);
     EXPECT_EQ(g.field.hero_x, 2);  // entry point 1

@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "field/field.h"
+#include "field/number_code.h"
 #include "frame/game.h"
 #include "platform/game_folder.h"
-#include "save/number_code.h"
 #include "sound/music_table.h"
 
 namespace testing_support {
@@ -54,9 +54,9 @@ void write_map(const fs::path& game_dir, const FixtureMap& m) {
     const int height = static_cast<int>(m.rows.size());
     const int width = height == 0 ? 0 : static_cast<int>(m.rows[0].size());
     std::string map =
-        save::数値TOデータ(0) + save::数値TOデータ(width) + save::数値TOデータ(height) + "\r\n";
+        field::数値TOデータ(0) + field::数値TOデータ(width) + field::数値TOデータ(height) + "\r\n";
     for (const std::string& row : m.rows) {
-        for (const char c : row) map += save::数値TOデータ(legend_value(c));
+        for (const char c : row) map += field::数値TOデータ(legend_value(c));
         map += "\r\n";
     }
     folder.write_bytes("map\\data\\map" + n + ".", map);
@@ -99,8 +99,8 @@ void write_attr(const fs::path& game_dir) {
     attr[75] = 1;
     attr[kDrawers] = 1;
     attr[kIron] = 1;
-    std::string text = save::数値TOデータ(static_cast<int>(attr.size())) + "\n";
-    for (const int a : attr) text += save::数値TOデータ(a) + "\n";
+    std::string text = field::数値TOデータ(static_cast<int>(attr.size())) + "\n";
+    for (const int a : attr) text += field::数値TOデータ(a) + "\n";
     platform::GameFolder(game_dir).write_bytes("map\\attr.", text);
 }
 
@@ -115,7 +115,7 @@ void write_music(const fs::path& game_dir) {
         write(row.variant_file);
     }
     for (const char* name : {sound::kFastRunMusic, sound::kInvisibleMusic, sound::kWallWalkMusic,
-                             sound::kGravityMusic, "midi\\sleep1"}) {
+                             sound::kGravityMusic, "midi\\sleep1", "midi\\gameover"}) {
         write(name);
     }
 }

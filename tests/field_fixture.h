@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/headless.h"
+#include "app/headless.h"
 #include "test_support.h"
 
 namespace testing_support {
@@ -68,7 +68,7 @@ class FieldGame {
     void place(int x, int y, int facing);
 
     TempDir dir;
-    frame::HeadlessGame game;
+    app::HeadlessGame game;
     Game& g;
 };
 

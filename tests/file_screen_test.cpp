@@ -8,16 +8,16 @@
 #include <utility>
 #include <vector>
 
+#include "app/headless.h"
 #include "dialogue/dialogue.h"
+#include "field/number_code.h"
 #include "field_fixture.h"
-#include "frame/headless.h"
 #include "frame/tick.h"
 #include "party/party.h"
 #include "platform/image_io.h"
 #include "platform/keys.h"
 #include "platform/text.h"
 #include "save/lines.h"
-#include "save/number_code.h"
 #include "save/save.h"
 #include "scenes/scenes.h"
 #include "test_support.h"
@@ -26,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace vk = platform::vk;
-using save::数値TOデータ;
+using field::数値TOデータ;
 using Sounds = std::vector<std::string>;
 const std::string kAccept = "wave se/Decision.wav", kMove = "wave se/select.wav",
                   kRefuse = "wave se/Buzzer.wav";
@@ -79,15 +79,15 @@ class GameFolderTest : public ::testing::Test {
         folder().write_bytes("fontcfg.txt", font_settings());
     }
     // Starts the game; the files it finds decide whether the settings screen comes first.
-    frame::HeadlessGame& start() {
-        game_ = std::make_unique<frame::HeadlessGame>(dir_.path());
+    app::HeadlessGame& start() {
+        game_ = std::make_unique<app::HeadlessGame>(dir_.path());
         EXPECT_TRUE(game_->start(1, false));
         return *game_;
     }
     void key(int vk) { game_->tap(vk); }
     Sounds heard() { return testing_support::sounds_heard(game_->audio); }
     testing_support::TempDir dir_{"files"};
-    std::unique_ptr<frame::HeadlessGame> game_;
+    std::unique_ptr<app::HeadlessGame> game_;
 };
 
 // ---- First run and start-up ------------------------------------------------------------------
@@ -235,7 +235,7 @@ TEST_F(GameFolderTest, TheSettingsScreenWritesFreshFilesAndStartsTheNoticeScreen
 TEST_F(GameFolderTest, TheSettingsScreenKeepsTheSavesThePlayerHas) {
     // A lost font settings file brings the settings screen back; the saved slot stays listed.
     write_settings();
-    frame::HeadlessGame& first = start();
+    app::HeadlessGame& first = start();
     first.game.party.level[0] = 12;
     first.game.field.current_map = 41;
     first.game.party.party_size = 4;
@@ -261,7 +261,7 @@ TEST_F(GameFolderTest, AtStartUpTheSaveListIsMadeToAgreeWithTheSlots) {
     // 3, whose file is empty; slot 1 agrees.
     write_settings();
     {
-        frame::HeadlessGame& first = start();
+        app::HeadlessGame& first = start();
         Game& g = first.game;
         g.party.member_name[0] = "オト";
         g.party.level = {7, 3, 3, 3};
@@ -293,8 +293,8 @@ class FileScreenTest : public GameFolderTest {
     Game& g() { return game_->game; }
     void open(int context) {
         g().dialogue.select_context = context;
-        party::アイテム一覧(g());
-        frame::総合(g(), 3);
+        frame::アイテム一覧(g());
+        frame::総合(g(), frame::GameMode::menu);
     }
 };
 
@@ -474,12 +474,12 @@ TEST_F(FileScreenTest, LoadingFromTheFieldWipesThenSetsUpTheSlot) {
 TEST_F(FileScreenTest, AFreshStartNamesTheHeroAndClearsTheWorld) {
     Game& game = g();
     // A previous game of this session left its traces.
-    game.party.valuable_flags[2] = 1;
-    game.party.picture_flags[5] = 2;
-    game.party.treasure_opened[100] = 1;
-    game.field.map_flags[20] = 1;
-    game.field.map_flags[600] = 1;
-    game.field.story_flags[40] = 1;
+    game.progress.valuable_flags[2] = 1;
+    game.progress.picture_flags[5] = 2;
+    game.progress.treasure_opened[100] = 1;
+    game.progress.map_flags[20] = 1;
+    game.progress.map_flags[600] = 1;
+    game.progress.story_flags[40] = 1;
     game.field.invisible = 1;
     game.party.item_box[3] = 12;
     open(5);
@@ -503,12 +503,12 @@ TEST_F(FileScreenTest, AFreshStartNamesTheHeroAndClearsTheWorld) {
     EXPECT_EQ(p.warp_count, 4);
     EXPECT_EQ(p.party_size, 4);
     EXPECT_EQ(p.item_box[3], 0);
-    EXPECT_EQ(p.valuable_flags[2], 0);
-    EXPECT_EQ(p.picture_flags[5], 0);
-    EXPECT_EQ(p.treasure_opened[100], 0);
-    EXPECT_EQ(game.field.map_flags[20], 0);
-    EXPECT_EQ(game.field.map_flags[600], 0);
-    EXPECT_EQ(game.field.story_flags[40], 0);
+    EXPECT_EQ(game.progress.valuable_flags[2], 0);
+    EXPECT_EQ(game.progress.picture_flags[5], 0);
+    EXPECT_EQ(game.progress.treasure_opened[100], 0);
+    EXPECT_EQ(game.progress.map_flags[20], 0);
+    EXPECT_EQ(game.progress.map_flags[600], 0);
+    EXPECT_EQ(game.progress.story_flags[40], 0);
     EXPECT_EQ(game.field.invisible, 0);
 }
 
@@ -541,8 +541,8 @@ TEST_F(GameFolderTest, TheContinueFileTakesOverTheParty) {
     Game& g = start().game;
     ASSERT_EQ(g.save.continue_mode, 1);
     g.dialogue.select_context = 5;
-    party::アイテム一覧(g);
-    frame::総合(g, 3);
+    frame::アイテム一覧(g);
+    frame::総合(g, frame::GameMode::menu);
     for (int i = 0; i < 3; ++i) key(vk::kDown);
     key(vk::kEnter);  // "スタート": no name entry, the opening begins
     EXPECT_EQ(g.frame.game_mode, 4);

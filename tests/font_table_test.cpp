@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frame/headless.h"
+#include "app/headless.h"
 #include "gfx/font.h"
 #include "test_support.h"
 
@@ -8,7 +8,7 @@ namespace {
 
 TEST(FontTable, ReadsRowsOfCharacters) {
     testing_support::TempDir dir("font");
-    frame::HeadlessGame game(dir.path());
+    app::HeadlessGame game(dir.path());
     std::string error;
     // Dimensions split over two lines; a short row leaves the rest of its row empty.
     ASSERT_TRUE(gfx::parse_font_table("2\r\n3\r\nあい＠\r\nＡ\r\n", game.game, error)) << error;
@@ -37,7 +37,7 @@ TEST(FontTable, RefusesTablesThatCannotBeRead) {
         {"3,2\nあい\nうえ\n", "3 rows promised, 2 found"},
     };
     testing_support::TempDir dir("font");
-    frame::HeadlessGame game(dir.path());
+    app::HeadlessGame game(dir.path());
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(gfx::parse_font_table(c.text, game.game, error)) << c.text;

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "app/headless.h"
+#include "app/runner.h"
+#include "app/startup.h"
+#include "field/field.h"
 #include "frame/game.h"
-#include "frame/headless.h"
-#include "frame/runner.h"
-#include "frame/startup.h"
 #include "frame/tick.h"
 #include "gfx/effects.h"
 #include "platform/keys.h"
@@ -23,7 +24,7 @@ class FrameTest : public ::testing::Test {
         g.frame.after_key_action = 1;
     }
     testing_support::TempDir dir_{"frame"};
-    frame::HeadlessGame game_;
+    app::HeadlessGame game_;
     Game& g;
 };
 
@@ -67,13 +68,13 @@ TEST_F(FrameTest, InputLockHidesPressesAndReleases) {
 }
 
 TEST_F(FrameTest, KeyPressedAndReleasedBetweenTicksIsSeenOnce) {
-    frame::総合(g, 2);
+    frame::総合(g, frame::GameMode::key_wait);
     const int step = g.frame.scene_step;
     game_.runner.press(vk::kEnter);
     game_.runner.release(vk::kEnter);
     game_.tick();
     EXPECT_EQ(g.frame.scene_step, step + 1);
-    frame::総合(g, 2);
+    frame::総合(g, frame::GameMode::key_wait);
     game_.tick(3);
     EXPECT_EQ(g.frame.scene_step, step + 1);
 }
@@ -119,13 +120,19 @@ TEST_F(FrameTest, KeyWaitActionsReturnToActionOne) {
 }
 
 TEST_F(FrameTest, EnteringAModeSetsItsIntervalAndView) {
+    using frame::GameMode;
     struct Case {
-        int mode, speed, interval, view;  // view -1: left as it was
+        GameMode mode;
+        int speed, interval, view;  // view -1: left as it was
     };
     const Case cases[] = {
-        {0, 0, 50, -1}, {1, 0, 1, 0},   {1, 2, 10, 0}, {2, 1, 50, -1}, {3, 0, 50, -1},
-        {4, 2, 50, -1}, {5, 0, 10, 1},  {5, 2, 70, 1}, {6, 0, 50, -1}, {7, 1, 10, 0},
-        {7, 2, 47, 0},  {8, 0, 50, -1}, {9, 1, 1, 0},  {9, 2, 10, 0},
+        {GameMode::idle, 0, 50, -1},        {GameMode::wipe, 0, 1, 0},
+        {GameMode::wipe, 2, 10, 0},         {GameMode::key_wait, 1, 50, -1},
+        {GameMode::menu, 0, 50, -1},        {GameMode::scene, 2, 50, -1},
+        {GameMode::field, 0, 10, 1},        {GameMode::field, 2, 70, 1},
+        {GameMode::scene2, 0, 50, -1},      {GameMode::staff_roll, 1, 10, 0},
+        {GameMode::staff_roll, 2, 47, 0},   {GameMode::timed_wait, 0, 50, -1},
+        {GameMode::sprite_motion, 1, 1, 0}, {GameMode::sprite_motion, 2, 10, 0},
     };
     for (const Case& c : cases) {
         g.frame.speed_setting = c.speed;
@@ -144,7 +151,7 @@ TEST_F(FrameTest, TimedWaitRunsItsContinuationOnTheRightTick) {
     };
     const Case cases[] = {{0, 1}, {0.05, 1}, {0.07, 2}, {0.128, 3}, {0.3, 6}, {1.25, 25}};
     for (const Case& c : cases) {
-        frame::タイマー待機初期(g, c.seconds, 42);
+        frame::タイマー待機初期(g, c.seconds, frame::WaitAction::member_ice_damage);
         EXPECT_EQ(g.frame.game_mode, 8);
         EXPECT_EQ(g.frame.tick_interval, 50);
         int n = 0;
@@ -153,7 +160,7 @@ TEST_F(FrameTest, TimedWaitRunsItsContinuationOnTheRightTick) {
             ++n;
         } while (g.frame.wait_counter > 0 && n < 1000);
         EXPECT_EQ(n, c.ticks) << c.seconds;
-        EXPECT_EQ(g.frame.wait_action, 42);
+        EXPECT_EQ(g.frame.wait_action, frame::WaitAction::member_ice_damage);
     }
 }
 
@@ -162,7 +169,7 @@ TEST_F(FrameTest, WipeEndRunsItsActionInTheSameTick) {
     g.frame.after_effect_action = 1;  // back to the field
     g.frame.scene_step = 0;
     gfx::画面エフェクト初期(g, 1);
-    frame::総合(g, 1);
+    frame::総合(g, frame::GameMode::wipe);
     int frames = 0;
     while (g.gfx.effect_kind != 0 && frames < 100) {
         frame::total_Timer(g);
@@ -186,11 +193,11 @@ TEST_F(FrameTest, UnknownModesAndActionsDoNothing) {
 }
 
 TEST_F(FrameTest, MapChangeWaitsForAPendingExit) {
-    frame::begin_map_change(g);
+    field::begin_map_change(g);
     EXPECT_EQ(g.frame.game_mode, 0);
     g.field.pending_exit = 3;
     g.gfx.s.sprite.fill_box(0, 0, 10, 10, platform::rgb(9, 9, 9));
-    frame::begin_map_change(g);
+    field::begin_map_change(g);
     EXPECT_EQ(g.frame.game_mode, 1);
     EXPECT_EQ(g.frame.after_effect_action, 2);
     EXPECT_EQ(g.gfx.effect_kind, 2);
@@ -202,17 +209,17 @@ TEST_F(FrameTest, RepaintCopiesThePictureOfTheViewKind) {
     g.gfx.s.Buffer1.fill_box(0, 0, 800, 600, scene);
     g.gfx.s.mapfd.fill_box(0, 0, 800, 600, field);
     g.gfx.view_kind = 0;
-    frame::Form_Paint(g);
+    app::Form_Paint(g);
     EXPECT_EQ(g.gfx.s.Form1.pixel(700, 500), scene);
     g.gfx.view_kind = 1;
     g.field.view_cols = 25;
     g.field.view_rows = 19;
-    frame::Form_Paint(g);
+    app::Form_Paint(g);
     EXPECT_EQ(g.gfx.s.Form1.pixel(700, 500), field);
     EXPECT_EQ(g.gfx.s.Form1.pixel(735, 0), 0u);  // past the view: outside the window
     g.gfx.s.Buffer1.fill_box(0, 0, 800, 600, scene);
     g.gfx.view_kind = 2;
-    frame::Form_Paint(g);
+    app::Form_Paint(g);
     EXPECT_EQ(g.gfx.s.Form1.pixel(700, 500), field);
 }
 

@@ -24,12 +24,49 @@ FixtureMap row_of_objects(int number, int objects) {
     return m;
 }
 
+// The progress record's one reader reaches each table's own entries and nothing beyond them.
+TEST(ProgressRecord, EachTableIsReachedWholeAndNothingOutside) {
+    field::ProgressState p;
+    using field::FlagTable;
+    struct Case {
+        FlagTable table;
+        int* first;
+        int* last;
+        int size;
+    };
+    const Case cases[] = {
+        {FlagTable::story, &p.story_flags.front(), &p.story_flags.back(), 41},
+        {FlagTable::story2, &p.story_flags2.front(), &p.story_flags2.back(), 11},
+        {FlagTable::story3, &p.story_flags3.front(), &p.story_flags3.back(), 8},
+        {FlagTable::map, &p.map_flags.front(), &p.map_flags.back(), 1000},
+        {FlagTable::valuable, &p.valuable_flags.front(), &p.valuable_flags.back(), 6},
+        {FlagTable::picture, &p.picture_flags.front(), &p.picture_flags.back(), 6},
+        {FlagTable::treasure, &p.treasure_opened.front(), &p.treasure_opened.back(), 201},
+    };
+    for (const Case& c : cases) {
+        const int t = static_cast<int>(c.table);
+        EXPECT_EQ(field::ProgressState::size(c.table), c.size) << t;
+        EXPECT_EQ(p.flag(c.table, 0), c.first) << t;
+        EXPECT_EQ(p.flag(c.table, c.size - 1), c.last) << t;
+        EXPECT_EQ(p.flag(c.table, c.size), nullptr) << t;
+        EXPECT_EQ(p.flag(c.table, -1), nullptr) << t;
+        *c.last = 3;
+        EXPECT_EQ(p.flag_value(c.table, c.size - 1), 3) << t;
+        EXPECT_EQ(p.flag_value(c.table, c.size), 0) << t;
+    }
+}
+
 class InspectionTest : public ::testing::Test {
   protected:
     // Stands below event position k of a row_of_objects map, looking up at it, and presses Enter.
     void inspect_object(int k) {
         fg.place(1 + k, 2, 0);
         fg.tap(vk::kEnter);
+    }
+    // Runs a find's message (rows 32 and 33 of the second scene table) to its key wait.
+    bool run_to_message() {
+        for (int i = 0; i < 10 && g.frame.scene_step != 3; ++i) fg.game.tick();
+        return g.frame.game_mode == 6 && g.frame.scene_step == 3;
     }
     // Closes a shown line with a key, back to walking.
     void dismiss() {
@@ -84,19 +121,50 @@ TEST_F(InspectionTest, TheCouchOfMap33AnswersOnlyFromTheRight) {
 }
 
 TEST_F(InspectionTest, AnOpenedFindFallsThroughToTheFurnitureLine) {
-    // Treasure 26 lies in drawers, object 3 of map 23.
+    // Treasure 26 lies in drawers, object 3 of map 23: item 6, announced by row 33.
     FixtureMap m = row_of_objects(23, 4);
     m.rows[1][4] = 'D';
     fg.add(m);
     fg.enter(23);
     inspect_object(3);
-    EXPECT_EQ(g.frame.game_mode, 5);  // the find is handed out (by the treasure procedure)
+    EXPECT_EQ(g.frame.game_mode, 6);
+    EXPECT_EQ(g.frame.scene2_id, 33);
     EXPECT_TRUE(g.field.inspect_text.empty());
-    g.party.treasure_opened[25] = 1;
+    ASSERT_TRUE(run_to_message());
+    EXPECT_EQ(g.dialogue.message_line, "Ｃ7聖水Cを見つけた！Ｃ5↓");
+    fg.tap(vk::kEnter);
+    ASSERT_TRUE(fg.run_until_mode(5, 10));
+    EXPECT_EQ(g.progress.treasure_opened[25], 1);
+    EXPECT_EQ(g.party.item_box[0], 6);
     inspect_object(3);
     EXPECT_EQ(g.frame.game_mode, 2);
     EXPECT_EQ(g.field.inspect_text, "Ｐ00：引き出しだ。");
     dismiss();
+}
+
+TEST_F(InspectionTest, AFullItemBoxLeavesTheFindClosedUntilThereIsRoom) {
+    FixtureMap m = row_of_objects(23, 4);
+    m.rows[1][4] = 'D';
+    fg.add(m);
+    fg.enter(23);
+    g.party.item_box.fill(1);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        inspect_object(3);
+        ASSERT_EQ(g.frame.game_mode, 6) << attempt;
+        ASSERT_TRUE(run_to_message());
+        EXPECT_EQ(g.dialogue.message_line, "Ｃ7荷物がいっぱいだ。Ｃ5↓") << attempt;
+        fg.tap(vk::kEnter);
+        ASSERT_TRUE(fg.run_until_mode(5, 10)) << attempt;
+        EXPECT_EQ(g.progress.treasure_opened[25], 0) << attempt;
+        EXPECT_EQ(g.party.item_box[39], 1) << attempt;
+    }
+    g.party.item_box[39] = 0;
+    inspect_object(3);
+    ASSERT_TRUE(run_to_message());
+    fg.tap(vk::kEnter);
+    ASSERT_TRUE(fg.run_until_mode(5, 10));
+    EXPECT_EQ(g.progress.treasure_opened[25], 1);
+    EXPECT_EQ(g.party.item_box[39], 6);
 }
 
 TEST_F(InspectionTest, AnOpenedBoxShowsItsOpenedCell) {
@@ -105,7 +173,7 @@ TEST_F(InspectionTest, AnOpenedBoxShowsItsOpenedCell) {
     fg.add(m);
     fg.enter(2);
     EXPECT_EQ(g.field.cell(9, 1), testing_support::kBox);
-    g.party.treasure_opened[0] = 1;
+    g.progress.treasure_opened[0] = 1;
     field::マップイベント更新(g);
     EXPECT_EQ(g.field.cell(9, 1), 75);
 }
@@ -132,15 +200,15 @@ TEST_F(InspectionTest, PlatesOpenTheDoorOfMap103) {
     inspect_object(2);
     EXPECT_EQ(g.field.inspect_text, "ここに何かを差し込むのか？");
     dismiss();
-    g.party.valuable_flags[4] = 1;
-    g.party.valuable_flags[5] = 1;
+    g.progress.valuable_flags[4] = 1;
+    g.progress.valuable_flags[5] = 1;
     inspect_object(2);
     EXPECT_EQ(g.frame.game_mode, 5);
-    EXPECT_EQ(g.field.map_flags[23], 1);
-    EXPECT_EQ(g.field.map_flags[22], 0);
+    EXPECT_EQ(g.progress.map_flags[23], 1);
+    EXPECT_EQ(g.progress.map_flags[22], 0);
     inspect_object(3);
-    EXPECT_EQ(g.field.map_flags[24], 1);
-    EXPECT_EQ(g.field.map_flags[22], 1);
+    EXPECT_EQ(g.progress.map_flags[24], 1);
+    EXPECT_EQ(g.progress.map_flags[22], 1);
     EXPECT_EQ(g.field.cell(2, 1), 502);
     EXPECT_EQ(g.field.cell(3, 1), 498);
     EXPECT_EQ(g.field.cell(4, 1), 500);
@@ -157,12 +225,12 @@ TEST_F(InspectionTest, TheLeversOfMap96) {
     fg.enter(96);
     EXPECT_EQ(g.field.cell(2, 1), 209);
     inspect_object(1);  // the timed lever
-    EXPECT_EQ(g.field.map_flags[34], 1);
+    EXPECT_EQ(g.progress.map_flags[34], 1);
     EXPECT_EQ(g.field.lever_timer, 73);
     EXPECT_EQ(g.field.cell(2, 1), 210);
     inspect_object(2);  // the second lever while the first still holds: solved
-    EXPECT_EQ(g.field.map_flags[35], 1);
-    EXPECT_EQ(g.field.map_flags[32], 1);
+    EXPECT_EQ(g.progress.map_flags[35], 1);
+    EXPECT_EQ(g.progress.map_flags[32], 1);
     inspect_object(1);
     EXPECT_EQ(g.field.inspect_text, "Ｐ00：レバーが動かせない。");
     dismiss();
@@ -175,11 +243,11 @@ TEST_F(InspectionTest, TheSwitchesOfMap21ToggleBothStates) {
     EXPECT_EQ(g.field.cell(3, 1), 209);  // object 2
     EXPECT_EQ(g.field.cell(8, 1), 206);  // object 7
     inspect_object(2);
-    EXPECT_EQ(g.field.map_flags[10], 1);
+    EXPECT_EQ(g.progress.map_flags[10], 1);
     EXPECT_EQ(g.field.cell(3, 1), 210);
     EXPECT_EQ(g.field.cell(8, 1), 207);
     inspect_object(2);
-    EXPECT_EQ(g.field.map_flags[10], 0);
+    EXPECT_EQ(g.progress.map_flags[10], 0);
     EXPECT_EQ(g.field.cell(3, 1), 209);
 }
 
@@ -188,12 +256,12 @@ TEST_F(InspectionTest, TheSlabOfMap114WantsAllSixPictures) {
     fg.add(m);
     fg.enter(114);
     g.dialogue.scenario_text[9][3] = "まだ足りない。";
-    g.party.picture_flags = {2, 2, 2, 2, 2, 1};
+    g.progress.picture_flags = {2, 2, 2, 2, 2, 1};
     inspect_object(1);
     EXPECT_EQ(g.field.inspect_text, "まだ足りない。");
     EXPECT_EQ(g.field.pending_exit, 0);
     dismiss();
-    g.party.picture_flags = {2, 2, 2, 2, 2, 2};
+    g.progress.picture_flags = {2, 2, 2, 2, 2, 2};
     inspect_object(1);
     EXPECT_EQ(g.field.pending_exit, 277);
 }
@@ -227,9 +295,9 @@ TEST(CellPatches, RectanglesAndTheirLaterCells) {
         m.rows.assign(40, std::string(40, '.'));
         m.entries = {{1, 1}};
         fg.add(m);
-        fg.g.field.map_flags[static_cast<std::size_t>(c.flag)] = 0;
+        fg.g.progress.map_flags[static_cast<std::size_t>(c.flag)] = 0;
         fg.enter(c.map);
-        fg.g.field.map_flags[static_cast<std::size_t>(c.flag)] = 1;
+        fg.g.progress.map_flags[static_cast<std::size_t>(c.flag)] = 1;
         field::fin_prces(fg.g);
         for (const auto& [p, v] : c.cells) {
             EXPECT_EQ(fg.g.field.cell(p.x, p.y), v) << c.map << " (" << p.x << ", " << p.y << ")";

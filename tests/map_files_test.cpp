@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "field/field.h"
+#include "field/number_code.h"
 #include "field_fixture.h"
 #include "frame/game.h"
 #include "platform/game_folder.h"
-#include "save/number_code.h"
 
 namespace {
 
@@ -27,14 +27,14 @@ TEST(NumberCode, DecodesFirstAndLastCharacter) {
         {"!x!", 98},        // the middle is never read
         {"\x7F\x7F", 95 * 97 + 95},
     };
-    for (const Case& c : cases) EXPECT_EQ(save::データTO数値(c.text), c.value) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(field::データTO数値(c.text), c.value) << c.text;
 }
 
 TEST(NumberCode, EncodesEveryValueOfTheMapFilesBack) {
     for (int v = 0; v <= 9408; ++v) {
-        const std::string code = save::数値TOデータ(v);
+        const std::string code = field::数値TOデータ(v);
         ASSERT_EQ(code.size(), 2U);
-        ASSERT_EQ(save::データTO数値(code), v);
+        ASSERT_EQ(field::データTO数値(code), v);
     }
 }
 
@@ -105,8 +105,8 @@ TEST_F(MapFilesTest, AMapWithoutPeopleKeepsNobodyOfTheLastMap) {
 
 TEST_F(MapFilesTest, AShortRowLineCutsItsLastCode) {
     // Header: width 3, height 1; the row holds one whole code and one character of the next.
-    const std::string map = save::数値TOデータ(0) + save::数値TOデータ(3) + save::数値TOデータ(1) +
-                            "\n" + save::数値TOデータ(29) + "%\n";
+    const std::string map = field::数値TOデータ(0) + field::数値TOデータ(3) +
+                            field::数値TOデータ(1) + "\n" + field::数値TOデータ(29) + "%\n";
     FixtureMap m;
     m.number = 7;
     m.rows = {};
@@ -170,13 +170,13 @@ TEST_F(MapFilesTest, PeopleFollowTheirFlags) {
     fg.add(m);
     field::マップ展開(g, 43, 0, -1, 0);
     EXPECT_EQ(g.field.has_npcs, 1);
-    g.field.story_flags[9] = 1;
+    g.progress.story_flags[9] = 1;
     field::fin_prces(g);
     EXPECT_EQ(g.field.has_npcs, 0);
 
     m.number = 5;  // person 0 of map 5 leaves once story_flags[0] is set
     fg.add(m);
-    g.field.story_flags[0] = 1;
+    g.progress.story_flags[0] = 1;
     field::マップ展開(g, 5, 0, -1, 0);
     EXPECT_EQ(g.field.has_npcs, 1);
     EXPECT_EQ(g.field.npc_visible[0], 0);
@@ -188,11 +188,11 @@ TEST_F(MapFilesTest, FaultyFilesStopTheGameNamingFileAndLine) {
         std::string text;
         const char* expected;  // part of the message
     };
-    const std::string header = save::数値TOデータ(0) + save::数値TOデータ(2);
+    const std::string header = field::数値TOデータ(0) + field::数値TOデータ(2);
     const Case cases[] = {
-        {"map\\data\\map9.", header + save::数値TOデータ(3) + "\n" + "    \n",
+        {"map\\data\\map9.", header + field::数値TOデータ(3) + "\n" + "    \n",
          "map\\data\\map9., line 3: the file ends before row 1"},
-        {"map\\data\\map9.", header + save::数値TOデータ(400) + "\n",
+        {"map\\data\\map9.", header + field::数値TOデータ(400) + "\n",
          "map\\data\\map9., line 1: map size 2 x 400 beyond 301 x 301"},
         {"map\\data\\map9.", "ab\n", "map\\data\\map9., line 1: the header needs three codes"},
         {"map\\data\\event9.mdt", "9\n102\n",
@@ -259,14 +259,14 @@ TEST(AttributeFile, ReadsEveryLineUntrimmedAndRefusesTooManyValues) {
     platform::GameFolder folder(dir.path());
     // Count 3, then 0 ("  "), 1 (" !") and 5 (" %"); no line is trimmed.
     folder.write_bytes("map\\attr.", " #\r\n  \r\n !\r\n %\r\n");
-    frame::HeadlessGame game(dir.path());
+    app::HeadlessGame game(dir.path());
     ASSERT_TRUE(game.start(1, false));
     EXPECT_EQ(game.game.field.tile_attr[0], 0);
     EXPECT_EQ(game.game.field.tile_attr[1], 1);
     EXPECT_EQ(game.game.field.tile_attr[2], 5);
 
-    folder.write_bytes("map\\attr.", save::数値TOデータ(1002) + "\n");
-    frame::HeadlessGame too_many(dir.path());
+    folder.write_bytes("map\\attr.", field::数値TOデータ(1002) + "\n");
+    app::HeadlessGame too_many(dir.path());
     try {
         too_many.start(1, false);
         ADD_FAILURE() << "an attribute count beyond the table was accepted";

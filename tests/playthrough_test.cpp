@@ -7,8 +7,8 @@
 #include <memory>
 #include <sstream>
 
-#include "frame/driver.h"
-#include "frame/headless.h"
+#include "app/driver.h"
+#include "app/headless.h"
 #include "platform/image_io.h"
 #include "test_support.h"
 
@@ -32,21 +32,21 @@ class PlaythroughTest : public ::testing::Test {
         std::ifstream in(fs::path(FELMORA_SOURCE_DIR) / "tests/scripts/playthrough.txt");
         std::ostringstream text;
         text << in.rdbuf();
-        frame::ScriptError error;
-        const auto script = frame::parse_script(text.str(), error);
+        app::ScriptError error;
+        const auto script = app::parse_script(text.str(), error);
         ASSERT_TRUE(script.has_value()) << error.line << ": " << error.message;
-        auto game = std::make_unique<frame::HeadlessGame>(dir_->path());
+        auto game = std::make_unique<app::HeadlessGame>(dir_->path());
         ASSERT_TRUE(game->start(script->seed));
         restarts_ = 0;
-        const frame::Restarter restart = [&]() -> frame::HeadlessGame& {
+        const app::Restarter restart = [&]() -> app::HeadlessGame& {
             game.reset();
-            game = std::make_unique<frame::HeadlessGame>(dir_->path());
+            game = std::make_unique<app::HeadlessGame>(dir_->path());
             EXPECT_TRUE(game->start(script->seed));
             ++restarts_;
             return *game;
         };
         std::ostringstream out;
-        ok_ = frame::run_script(*script, *game, out, dir_->path() / "out", error, restart);
+        ok_ = app::run_script(*script, *game, out, dir_->path() / "out", error, restart);
         EXPECT_TRUE(ok_) << "line " << error.line << ": " << error.message;
     }
     static void TearDownTestSuite() { dir_.reset(); }

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "frame/driver.h"
-#include "frame/headless.h"
+#include "app/driver.h"
+#include "app/headless.h"
 #include "platform/image_io.h"
 #include "test_support.h"
 
@@ -38,13 +38,13 @@ class PresentationTest : public ::testing::Test {
         std::ifstream in(fs::path(FELMORA_SOURCE_DIR) / "tests/scripts/presentation.txt");
         std::ostringstream text;
         text << in.rdbuf();
-        frame::ScriptError error;
-        const auto script = frame::parse_script(text.str(), error);
+        app::ScriptError error;
+        const auto script = app::parse_script(text.str(), error);
         ASSERT_TRUE(script.has_value()) << error.line << ": " << error.message;
-        frame::HeadlessGame game(dir_->path());
+        app::HeadlessGame game(dir_->path());
         ASSERT_TRUE(game.start(script->seed));
         std::ostringstream out;
-        ASSERT_TRUE(frame::run_script(*script, game, out, dir_->path() / "out", error))
+        ASSERT_TRUE(app::run_script(*script, game, out, dir_->path() / "out", error))
             << error.line << ": " << error.message;
         const auto bg = game.game.folder.read_bytes("graphic\\bg\\bg2.");
         ASSERT_TRUE(bg.has_value());

@@ -1,12 +1,14 @@
-#include "frame/runner.h"
+#include "app/runner.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 #include <string>
 
-#include "frame/driver.h"
-#include "frame/headless.h"
+#include "app/driver.h"
+#include "app/headless.h"
+#include "app/state_vars.h"
 #include "frame/tick.h"
 #include "gfx/effects.h"
 #include "platform/image_io.h"
@@ -29,16 +31,16 @@ class RunnerTest : public ::testing::Test {
         return n;
     }
     testing_support::TempDir dir_{"runner"};
-    frame::HeadlessGame game_;
+    app::HeadlessGame game_;
     Game& g;
 };
 
 TEST(RealInterval, TheShortestIntervalIsPacedByDrawing) {
-    EXPECT_EQ(frame::real_interval_ms(1), 25);
-    EXPECT_EQ(frame::real_interval_ms(10), 10);
-    EXPECT_EQ(frame::real_interval_ms(47), 47);
-    EXPECT_EQ(frame::real_interval_ms(50), 50);
-    EXPECT_EQ(frame::real_interval_ms(70), 70);
+    EXPECT_EQ(app::real_interval_ms(1), 25);
+    EXPECT_EQ(app::real_interval_ms(10), 10);
+    EXPECT_EQ(app::real_interval_ms(47), 47);
+    EXPECT_EQ(app::real_interval_ms(50), 50);
+    EXPECT_EQ(app::real_interval_ms(70), 70);
 }
 
 TEST_F(RunnerTest, ATickLastsItsIntervalOrItsDrawingWhicheverIsLonger) {
@@ -51,7 +53,7 @@ TEST_F(RunnerTest, ATickLastsItsIntervalOrItsDrawingWhicheverIsLonger) {
     g.frame.scene_step = 0;
     g.frame.after_effect_action = 1;
     gfx::画面エフェクト初期(g, 1);
-    frame::総合(g, 1);
+    frame::総合(g, frame::GameMode::wipe);
     t0 = game_.runner.now();
     const auto shown = game_.screen.presents();
     for (int guard = 0; guard < 100 && g.frame.game_mode == 1; ++guard) game_.tick();
@@ -120,7 +122,7 @@ TEST_F(RunnerTest, EveryPressBetweenTwoTicksCountsOnce) {
 TEST(KeyLatch, QuickTapsOnTheFirstRunFontChoiceMoveTheCursorOneRowEach) {
     testing_support::TempDir dir("latch");
     testing_support::write_fixture_game(dir.path());
-    frame::HeadlessGame game(dir.path());
+    app::HeadlessGame game(dir.path());
     ASSERT_TRUE(game.start(1, false));
     ASSERT_EQ(game.game.dialogue.select_context, 12);  // no settings yet: the first-run screen
     game.tap(vk::kEnter);                              // the speed
@@ -147,16 +149,16 @@ TEST_F(RunnerTest, RecordingReplaysToTheSameKeyState) {
     const std::string text = log.str();
     EXPECT_NE(text.find("seed 77\ntick 3\nkey Up\n"), std::string::npos) << text;
 
-    frame::ScriptError error;
-    const auto script = frame::parse_script(text, error);
+    app::ScriptError error;
+    const auto script = app::parse_script(text, error);
     ASSERT_TRUE(script.has_value()) << error.message;
     EXPECT_EQ(script->seed, 77u);
     testing_support::TempDir other("replay");
-    frame::HeadlessGame replay(other.path());
+    app::HeadlessGame replay(other.path());
     frame::fill_speed_tables(replay.game.frame);
     replay.game.frame.game_mode = 3;
     std::ostringstream out;
-    ASSERT_TRUE(frame::run_script(*script, replay, out, other.path(), error)) << error.message;
+    ASSERT_TRUE(app::run_script(*script, replay, out, other.path(), error)) << error.message;
     EXPECT_EQ(replay.runner.ticks(), game_.runner.ticks());
     EXPECT_EQ(replay.game.frame.key_code, g.frame.key_code);
     EXPECT_EQ(replay.game.frame.key_dir, g.frame.key_dir);
@@ -191,8 +193,8 @@ TEST(Script, BadLinesAreReportedWithTheirNumbers) {
         {"set game_mode\n", 1, "wrong number"},
     };
     for (const Case& c : cases) {
-        frame::ScriptError error;
-        EXPECT_FALSE(frame::parse_script(c.text, error).has_value()) << c.text;
+        app::ScriptError error;
+        EXPECT_FALSE(app::parse_script(c.text, error).has_value()) << c.text;
         EXPECT_EQ(error.line, c.line) << c.text;
         EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
     }
@@ -201,19 +203,131 @@ TEST(Script, BadLinesAreReportedWithTheirNumbers) {
 TEST(Script, RunsAndChecksState) {
     testing_support::TempDir dir("script");
     testing_support::write_fixture_game(dir.path());
-    frame::HeadlessGame game(dir.path());
+    app::HeadlessGame game(dir.path());
     ASSERT_TRUE(game.start(5));
-    frame::ScriptError error;
-    const auto script = frame::parse_script(
+    app::ScriptError error;
+    const auto script = app::parse_script(
         "set game_mode 3\ntick 2\nprint ticks time game_mode\nexpect game_mode 3\n"
         "set member_name[0] ゆうき\nexpect member_name[0] ゆうき\nexpect key_code 1\n",
         error);
     ASSERT_TRUE(script.has_value()) << error.message;
     std::ostringstream out;
-    EXPECT_FALSE(frame::run_script(*script, game, out, dir.path(), error));
+    EXPECT_FALSE(app::run_script(*script, game, out, dir.path(), error));
     EXPECT_EQ(out.str(), "ticks=2 time=100 game_mode=3\n");
     EXPECT_EQ(error.line, 7);
-    EXPECT_EQ(error.message, "expected key_code=1, found 0");
+    EXPECT_EQ(error.message, "expected key_code=1, found 0 (none)");
+}
+
+// The named values: a script may write a value's name or its number; print shows the number, a
+// failure both. Names belong to their variable: "field" is no key code.
+TEST(Script, TakesTheNamesOfNumberedValues) {
+    testing_support::TempDir dir("names");
+    testing_support::write_fixture_game(dir.path());
+    struct Case {
+        const char* text;
+        bool ok;
+        const char* out;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"set game_mode menu\nexpect game_mode 3\nexpect game_mode menu\nprint game_mode\n", true,
+         "game_mode=3\n", ""},
+        {"set select_context command_menu\nexpect select_context 1\nset key_code enter\n"
+         "expect key_code 5\nexpect after_key_action next_step\n",
+         true, "", ""},
+        {"set game_mode idle\nset after_effect_action encounter\nexpect after_effect_action 3\n",
+         true, "", ""},
+        {"set game_mode menu\nexpect game_mode field\n", false, "",
+         "expected game_mode=field, found 3 (menu)"},
+        {"set game_mode idle\nuntil game_mode field max 2\n", false, "",
+         "game_mode did not become field within 2 ticks (it is 0 (idle))"},
+        {"set key_code field\n", false, "", "cannot set 'key_code' to 'field'"},
+        {"expect key_code field\n", false, "", "expected key_code=field, found 0 (none)"},
+    };
+    for (const Case& c : cases) {
+        app::HeadlessGame game(dir.path());
+        ASSERT_TRUE(game.start(5, false));
+        app::ScriptError error;
+        const auto script = app::parse_script(c.text, error);
+        ASSERT_TRUE(script.has_value()) << error.message;
+        std::ostringstream out;
+        EXPECT_EQ(app::run_script(*script, game, out, dir.path(), error), c.ok) << c.text;
+        EXPECT_EQ(out.str(), c.out) << c.text;
+        if (!c.ok) {
+            EXPECT_EQ(error.message, c.error) << c.text;
+        }
+    }
+}
+
+// ---- State variables by name
+// ---------------------------------------------------------------------
+
+TEST(StateVars, ReadAndSetByName) {
+    testing_support::TempDir dir("vars");
+    app::HeadlessGame game(dir.path());
+    Game& g = game.game;
+    g.party.hp = {10, 20, 30, 40};
+    g.progress.story_flags3[7] = 1;
+    g.party.member_name[2] = "ゆうき";
+    EXPECT_EQ(app::read_state(g, "hp[2]"), "30");
+    EXPECT_EQ(app::read_state(g, "hp"), "10,20,30,40");
+    EXPECT_EQ(app::read_state(g, "story_flags3"), "0,0,0,0,0,0,0,1");
+    EXPECT_EQ(app::read_state(g, "member_name[2]"), "ゆうき");
+    EXPECT_EQ(app::read_state(g, "member_name[1]"), "");
+
+    struct Case {
+        const char* name;
+        const char* value;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"game_mode", "5", true},
+        {"map_flags[999]", "1", true},
+        {"who_cursor", "2", true},
+        {"money_mark", "β", true},
+        {"game_mode", "five", false},
+        {"game_mode[0]", "1", false},
+        {"map_flags[1000]", "1", false},
+        {"hp", "3", false},
+        {"hp[", "3", false},
+        {"hp[-1]", "3", false},
+        {"no_such_variable", "1", false},
+        {"file_cursor_prev", "1", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(app::write_state(g, c.name, c.value), c.accepted) << c.name;
+        if (c.accepted) {
+            EXPECT_EQ(app::read_state(g, c.name), c.value) << c.name;
+        }
+    }
+    EXPECT_EQ(g.frame.game_mode, 5);
+    EXPECT_EQ(g.progress.map_flags[999], 1);
+    EXPECT_EQ(g.party.who_cursor, 2);
+    EXPECT_FALSE(app::read_state(g, "game_mode[0]").has_value());
+    EXPECT_FALSE(app::read_state(g, "text_names[100]").has_value());
+}
+
+TEST(StateVars, EveryNameIsGivenOnce) {
+    testing_support::TempDir dir("names");
+    app::HeadlessGame game(dir.path());
+    const std::vector<std::string> names = app::state_names(game.game);
+    const std::set<std::string> distinct(names.begin(), names.end());
+    EXPECT_EQ(distinct.size(), names.size());
+}
+
+TEST(Script, PrintsTheRunningScenesByName) {
+    testing_support::TempDir dir("script-scene");
+    testing_support::write_fixture_game(dir.path());
+    app::HeadlessGame game(dir.path());
+    ASSERT_TRUE(game.start(5));
+    app::ScriptError error;
+    const auto script = app::parse_script(
+        "set scene_id 3\nset scene2_id 38\nprint scene scene2\nset scene_id 25\nprint scene\n",
+        error);
+    ASSERT_TRUE(script.has_value()) << error.message;
+    std::ostringstream out;
+    EXPECT_TRUE(app::run_script(*script, game, out, dir.path(), error)) << error.message;
+    EXPECT_EQ(out.str(), "scene=3:opening scene2=38:wiped-out\nscene=25\n");
 }
 
 TEST(Script, ValuesThatIndexTablesOrEndAWipeAreGuardedWhereTheyEnter) {
@@ -236,13 +350,13 @@ TEST(Script, ValuesThatIndexTablesOrEndAWipeAreGuardedWhereTheyEnter) {
         {"call 画面エフェクト初期 -2\nexpect effect_kind 0\n", true},
     };
     for (const Case& c : cases) {
-        frame::HeadlessGame game(dir.path());
+        app::HeadlessGame game(dir.path());
         ASSERT_TRUE(game.start(5));
-        frame::ScriptError error;
-        const auto script = frame::parse_script(c.script, error);
+        app::ScriptError error;
+        const auto script = app::parse_script(c.script, error);
         ASSERT_TRUE(script.has_value()) << c.script << error.message;
         std::ostringstream out;
-        EXPECT_EQ(frame::run_script(*script, game, out, dir.path(), error), c.ok)
+        EXPECT_EQ(app::run_script(*script, game, out, dir.path(), error), c.ok)
             << c.script << error.message;
         EXPECT_GE(game.game.frame.speed_setting, 0);
         EXPECT_LE(game.game.frame.speed_setting, 2);
@@ -252,9 +366,9 @@ TEST(Script, ValuesThatIndexTablesOrEndAWipeAreGuardedWhereTheyEnter) {
 TEST(Startup, SecondCopyOnTheSameFolderEndsAtOnce) {
     testing_support::TempDir dir("instance");
     testing_support::write_fixture_game(dir.path());
-    frame::HeadlessGame first(dir.path());
+    app::HeadlessGame first(dir.path());
     ASSERT_TRUE(first.start(1));
-    frame::HeadlessGame second(dir.path());
+    app::HeadlessGame second(dir.path());
     EXPECT_FALSE(second.start(1));
     EXPECT_EQ(second.screen.presents(), 0u);
 }
@@ -272,7 +386,7 @@ TEST(Startup, MissingPictureOrFontTableStopsWithTheFileNamed) {
         testing_support::TempDir dir("fatal");
         testing_support::write_fixture_game(dir.path());
         std::filesystem::remove(dir.path() / c.remove);
-        frame::HeadlessGame game(dir.path());
+        app::HeadlessGame game(dir.path());
         try {
             game.start(1);
             ADD_FAILURE() << "start-up went on without " << c.remove;
@@ -285,7 +399,7 @@ TEST(Startup, MissingPictureOrFontTableStopsWithTheFileNamed) {
 TEST(Startup, SetsTheStartingValues) {
     testing_support::TempDir dir("values");
     testing_support::write_fixture_game(dir.path());
-    frame::HeadlessGame game(dir.path());
+    app::HeadlessGame game(dir.path());
     ASSERT_TRUE(game.start(1));
     const Game& g = game.game;
     EXPECT_EQ(g.frame.after_key_action, 1);

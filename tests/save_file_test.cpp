@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "frame/headless.h"
+#include "app/headless.h"
+#include "field/number_code.h"
+#include "field_fixture.h"
 #include "platform/text.h"
 #include "save/lines.h"
-#include "save/number_code.h"
 #include "save/save.h"
 #include "test_support.h"
 
@@ -24,30 +25,31 @@ TEST(NumberCode, WorkedExamples) {
     const Case cases[] = {{0, "  "},   {50, " R"},   {97, "! "},
                           {128, "!?"}, {1234, ",f"}, {8999, "|k"}};
     for (const Case& c : cases) {
-        EXPECT_EQ(save::数値TOデータ(c.value), c.code) << c.value;
-        EXPECT_EQ(save::データTO数値(c.code), c.value) << c.code;
+        EXPECT_EQ(field::数値TOデータ(c.value), c.code) << c.value;
+        EXPECT_EQ(field::データTO数値(c.code), c.value) << c.code;
     }
 }
 
 TEST(NumberCode, EveryValueUpTo9408ComesBack) {
     for (int n = 0; n <= 9408; ++n) {
-        const std::string code = save::数値TOデータ(n);
+        const std::string code = field::数値TOデータ(n);
         ASSERT_EQ(code.size(), 2u) << n;
-        ASSERT_EQ(save::データTO数値(code), n) << n;
+        ASSERT_EQ(field::データTO数値(code), n) << n;
     }
-    EXPECT_EQ(save::数値TOデータ(9408), "\x80\x80");
+    EXPECT_EQ(field::数値TOデータ(9408), "\x80\x80");
 }
 
 TEST(NumberCode, SmallNegativesAndShortTexts) {
     // The saved negatives: level 64's experience is split into -1 and -999 (low part -29).
-    for (const int n : {-1, -29, -32}) EXPECT_EQ(save::データTO数値(save::数値TOデータ(n)), n) << n;
-    EXPECT_EQ(save::データTO数値(""), 0);
-    EXPECT_EQ(save::データTO数値("!"), 98);  // one character is both digits
+    for (const int n : {-1, -29, -32})
+        EXPECT_EQ(field::データTO数値(field::数値TOデータ(n)), n) << n;
+    EXPECT_EQ(field::データTO数値(""), 0);
+    EXPECT_EQ(field::データTO数値("!"), 98);  // one character is both digits
 }
 
 TEST(FileNames, DecimalTextWithoutABlank) {
     testing_support::TempDir dir("names");
-    frame::HeadlessGame game(dir.path());
+    app::HeadlessGame game(dir.path());
     EXPECT_EQ(save::ファイル名ID変換(game.game, 7), "7");
     EXPECT_EQ(game.game.save.id_text, "7");
     EXPECT_EQ(save::ファイル名ID変換(game.game, -12), "-12");
@@ -88,16 +90,17 @@ void fill_saved_state(Game& g) {
     f.hero_y = 34;
     p.secret_stage = 5;
     f.lever_timer = 18;
-    for (int i = 0; i <= 40; ++i) f.map_flags[static_cast<std::size_t>(i)] = i % 3 + 1;
-    for (int i = 0; i <= 190; ++i) p.treasure_opened[static_cast<std::size_t>(i)] = (i * 7) % 2;
+    for (int i = 0; i <= 40; ++i) g.progress.map_flags[static_cast<std::size_t>(i)] = i % 3 + 1;
+    for (int i = 0; i <= 190; ++i)
+        g.progress.treasure_opened[static_cast<std::size_t>(i)] = (i * 7) % 2;
     for (int i = 0; i < 40; ++i) p.item_box[static_cast<std::size_t>(i)] = (i * 5) % 47;
     p.warp_count = 6;
     p.chips_seen = 9;
-    for (std::size_t i = 0; i < 6; ++i) p.valuable_flags[i] = static_cast<int>(i) % 3;
-    for (std::size_t i = 0; i < 8; ++i) f.story_flags2[i] = static_cast<int>(i) + 20;
-    for (std::size_t i = 0; i < 8; ++i) f.story_flags3[i] = static_cast<int>(i) % 2;
-    for (std::size_t i = 0; i < 6; ++i) p.picture_flags[i] = 2;
-    for (std::size_t i = 0; i <= 33; ++i) f.story_flags[i] = static_cast<int>(i) + 1;
+    for (std::size_t i = 0; i < 6; ++i) g.progress.valuable_flags[i] = static_cast<int>(i) % 3;
+    for (std::size_t i = 0; i < 8; ++i) g.progress.story_flags2[i] = static_cast<int>(i) + 20;
+    for (std::size_t i = 0; i < 8; ++i) g.progress.story_flags3[i] = static_cast<int>(i) % 2;
+    for (std::size_t i = 0; i < 6; ++i) g.progress.picture_flags[i] = 2;
+    for (std::size_t i = 0; i <= 33; ++i) g.progress.story_flags[i] = static_cast<int>(i) + 1;
 }
 
 std::vector<std::string> file_lines(const fs::path& path) {
@@ -116,7 +119,7 @@ class SaveFileTest : public ::testing::Test {
 };
 
 TEST_F(SaveFileTest, EveryLineInItsPlace) {
-    frame::HeadlessGame game(dir_.path());
+    app::HeadlessGame game(dir_.path());
     Game& g = game.game;
     fill_saved_state(g);
     g.party.money = 128;
@@ -127,7 +130,7 @@ TEST_F(SaveFileTest, EveryLineInItsPlace) {
     EXPECT_EQ(bytes->substr(bytes->size() - 2), "\r\n");
     const auto lines = file_lines(dir_.path() / "Save1");
     ASSERT_EQ(lines.size(), 417u);
-    using save::数値TOデータ;
+    using field::数値TOデータ;
     // Line n of the file is lines[n - 1].
     struct Line {
         int number;
@@ -172,7 +175,7 @@ TEST_F(SaveFileTest, EveryLineInItsPlace) {
 }
 
 TEST_F(SaveFileTest, MoneyOf9000IsWrittenAsItsQuotientAndComesBack) {
-    frame::HeadlessGame game(dir_.path());
+    app::HeadlessGame game(dir_.path());
     fill_saved_state(game.game);
     game.game.party.money = 9000;
     ASSERT_TRUE(save::filesave(game.game, "Save3"));
@@ -180,23 +183,23 @@ TEST_F(SaveFileTest, MoneyOf9000IsWrittenAsItsQuotientAndComesBack) {
     ASSERT_EQ(lines.size(), 417u);
     EXPECT_EQ(lines[69], " !");
     EXPECT_EQ(lines[70], "  ");
-    frame::HeadlessGame other(dir_.path());
+    app::HeadlessGame other(dir_.path());
     ASSERT_TRUE(save::fileload(other.game, "Save3"));
     EXPECT_EQ(other.game.party.money, 9000);
 }
 
 TEST_F(SaveFileTest, AFullGameComesBackWhole) {
-    frame::HeadlessGame saved(dir_.path());
+    app::HeadlessGame saved(dir_.path());
     Game& a = saved.game;
     fill_saved_state(a);
     a.party.level[3] = 64;
     a.party.experience[3] = -9999;
     ASSERT_TRUE(save::filesave(a, "Save2"));
 
-    frame::HeadlessGame loaded(dir_.path());
+    app::HeadlessGame loaded(dir_.path());
     Game& b = loaded.game;
-    b.field.map_flags[500] = 1;  // the session's flags beyond the file do not survive a load
-    b.field.story_flags[40] = 1;
+    b.progress.map_flags[500] = 1;  // the session's flags beyond the file do not survive a load
+    b.progress.story_flags[40] = 1;
     ASSERT_TRUE(save::fileload(b, "Save2"));
 
     EXPECT_EQ(b.party.member_name[0], "星のゆうき");
@@ -228,22 +231,46 @@ TEST_F(SaveFileTest, AFullGameComesBackWhole) {
     EXPECT_EQ(b.field.hero_y, 34);
     EXPECT_EQ(b.party.secret_stage, 5);
     EXPECT_EQ(b.field.lever_timer, 18);
-    EXPECT_EQ(b.field.map_flags, a.field.map_flags);
-    EXPECT_EQ(b.party.treasure_opened, a.party.treasure_opened);
+    EXPECT_EQ(b.progress.map_flags, a.progress.map_flags);
+    EXPECT_EQ(b.progress.treasure_opened, a.progress.treasure_opened);
     EXPECT_EQ(b.party.item_box, a.party.item_box);
     EXPECT_EQ(b.party.warp_count, 6);
     EXPECT_EQ(b.party.chips_seen, 9);
-    EXPECT_EQ(b.party.valuable_flags, a.party.valuable_flags);
-    EXPECT_EQ(b.field.story_flags2, a.field.story_flags2);
-    EXPECT_EQ(b.field.story_flags3, a.field.story_flags3);
-    EXPECT_EQ(b.party.picture_flags, a.party.picture_flags);
-    EXPECT_EQ(b.field.story_flags, a.field.story_flags);
+    EXPECT_EQ(b.progress.valuable_flags, a.progress.valuable_flags);
+    EXPECT_EQ(b.progress.story_flags2, a.progress.story_flags2);
+    EXPECT_EQ(b.progress.story_flags3, a.progress.story_flags3);
+    EXPECT_EQ(b.progress.picture_flags, a.progress.picture_flags);
+    EXPECT_EQ(b.progress.story_flags, a.progress.story_flags);
     // The fixed names are not saved.
     EXPECT_EQ(b.party.member_name[1], "");
 }
 
+TEST_F(SaveFileTest, ALoadKeepsTheSavedEntriesOfEachFlagTableAndClearsTheRest) {
+    app::HeadlessGame saved(dir_.path());
+    fill_saved_state(saved.game);
+    field::ProgressState& a = saved.game.progress;
+    for (const field::FlagTable t : field::kFlagTables) {
+        for (int i = 0; int* f = a.flag(t, i); ++i) *f = 1;
+    }
+    ASSERT_TRUE(save::filesave(saved.game, "Save2"));
+
+    app::HeadlessGame loaded(dir_.path());
+    field::ProgressState& b = loaded.game.progress;
+    for (const field::FlagTable t : field::kFlagTables) {
+        for (int i = 0; int* f = b.flag(t, i); ++i) *f = 2;
+    }
+    ASSERT_TRUE(save::fileload(loaded.game, "Save2"));
+    for (const field::FlagTable t : field::kFlagTables) {
+        const int saved_entries = save::saved_flags(t);
+        for (int i = 0; i < b.size(t); ++i) {
+            ASSERT_EQ(b.flag_value(t, i), i < saved_entries ? 1 : 0)
+                << "table " << static_cast<int>(t) << " entry " << i;
+        }
+    }
+}
+
 TEST_F(SaveFileTest, DamagedFilesAreRefusedAndChangeNothing) {
-    frame::HeadlessGame source(dir_.path());
+    app::HeadlessGame source(dir_.path());
     fill_saved_state(source.game);
     ASSERT_TRUE(save::filesave(source.game, "Save1"));
     const std::string whole = *source.game.folder.read_bytes("Save1");
@@ -254,7 +281,7 @@ TEST_F(SaveFileTest, DamagedFilesAreRefusedAndChangeNothing) {
     };
     // The file with line n's code replaced by value's.
     auto with_line = [&](int line, int value) {
-        return std::string(whole).replace(line_at(line), 2, save::数値TOデータ(value));
+        return std::string(whole).replace(line_at(line), 2, field::数値TOデータ(value));
     };
     const std::size_t line77 = line_at(77);
     struct Case {
@@ -283,7 +310,7 @@ TEST_F(SaveFileTest, DamagedFilesAreRefusedAndChangeNothing) {
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(source.game.folder.write_bytes("Save2", c.bytes));
-        frame::HeadlessGame target(dir_.path());
+        app::HeadlessGame target(dir_.path());
         target.game.field.current_map = 7;
         target.game.party.member_name[0] = "オト";
         EXPECT_FALSE(save::save_file_readable(target.game, "Save2")) << c.what;
@@ -295,14 +322,14 @@ TEST_F(SaveFileTest, DamagedFilesAreRefusedAndChangeNothing) {
     // The whole file, with or without the last line end, is read.
     for (const std::string& bytes : {whole, whole.substr(0, whole.size() - 2)}) {
         ASSERT_TRUE(source.game.folder.write_bytes("Save2", bytes));
-        frame::HeadlessGame target(dir_.path());
+        app::HeadlessGame target(dir_.path());
         EXPECT_TRUE(save::fileload(target.game, "Save2"));
         EXPECT_EQ(target.game.field.current_map, 41);
     }
 }
 
 TEST_F(SaveFileTest, AFailedSaveLeavesTheOldFileWhole) {
-    frame::HeadlessGame game(dir_.path());
+    app::HeadlessGame game(dir_.path());
     Game& g = game.game;
     fill_saved_state(g);
     ASSERT_TRUE(save::filesave(g, "Save1"));
@@ -317,6 +344,34 @@ TEST_F(SaveFileTest, AFailedSaveLeavesTheOldFileWhole) {
     g.party.member_name[0] = "🎵";
     EXPECT_FALSE(save::filesave(g, "Save1"));
     EXPECT_EQ(g.folder.read_bytes("Save1"), before);
+}
+
+// A hero position must lie inside the map the file names, by that map's own size.
+TEST_F(SaveFileTest, AHeroOutsideTheMapRefusesTheFile) {
+    testing_support::FixtureMap map;
+    map.number = 41;
+    map.rows.assign(15, std::string(20, '.'));  // 20 x 15 cells
+    map.entries = {{0, 0}};
+    testing_support::write_map(dir_.path(), map);
+    struct Case {
+        int x, y;
+        bool loads;
+    };
+    const Case cases[] = {
+        {0, 0, true},   {19, 14, true},    {20, 0, false},
+        {0, 15, false}, {299, 299, false}, {12, 34, false},
+    };
+    for (const Case& c : cases) {
+        app::HeadlessGame source(dir_.path());
+        fill_saved_state(source.game);
+        source.game.field.hero_x = c.x;
+        source.game.field.hero_y = c.y;
+        ASSERT_TRUE(save::filesave(source.game, "Save2"));
+        app::HeadlessGame target(dir_.path());
+        EXPECT_EQ(save::save_file_readable(target.game, "Save2"), c.loads) << c.x << "," << c.y;
+        EXPECT_EQ(save::fileload(target.game, "Save2"), c.loads) << c.x << "," << c.y;
+        EXPECT_EQ(target.game.field.hero_x, c.loads ? c.x : 0) << c.x << "," << c.y;
+    }
 }
 
 }  // namespace

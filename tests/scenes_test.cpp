@@ -4,12 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "field/field.h"
 #include "field_fixture.h"
 #include "frame/game.h"
+#include "frame/tick.h"
 #include "platform/keys.h"
+#include "scenes/scene_language.h"
 #include "scenes/scene_table.h"
 
 namespace {
@@ -18,19 +24,42 @@ namespace vk = platform::vk;
 using testing_support::FieldGame;
 using testing_support::FixtureMap;
 
-TEST(SceneTable, HasEveryRowOnceInOrder) {
-    const auto rows = scenes::scene_table();
-    EXPECT_EQ(rows.size(), 109U);
-    std::set<int> ids;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        ids.insert(rows[i].id);
-        if (i > 0) {
-            EXPECT_LT(rows[i - 1].id, rows[i].id);
+// Scene numbers as the design gives them: lower-case English words joined by '-'.
+bool well_formed_slug(std::string_view s) {
+    if (s.empty() || s.front() == '-' || s.back() == '-') return false;
+    return std::all_of(s.begin(), s.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+    });
+}
+
+TEST(SceneTable, BothTablesHaveEveryRowOnceInOrderWithItsOwnName) {
+    struct Case {
+        std::span<const scenes::SceneRow> rows;
+        std::size_t count;
+        std::vector<int> present, absent;
+    };
+    const Case cases[] = {
+        {scenes::scene_table(), 109, {1, 24, 26, 63, 105, 777, 780, 1000}, {0, 25, 106, 781}},
+        {scenes::second_scene_table(), 9, {1, 2, 32, 33, 34, 35, 36, 37, 38}, {3, 31, 39}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.rows.size(), c.count);
+        std::set<std::string_view> slugs;
+        for (std::size_t i = 0; i < c.rows.size(); ++i) {
+            const scenes::SceneRow& r = c.rows[i];
+            if (i > 0) {
+                EXPECT_LT(c.rows[i - 1].id, r.id);
+            }
+            EXPECT_TRUE(well_formed_slug(r.slug)) << r.id << " '" << r.slug << "'";
+            EXPECT_TRUE(slugs.insert(r.slug).second) << r.slug << " is used twice";
+            EXPECT_FALSE(r.program.steps.empty()) << r.id;
         }
-        EXPECT_NE(rows[i].run, nullptr);
+        for (const int id : c.present) EXPECT_NE(scenes::find_scene(c.rows, id), nullptr) << id;
+        for (const int id : c.absent) EXPECT_EQ(scenes::find_scene(c.rows, id), nullptr) << id;
     }
-    EXPECT_EQ(ids.count(25), 0U);
-    for (const int id : {1, 24, 26, 105, 777, 780, 1000}) EXPECT_EQ(ids.count(id), 1U) << id;
+    EXPECT_EQ(scenes::scene_slug(3), "opening");
+    EXPECT_EQ(scenes::second_scene_slug(38), "wiped-out");
+    EXPECT_EQ(scenes::scene_slug(25), "");
 }
 
 class SceneTest : public ::testing::Test {
@@ -79,16 +108,16 @@ TEST_F(SceneTest, TheMonkeyWithoutAndWithTheFruit) {
     fg.tap(vk::kEnter);
     EXPECT_EQ(g.frame.game_mode, 5);  // the key returned to walking
     EXPECT_FALSE(g.gfx.s.msgbx.visible);
-    EXPECT_EQ(g.field.story_flags[0], 0);
+    EXPECT_EQ(g.progress.story_flags[0], 0);
 
-    g.party.valuable_flags[0] = 1;
+    g.progress.valuable_flags[0] = 1;
     scenes::evttr(g, 7);
     run_scene();
     EXPECT_EQ(g.frame.scene_step, 7);
     fg.tap(vk::kEnter);
     run_scene();
-    EXPECT_EQ(g.party.valuable_flags[0], 2);
-    EXPECT_EQ(g.field.story_flags[0], 1);
+    EXPECT_EQ(g.progress.valuable_flags[0], 2);
+    EXPECT_EQ(g.progress.story_flags[0], 1);
     fg.tap(vk::kEnter);
     EXPECT_EQ(g.frame.game_mode, 5);
     EXPECT_EQ(g.field.npc_visible[0], 0);  // the monkey has gone
@@ -104,7 +133,7 @@ TEST_F(SceneTest, ThePlateSceneRedrawsTheMapAndReturns) {
 }
 
 TEST_F(SceneTest, ThePresidentsDoor) {
-    g.field.story_flags[3] = 1;
+    g.progress.story_flags[3] = 1;
     scenes::evttr(g, 101);
     fg.game.tick();
     EXPECT_EQ(g.field.current_map, 33);  // straight in
@@ -114,7 +143,7 @@ TEST_F(SceneTest, ThePresidentsDoor) {
     ASSERT_TRUE(fg.run_until_mode(5));
 
     fg.enter(32);
-    g.field.story_flags[3] = 0;
+    g.progress.story_flags[3] = 0;
     scenes::evttr(g, 101);
     run_scene();
     EXPECT_EQ(g.frame.scene_step, 3);
@@ -164,11 +193,53 @@ TEST_F(SceneTest, TheFlashbacksCountTheirChapters) {
     };
     const Case cases[] = {{0, 1, 0}, {5, 6, 0}, {36, 100, 1}, {100, 100, 1}};
     for (const Case& c : cases) {
-        g.field.story_flags[5] = c.counter_before;
+        g.progress.story_flags[5] = c.counter_before;
         scenes::evttr(g, 24);
         ASSERT_TRUE(fg.run_until_mode(5)) << c.counter_before;
-        EXPECT_EQ(g.field.story_flags[5], c.counter_after) << c.counter_before;
+        EXPECT_EQ(g.progress.story_flags[5], c.counter_after) << c.counter_before;
         EXPECT_EQ(g.party.chip_count, c.chips_after) << c.counter_before;
+    }
+}
+
+TEST_F(SceneTest, SomeoneTalksAndTheLastKeyReturnsToTheField) {
+    const scenes::Program p = scenes::program({scenes::talk(0, 24, 26)});
+    frame::総合(g, frame::GameMode::scene);
+    g.frame.scene_step = 1;
+    std::vector<std::string> lines;
+    for (int i = 0; i < 40 && g.frame.game_mode == 4; ++i) {
+        const int step = g.frame.scene_step;
+        scenes::run_step(g, p);
+        if (g.frame.scene_step == step && g.frame.game_mode == 4) {  // a key wait
+            lines.push_back(g.dialogue.message_line);
+            g.frame.key_code = 5;
+        }
+    }
+    EXPECT_EQ(lines.size(), 3u);
+    EXPECT_EQ(g.frame.game_mode, 5);
+    EXPECT_FALSE(g.gfx.s.msgbx.visible);
+}
+
+TEST_F(SceneTest, TheFieldWipeOutShowsItsLineAndStartsTheGameAgain) {
+    scenes::evttr2(g, 38);
+    EXPECT_EQ(g.frame.game_mode, 6);
+    fg.game.tick();
+    EXPECT_TRUE(g.gfx.s.msgbx.visible);
+    EXPECT_EQ(g.dialogue.message_line, "全滅した・・・・・。Ｃ5↓");
+    EXPECT_EQ(g.frame.scene_step, 2);
+    fg.game.tick(5);
+    EXPECT_EQ(g.frame.scene_step, 2);  // waits for a key
+    fg.tap(vk::kEnter);
+    for (int i = 0; i < 10 && g.frame.game_mode == 6; ++i) fg.game.tick();
+    EXPECT_FALSE(g.gfx.s.msgbx.visible);
+    EXPECT_EQ(g.frame.game_mode, 4);  // the notice, the title: the game starts again
+    EXPECT_EQ(g.frame.scene_id, 1);
+    EXPECT_EQ(g.frame.scene_step, 1);
+}
+
+TEST_F(SceneTest, TheSecondTableRowsStillToComeHandBack) {
+    for (const int row : {1, 2, 34, 35, 36, 37}) {
+        scenes::evttr2(g, row);
+        EXPECT_TRUE(fg.run_until_mode(5)) << row;
     }
 }
 

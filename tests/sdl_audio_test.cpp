@@ -9,8 +9,8 @@
 
 #include <filesystem>
 
+#include "app/headless.h"
 #include "frame/game.h"
-#include "frame/headless.h"
 #include "sound/sound.h"
 
 namespace {
@@ -30,7 +30,7 @@ class SdlAudioTest : public ::testing::Test {
         SilentDriver() { SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy"); }
     } silent_;
     platform::SdlAudio audio_;
-    frame::HeadlessScreen screen_;
+    app::HeadlessScreen screen_;
     Game g{platform::GameFolder(FELMORA_GAME_DIR), screen_, audio_};
 };
 

@@ -1,9 +1,10 @@
 // The menu router, the small choices, the member picker's window and the name entry.
 #include <gtest/gtest.h>
 
+#include "app/headless.h"
 #include "dialogue/dialogue.h"
+#include "dialogue/list_cursor.h"
 #include "dialogue/name_entry.h"
-#include "frame/headless.h"
 #include "frame/tick.h"
 #include "gfx/font.h"
 #include "party/party.h"
@@ -32,14 +33,14 @@ class SelectionTest : public ::testing::Test {
     void key(int vk) { game_.tap(vk); }
     Sounds heard() { return testing_support::sounds_heard(game_.audio); }
     testing_support::TempDir dir_{"select"};
-    frame::HeadlessGame game_;
+    app::HeadlessGame game_;
     Game& g;
 };
 
 // ---- The router ------------------------------------------------------------------------------
 
 TEST_F(SelectionTest, TheRouterClearsTheKeyExceptInTheJukebox) {
-    frame::総合(g, 3);
+    frame::総合(g, frame::GameMode::menu);
     struct Case {
         int context;
         int key_left;  // key_code after one tick with Down held
@@ -55,8 +56,8 @@ TEST_F(SelectionTest, TheRouterClearsTheKeyExceptInTheJukebox) {
 
 TEST_F(SelectionTest, ShiftOnTheTitlesFileScreenDoesNothing) {
     g.dialogue.select_context = 5;
-    party::アイテム一覧(g);
-    frame::総合(g, 3);
+    frame::アイテム一覧(g);
+    frame::総合(g, frame::GameMode::menu);
     key(vk::kShift);
     EXPECT_EQ(g.dialogue.select_context, 5);
     EXPECT_EQ(g.frame.game_mode, 3);
@@ -64,12 +65,92 @@ TEST_F(SelectionTest, ShiftOnTheTitlesFileScreenDoesNothing) {
 }
 
 TEST_F(SelectionTest, MemberPickerContextsChooseTheirWindow) {
-    frame::総合(g, 3);
+    frame::総合(g, frame::GameMode::menu);
     for (const int context : {9, 8}) {
         g.dialogue.select_context = context;
         frame::total_Timer(g);
-        EXPECT_EQ(g.battle.who_window, context - 8);
+        EXPECT_EQ(g.party.who_window, context - 8);
     }
+}
+
+// ---- The list cursor -------------------------------------------------------------------------
+
+// A list of `rows` rows on surface 14, its bar 100 pixels wide.
+struct ListFixture {
+    int row = 0, page = 0;
+    dialogue::ListCursor cursor(Game& g, int rows, dialogue::AtEnd at_end, int pages = 1) {
+        return {.row = row,
+                .rows = rows,
+                .bar = {.surface = &g.gfx.s.Items, .right = 99},
+                .at_end = at_end,
+                .page = pages > 1 ? &page : nullptr,
+                .pages = pages};
+    }
+};
+
+// Which rows of the list show the bar (the pixel at the bar's right end is lit).
+std::vector<int> barred_rows(const platform::Surface& s, int rows) {
+    std::vector<int> out;
+    for (int r = 0; r < rows; ++r) {
+        if (s.pixel(99, 32 * r + 31) != 0 && s.pixel(100, 32 * r) == 0) out.push_back(r);
+    }
+    return out;
+}
+
+TEST_F(SelectionTest, TheListCursorMovesWithItsSoundAndStopsOrBuzzesAtTheEnds) {
+    using dialogue::AtEnd;
+    struct Case {
+        int rows, start, step;
+        AtEnd at_end;
+        int row_after;
+        Sounds sounds;
+    };
+    const Case cases[] = {
+        {3, 0, 1, AtEnd::stop, 1, {kMove}},    {3, 1, -1, AtEnd::stop, 0, {kMove}},
+        {3, 0, -1, AtEnd::stop, 0, {}},        {3, 2, 1, AtEnd::stop, 2, {}},
+        {3, 0, -1, AtEnd::buzz, 0, {kRefuse}}, {3, 2, 1, AtEnd::buzz, 2, {kRefuse}},
+        {1, 0, 1, AtEnd::stop, 0, {}},         {0, 0, 1, AtEnd::buzz, 0, {kRefuse}},
+    };
+    auto& s = g.gfx.s.Items;
+    s.resize(200, 200);
+    for (const Case& c : cases) {
+        ListFixture f;
+        f.row = c.start;
+        const auto cursor = f.cursor(g, c.rows, c.at_end);
+        s.clear();
+        if (c.rows > 0) dialogue::show_cursor(g, cursor);
+        heard();
+        EXPECT_EQ(dialogue::move_cursor(g, cursor, c.step), c.row_after != c.start);
+        EXPECT_EQ(f.row, c.row_after) << c.rows << " " << c.start << " " << c.step;
+        EXPECT_EQ(heard(), c.sounds) << c.rows << " " << c.start << " " << c.step;
+        // The bar stands on the cursor's row alone.
+        if (c.rows > 0) {
+            EXPECT_EQ(barred_rows(s, c.rows), std::vector<int>{c.row_after});
+        }
+    }
+}
+
+TEST_F(SelectionTest, TheListCursorTurnsPagesAndKeepsItsRow) {
+    ListFixture f;
+    f.row = 7;
+    const auto cursor = f.cursor(g, 10, dialogue::AtEnd::stop, 4);
+    heard();
+    EXPECT_FALSE(dialogue::turn_page(g, cursor, -1));  // page 0 is the first
+    EXPECT_EQ(heard(), Sounds{});
+    for (int page = 1; page <= 3; ++page) {
+        EXPECT_TRUE(dialogue::turn_page(g, cursor, 1));
+        EXPECT_EQ(f.page, page);
+        EXPECT_EQ(heard(), Sounds{kMove});
+    }
+    EXPECT_FALSE(dialogue::turn_page(g, cursor, 1));  // page 3 is the last
+    EXPECT_EQ(f.page, 3);
+    EXPECT_EQ(f.row, 7);
+    EXPECT_EQ(dialogue::list_entry(cursor), 37);
+    // A list of one page has no pages to turn.
+    const auto single = f.cursor(g, 10, dialogue::AtEnd::buzz);
+    EXPECT_FALSE(dialogue::turn_page(g, single, 1));
+    EXPECT_EQ(heard(), Sounds{kRefuse});
+    EXPECT_EQ(dialogue::list_entry(single), 7);
 }
 
 // ---- The small choices -----------------------------------------------------------------------
@@ -113,13 +194,13 @@ TEST_F(SelectionTest, ASceneChoiceWithoutAFollowUpLeavesNothingShown) {
 TEST_F(SelectionTest, RecoveryGreysMembersOneAndTwoAndThoseWhoCannotCast) {
     g.party.magic_count = {0, 5, 6, 3};
     g.party.condition = {0, 0, 0, 1};  // member 3 is poisoned, which does not stop a spell
-    dialogue::選択肢準備1(g);
+    party::選択肢準備1(g);
     EXPECT_EQ(g.dialogue.select_context, 4);
     EXPECT_TRUE(g.gfx.s.Choice.visible);
     key(vk::kEnter);
     EXPECT_FALSE(g.gfx.s.Choice.visible);
-    EXPECT_EQ(g.dialogue.who_greyed, (std::array<int, 4>{1, 1, 1, 0}));
-    EXPECT_EQ(g.dialogue.who_blocked, g.dialogue.who_greyed);
+    EXPECT_EQ(g.party.who_greyed, (std::array<int, 4>{1, 1, 1, 0}));
+    EXPECT_EQ(g.party.who_blocked, g.party.who_greyed);
     EXPECT_EQ(g.party.pending_action, 44);
     EXPECT_EQ(g.dialogue.select_context, 9);
     EXPECT_TRUE(g.gfx.s.wht2.visible);
@@ -128,13 +209,13 @@ TEST_F(SelectionTest, RecoveryGreysMembersOneAndTwoAndThoseWhoCannotCast) {
     g.party.condition = {0, 0, 0, 2};  // silenced
     g.party.magic_count = {3, 5, 6, 3};
     g.dialogue.choice_row = 0;
-    dialogue::選択肢準備1(g);
+    party::選択肢準備1(g);
     key(vk::kEnter);
-    EXPECT_EQ(g.dialogue.who_greyed, (std::array<int, 4>{0, 1, 1, 1}));
+    EXPECT_EQ(g.party.who_greyed, (std::array<int, 4>{0, 1, 1, 1}));
 }
 
 TEST_F(SelectionTest, CancellingTheRecoveryChoiceGoesBackToTheCommandMenu) {
-    dialogue::選択肢準備1(g);
+    party::選択肢準備1(g);
     key(vk::kDown);
     EXPECT_EQ(g.dialogue.choice_row, 1);
     key(vk::kDown);
@@ -147,17 +228,32 @@ TEST_F(SelectionTest, CancellingTheRecoveryChoiceGoesBackToTheCommandMenu) {
 
 TEST_F(SelectionTest, TheMemberPickerShowsThePartyAndAllowsAllInModeZero) {
     g.party.party_size = 3;
-    g.dialogue.who_greyed = {1, 1, 1, 1};
-    dialogue::誰にZ(g, 0, 0);
-    EXPECT_EQ(g.dialogue.who_greyed, (std::array<int, 4>{0, 0, 0, 0}));
-    EXPECT_EQ(g.dialogue.who_blocked, (std::array<int, 4>{0, 0, 0, 0}));
+    g.party.who_greyed = {1, 1, 1, 1};
+    party::誰にZ(g, 0, 0);
+    EXPECT_EQ(g.party.who_greyed, (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(g.party.who_blocked, (std::array<int, 4>{0, 0, 0, 0}));
     EXPECT_EQ(g.dialogue.select_context, 8);
-    EXPECT_EQ(g.battle.who_cursor, 0);
+    EXPECT_EQ(g.party.who_cursor, 0);
     const auto& w = g.gfx.s.whto;
     EXPECT_TRUE(w.visible);
     EXPECT_EQ(w.height(), 4 + 32 * 3);
     EXPECT_EQ(w.pixel(159, 31), 0xFFFFFFu);  // the bar, 160 pixels wide
     EXPECT_EQ(w.pixel(160, 31), 0u);
+}
+
+TEST_F(SelectionTest, TheMemberPickerCursorStaysWithinTheParty) {
+    g.party.party_size = 3;
+    party::誰にZ(g, 1, 0);
+    heard();
+    key(vk::kUp);
+    EXPECT_EQ(g.party.who_cursor, 0);
+    EXPECT_EQ(heard(), Sounds{});
+    for (int i = 0; i < 3; ++i) key(vk::kDown);
+    EXPECT_EQ(g.party.who_cursor, 2);
+    EXPECT_EQ(heard(), (Sounds{kMove, kMove}));
+    const auto& w = g.gfx.s.wht2;
+    EXPECT_EQ(w.pixel(159, 64), 0xFFFFFFu);
+    EXPECT_EQ(w.pixel(159, 31), 0u);
 }
 
 TEST_F(SelectionTest, TheItemCursorBarEndsAtThe19thCell) {
@@ -166,7 +262,7 @@ TEST_F(SelectionTest, TheItemCursorBarEndsAtThe19thCell) {
     g.party.item_list_width = 20;
     auto& list = g.gfx.s.Items;
     list.resize(644, 324);  // as wide as a list of 20 cells
-    dialogue::cus(g);
+    party::cus(g);
     EXPECT_EQ(list.pixel(607, 64), 0xFFFFFFu);
     EXPECT_EQ(list.pixel(608, 64), 0u);
     EXPECT_EQ(list.pixel(10, 63), 0u);

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/headless.h"
+#include "battle/battle.h"
 #include "frame/game.h"
-#include "frame/headless.h"
 #include "frame/tick.h"
 #include "platform/game_folder.h"
 #include "sound/effect_table.h"
@@ -68,7 +69,7 @@ class SoundTest : public ::testing::Test {
     }
 
     testing_support::TempDir dir_{"sound"};
-    frame::HeadlessGame game_;
+    app::HeadlessGame game_;
     Game& g;
     const std::vector<std::string>& log;
 };
@@ -144,7 +145,7 @@ TEST_F(SoundTest, MapMusicFollowsTheMovementModesTheVariantsAndTheMap) {
         g.field.wall_walk = c.wall_walk;
         g.field.gravity_jump = c.gravity_jump;
         g.field.dive = c.dive;
-        g.field.story_flags3[7] = c.tower_open;
+        g.progress.story_flags3[7] = c.tower_open;
         game_.audio.clear_log();
         sound::f_bgm(g, c.map);
         const std::string want = c.piece;
@@ -334,7 +335,7 @@ TEST_F(SoundTest, AMembersBlowHitsOrSlashesByWeaponAndStartsItsWait) {
         g.battle.anim_party_slot = c.member;
         g.battle.party_weapon_pose[static_cast<std::size_t>(c.member)] = c.weapon;
         g.frame.wait_action = 9;
-        sound::味方攻撃時効果音再生(g);
+        battle::味方攻撃時効果音再生(g);
         EXPECT_EQ(requests(), std::vector<std::string>{std::string("wave ") + c.wave})
             << "member " << c.member << " weapon " << c.weapon;
         EXPECT_EQ(g.frame.game_mode, 8);

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "app/headless.h"
+#include "dialogue/dialogue.h"
 #include "dialogue/messages.h"
-#include "frame/headless.h"
 #include "frame/tick.h"
 #include "gfx/font.h"
+#include "party/party.h"
 #include "test_support.h"
 
 namespace {
@@ -25,11 +27,16 @@ class TextTest : public ::testing::Test {
     TextTest() : game_(dir_.path()), g(game_.game) {
         gfx::fill_text_colours(g);
         std::string error;
-        EXPECT_TRUE(gfx::parse_font_table("1,6\nあいうえお＠\n", g, error)) << error;
-        platform::Image sheet{192, 32, std::vector<std::uint32_t>(192 * 32, platform::kWhite)};
+        EXPECT_TRUE(gfx::parse_font_table("1,14\nあいうえお＠ＳＡＭＣＱ#ｓｖ\n", g, error))
+            << error;
+        constexpr int kWidth = 14 * 32;
+        platform::Image sheet{kWidth, 32,
+                              std::vector<std::uint32_t>(kWidth * 32, platform::kWhite)};
         for (int y = 0; y < 32; ++y) {
-            for (int x = 0; x < 192; ++x) {
-                if (x % 32 == 0 || y == 0) sheet.pixels[static_cast<std::size_t>(y) * 192 + x] = 0;
+            for (int x = 0; x < kWidth; ++x) {
+                if (x % 32 == 0 || y == 0) {
+                    sheet.pixels[static_cast<std::size_t>(y) * kWidth + x] = 0;
+                }
             }
         }
         g.gfx.s.FTS.load_picture(sheet);
@@ -39,7 +46,7 @@ class TextTest : public ::testing::Test {
     platform::Surface& target() { return g.gfx.s.Buffer1; }
     std::uint32_t cell(int x, int y) { return target().pixel(x + 16, y + 16); }
     testing_support::TempDir dir_{"text"};
-    frame::HeadlessGame game_;
+    app::HeadlessGame game_;
     Game& g;
 };
 
@@ -172,6 +179,40 @@ TEST_F(TextTest, NameCodesInsertTheHerosName) {
         {"なし", "なし"},
     };
     for (const Case& c : cases) EXPECT_EQ(gfx::キャラクター名変換(g, c.in), c.out) << c.in;
+}
+
+// Letters the name palette offers are codes of the renderer; a typed name shows them as typed.
+TEST_F(TextTest, ANameIsDrawnAsTypedWhereverItAppears) {
+    testing_support::sounds_heard(game_.audio);
+    const std::string name = "ＳＡＭ#ＣｓＱｖ";  // eight letters, each of them a code
+    g.gfx.text_names[0] = name;
+    g.party.member_name[0] = name;
+    // In a story line, through the name code.
+    g.dialogue.scenario_text[2][3] = "Ｐ00あＳ0001い";
+    g.frame.scene_step = 1;
+    dialogue::Message(g, 3, 2);
+    platform::Surface& window = g.gfx.s.msgbx;
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(window.pixel(32 * i + 16, 16), platform::kWhite) << "cell " << i;
+    }
+    EXPECT_EQ(window.pixel(16, 32 + 16), 0u);  // no line break
+    // The line's own code after the name still works: one sound, the line's, and "い" follows.
+    EXPECT_EQ(window.pixel(32 * 9 + 16, 16), platform::kWhite);
+    EXPECT_EQ(testing_support::sounds_heard(game_.audio).size(), 1u);
+    // In the member picker, five cells wide.
+    g.dialogue.select_context = 8;
+    g.party.who_window = 0;
+    g.party.who_cursor = 3;  // the highlight away from the hero's row
+    party::member_picker_list(g);
+    platform::Surface& picker = *g.gfx.s.surfaces[17];
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(picker.pixel(32 * i + 16, 16), platform::kWhite) << "picker cell " << i;
+    }
+    EXPECT_EQ(picker.pixel(16, 32 + 16), 0u);  // member 1's row stays as it was
+    EXPECT_TRUE(testing_support::sounds_heard(game_.audio).empty());
+    // The marks take no cell, and text without code letters is left as it is.
+    EXPECT_EQ(gfx::literal_text("オト"), "オト");
+    EXPECT_EQ(gfx::literal_text("Ｃ"), std::string(gfx::kLiteralMark) + "Ｃ");
 }
 
 TEST_F(TextTest, MessageShowsTheLineWithTheContinueMark) {

@@ -2,13 +2,13 @@
 // at home, the ending choice and the reward.
 #include <gtest/gtest.h>
 
+#include "app/headless.h"
 #include "field/field.h"
+#include "field/number_code.h"
 #include "field_fixture.h"
-#include "frame/headless.h"
 #include "frame/tick.h"
 #include "platform/image_io.h"
 #include "platform/keys.h"
-#include "save/number_code.h"
 #include "save/save.h"
 #include "scenes/scenes.h"
 #include "test_support.h"
@@ -39,7 +39,7 @@ class TitleTest : public ::testing::Test {
         for (const char* piece : {"title.", "wakeup.", "anger.", "walk.", "finish1."}) {
             folder.write_bytes(std::string("midi\\") + piece, "not a piece");
         }
-        using save::数値TOデータ;
+        using field::数値TOデータ;
         folder.write_text("System.", "Ｆｅｌｍｏｒａ V2.00 システムファイル　閲覧禁止！！\r\n" +
                                          数値TOデータ(1) + "\r\n" + 数値TOデータ(0) + "\r\n" +
                                          数値TOデータ(1) + "\r\n" + 数値TOデータ(3000) + "\r\n");
@@ -60,7 +60,7 @@ class TitleTest : public ::testing::Test {
         return n;
     }
     testing_support::TempDir dir_{"title"};
-    frame::HeadlessGame game_{dir_.path()};
+    app::HeadlessGame game_{dir_.path()};
     Game& g = game_.game;
 };
 
@@ -184,7 +184,7 @@ TEST_F(TitleTest, TheRewardUnlocksTheBonusAddsCoinsAndQuits) {
     EXPECT_FALSE(g.timers_running);
     EXPECT_EQ(g.save.bonus_unlocked, 1);
     EXPECT_EQ(g.save.note_coins, 12003);
-    frame::HeadlessGame next(dir_.path());
+    app::HeadlessGame next(dir_.path());
     ASSERT_TRUE(save::システムファイル読み込み(next.game));
     EXPECT_EQ(next.game.save.bonus_unlocked, 1);
     EXPECT_EQ(next.game.save.note_coins, 12003);
@@ -195,30 +195,36 @@ TEST_F(TitleTest, ARewardThatCannotBeSavedIsToldAndTheGameStaysOpenToTryAgain) {
     const auto blocker = dir_.path() / "System.tmp";
     std::filesystem::create_directory(blocker);
     scenes::evttr(g, 1000);
-    for (int guard = 0; guard < 200 && g.frame.scene_step < 12; ++guard) {
+    for (int guard = 0; guard < 200 && g.frame.scene_step < 10; ++guard) {
         game_.tick();
         if (g.frame.scene_step % 2 == 1 && g.frame.scene_step < 10) game_.tap(vk::kEnter);
     }
-    ASSERT_EQ(g.frame.scene_step, 12);
+    game_.tick(2);
+    const int told = g.frame.scene_step;
     EXPECT_LT(g.quit_code, 0);
     EXPECT_TRUE(g.timers_running);
     EXPECT_TRUE(g.gfx.s.msgbx.visible);
     EXPECT_NE(testing_support::sounds_heard(game_.audio).back().find("Buzzer"), std::string::npos);
     game_.tick(20);  // it waits for the player
-    EXPECT_EQ(g.frame.scene_step, 12);
+    EXPECT_EQ(g.frame.scene_step, told);
     EXPECT_LT(g.quit_code, 0);
 
     game_.tap(vk::kEnter);  // still failing: told again, the coins are not given twice
-    game_.tick(2);
-    EXPECT_EQ(g.frame.scene_step, 12);
+    game_.tick(3);
+    EXPECT_LT(g.quit_code, 0);
+    EXPECT_TRUE(g.gfx.s.msgbx.visible);
+    EXPECT_NE(testing_support::sounds_heard(game_.audio).back().find("Buzzer"), std::string::npos);
     EXPECT_EQ(g.save.note_coins, 12003);
+    const int again = g.frame.scene_step;
+    game_.tick(5);
+    EXPECT_EQ(g.frame.scene_step, again);
 
     std::filesystem::remove(blocker);
     game_.tap(vk::kEnter);
-    game_.tick(2);
+    for (int guard = 0; guard < 10 && g.quit_code < 0; ++guard) game_.tick();
     EXPECT_EQ(g.quit_code, 0);
     EXPECT_FALSE(g.timers_running);
-    frame::HeadlessGame next(dir_.path());
+    app::HeadlessGame next(dir_.path());
     ASSERT_TRUE(save::システムファイル読み込み(next.game));
     EXPECT_EQ(next.game.save.bonus_unlocked, 1);
     EXPECT_EQ(next.game.save.note_coins, 12003);

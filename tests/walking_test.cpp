@@ -234,11 +234,11 @@ TEST(TimedLever, ItsBudgetRunsOutAndTheLeverSnapsBack) {
         fg.enter(96, 0);
         fg.g.field.lever_timer = 3;
         fg.g.field.fast_run = c.fast_run;
-        fg.g.field.map_flags[34] = 1;
-        fg.g.field.map_flags[35] = c.held;
+        fg.g.progress.map_flags[34] = 1;
+        fg.g.progress.map_flags[35] = c.held;
         for (int i = 0; i < c.steps; ++i) fg.tap(vk::kRight);
         EXPECT_EQ(fg.g.field.lever_timer, c.timer_after) << c.fast_run << c.held << c.steps;
-        EXPECT_EQ(fg.g.field.map_flags[34], c.lever_after) << c.fast_run << c.held << c.steps;
+        EXPECT_EQ(fg.g.progress.map_flags[34], c.lever_after) << c.fast_run << c.held << c.steps;
     }
 }
 

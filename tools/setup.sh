@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing the game needs on Debian.
 # Idempotent: prints nothing and changes nothing when every package is present.
+#   tools/setup.sh          what make build, make run and make test need
+#   tools/setup.sh --fuzz   and what make fuzz needs besides (clang and its fuzzer runtime)
 set -euo pipefail
 
 packages=(
@@ -11,6 +13,9 @@ packages=(
     fonts-dotgothic16 fonts-ipafont-gothic fonts-ipafont-mincho
     xvfb xauth xdotool x11-utils openbox
 )
+if [[ "${1:-}" == "--fuzz" ]]; then
+    packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,10 +1,13 @@
 // The battle's procedures, filled in as battles are built.
 #include "battle/battle.h"
 
+#include "battle/rules.h"
 #include "field/field.h"
 #include "frame/game.h"
-#include "gfx/surfaces.h"
+#include "frame/tick.h"
 #include "party/party_state.h"
+#include "sound/effect_table.h"
+#include "sound/sound.h"
 
 namespace battle {
 
@@ -13,14 +16,9 @@ void 敵遭遇(Game& g, int) {
     field::mapdisp3(g);
 }
 void 戦闘開始(Game&) {}
-void シナリオ処理2(Game&) {}
 void アニメーション(Game&) {}
 void 待機継続(Game&, int) {}
 void 敵ダメージアニメ(Game&, int) {}
-void 誰上(Game&) {}
-void 誰下(Game&) {}
-void 誰決定(Game&) {}
-void 誰取消(Game&) {}
 void 戦いアイテム(Game&) {}
 void 戦い退却(Game&) {}
 void 戦い魔法(Game&) {}
@@ -35,19 +33,15 @@ void 魔法下(Game&) {}
 void 魔法決定(Game&) {}
 void 魔法取消(Game&) {}
 
-void 完全回復(Game& g) {
-    party::PartyState& p = g.party;
-    for (int m = 0; m < 4; ++m) {
-        if (p.condition[m] < 7) p.condition[m] = 0;
-        p.hp[m] = p.max_hp[m];
-        p.mp[m] = p.max_mp[m];
+void 味方攻撃時効果音再生(Game& g) {
+    const int m = g.battle.anim_party_slot;
+    敵ダメージアニメ(g, g.battle.anim_enemy_target + 1);
+    if (m >= 0 && m < 4) {
+        sound::Soundpl(
+            g, sound::attack_effect(m, g.battle.party_weapon_pose[static_cast<std::size_t>(m)]));
     }
-}
-
-void 誰カーソル(Game& g) {
-    platform::Surface* w = g.gfx.s.surfaces[17 + (g.battle.who_window == 1 ? 1 : 0)];
-    const int row = g.battle.who_cursor;
-    gfx::cursor_bar(*w, 0, 32 * row, 159, 32 * row + 31);
+    g.frame.wait_action = frame::WaitAction::none;
+    frame::タイマー待機初期(g, 0.3, frame::WaitAction::member_attack_return);
 }
 
 }  // namespace battle

@@ -7,19 +7,14 @@ namespace battle {
 
 void 敵遭遇(Game& g, int boss);  // builds the enemy party of an encounter
 void 戦闘開始(Game& g);          // the battle screen opens
-void シナリオ処理2(Game& g);     // the tick of the second scene table
 void アニメーション(Game& g);    // the sprite-motion tick
 void 待機継続(Game& g, int n);   // the step that follows a timed wait
-void 完全回復(Game& g);          // every member present is cured and restored
 // The hit picture over enemy slot ダメージ対象 - 1 (6: every standing enemy).
 void 敵ダメージアニメ(Game& g, int ダメージ対象);
+// A member's blow lands (continuation member_blow_lands): the hit picture over the target, the
+// member's hit or slash sound, then a wait of 0.3 before the member walks back.
+void 味方攻撃時効果音再生(Game& g);
 
-// The member picker (windows 0 and 1 of the field menus).
-void 誰上(Game& g);
-void 誰下(Game& g);
-void 誰決定(Game& g);
-void 誰取消(Game& g);
-void 誰カーソル(Game& g);  // toggles the highlight of the member under the cursor
 // The battle commands and the target.
 void 戦いアイテム(Game& g);
 void 戦い退却(Game& g);

@@ -1,16 +1,113 @@
-// Battle state.
+// Battle state: the encounter and its enemy slots, the turn cycle, the results of the last
+// damage or recovery, the victory tally, and what the compositor draws.
 #pragma once
 
 #include <array>
+#include <string>
+
+#include "battle/battle_positions.h"
 
 namespace battle {
 
-struct BattleState {
-    int boss_id = 0;
+namespace motion_kind_values {
+// anim_kind: what moves in GameMode::sprite_motion, and so the step that follows its arrival.
+// Kinds 5 to 9 are the bouncing numbers.
+enum MotionKind : int {
+    none = 0,
+    member_attack = 1,
+    enemy_attack = 2,
+    member_attack_return = 3,
+    enemy_attack_return = 4,
+    enemy_numbers = 5,
+    member_numbers = 6,
+    enemy_recovery_numbers = 7,
+    member_recovery_numbers = 8,
+    hp_check_numbers = 9,
+    member_fire_bolt = 10,
+    enemy_fire_bolt = 12,
+    member_ice = 14,
+    enemy_ice = 16,
+    enemy_meteor = 22,
+    enemy_meteors = 24,
+    item_picture = 26,
+    still = 27,  // nothing moves; only the picture is redrawn
+    member_projectile = 30,
+    dash_arrival = 31,
+    dash_return = 32,
+    jump_arrival = 33,
+    jump_top = 34,
+    jump_landing = 35,
+    jump_return = 36,
+    enemy_projectile = 37,
+    autograph_arrival = 38,
+    autograph_return = 39,
+    arm_saw_arrival = 40,
+    arm_saw_return = 41,
+    arm_pick_arrival = 42,
+    arm_pick_return = 43,
+    enemy_sound_wave = 44,
+    member_sound_wave = 45,
+    lullaby_arrival = 46,
+    lullaby_wave_risen = 47,
+    lullaby_return = 48,
+    seven_changes_arrival = 49,
+    seven_changes_return = 50,
+    falling_objects = 51,
+};
+}  // namespace motion_kind_values
+using motion_kind_values::MotionKind;
 
-    // The member picker of the field menus: its window (0 whto, 1 wht2) and cursor.
-    int who_window = 0;
-    int who_cursor = 0;
+struct BattleState {
+    // The encounter.
+    int boss_id = 0;                           // 0 a random battle, 1..8 a boss battle
+    int battle_zone = 0;                       // the zone of the current battle
+    std::string battle_bg_file;                // the background's file name
+    std::array<int, 4> party_attack_bonus{};   // battle-only bonuses of each member
+    std::array<int, 4> party_defence_bonus{};  //
+    std::array<int, 4> confused{};             // each member's confusion, beside its condition
+
+    // The five enemy slots, filled from the enemy kinds at each encounter. A slot is present
+    // while its condition is below 7 and standing (drawn, targetable) while below 5.
+    std::array<std::string, 5> enemy_name;
+    std::array<int, 5> enemy_confused{};
+    std::array<int, 5> enemy_hp{}, enemy_max_hp{};
+    std::array<int, 5> enemy_attack{}, enemy_defence{}, enemy_agility{};
+    std::array<int, 5> enemy_exp{}, enemy_money{};
+    std::array<int, 5> enemy_special{};  // special technique type, 0 attacks only
+    std::array<int, 5> enemy_immune{};   // 1: no sleep, no confusion
+    std::array<int, 5> enemy_element{};  // the damage multiplier column
+    std::array<int, 5> enemy_sound{};    // attack-sound class
+
+    // The turn cycle: nine turns a round in an order fixed at the start by agility.
+    std::array<int, 9> turn_order{};  // 1..4 member + 1, 5..9 enemy slot + 5
+    std::array<int, 9> turn_key{};
+    int turn_index = 0;
+    int actor = 0;           // member + 1 in a party turn, enemy slot + 1 in an enemy turn
+    int wake_roll = 0;       // 1..100
+    int battle_outcome = 0;  // 0 goes on, 1 won, 2 lost
+    int command_x = 0, command_y = 0;  // centre of the command cross
+    int target_purpose = 0;            // what the chosen target is for
+    int target_side = 0;               // 0 party slots 0..3, 1 enemy slots 0..4
+    std::array<int, 5> target_blocked{};
+    int target_slot = 0;
+    int escape_roll = 0;  // 0..99
+
+    // The last damage or recovery, per slot of the side it touched.
+    std::array<int, 5> hit_amount{};  // -1 a miss
+    std::array<int, 5> hit_flag{};    // 1: a number is shown over the slot
+    std::array<int, 4> hp_gain{}, mp_gain{};
+    std::array<int, 5> enemy_hp_gain{};
+    std::array<int, 5> heal_flag{};
+    int recovery_kind = 0;
+    int recovery_target = 0;  // member + 1 or enemy slot + 1; 6 everybody on that side
+    int heal_side = 0;        // 0 the party, 1 the enemies
+
+    // The victory tally.
+    int won_money = 0;
+    int won_exp = 0;  // the sum, then one member's share
+    int share_count = 0;
+    int result_member = 0;
+    int learn_slot = 0;
 
     // The battle sprite slots 1..31 drawn by the compositor.
     std::array<int, 32> sprite_visible{};
@@ -19,14 +116,14 @@ struct BattleState {
     int skip_present = 0;  // 1: the next composition is not shown
 
     // Battle positions [side 0 party, 1 enemies][slot][0 x, 1 y].
-    std::array<std::array<std::array<int, 2>, 5>, 2> battle_positions{};
+    BattlePositions battle_positions = kBattlePositions;
 
     // What the compositor draws for each combatant.
     std::array<int, 4> party_pose{};         // pose of each member
     std::array<int, 4> party_weapon_pose{};  // the weapon each member strikes with
     std::array<int, 5> enemy_size{};         // in 32-pixel units
     std::array<int, 5> enemy_frame{};
-    std::array<int, 5> enemy_condition{};
+    std::array<int, 5> enemy_condition{7, 7, 7, 7, 7};
     int effect_picture = 0;           // the picture on the effect sprites 15..19 (1..11)
     int effect_size = 1;              // its size in 32-pixel units (pictures 1..9)
     int spell_effect_kind = 0;        // what the sprites 20..24 show
@@ -40,10 +137,35 @@ struct BattleState {
     int bounce_count = 0;
     std::array<int, 5> bounce_x{}, bounce_y{}, bounce_top{}, bounce_floor{}, bounce_phase{};
     int bounce_end_count = 0;
-    int anim_kind = 0;
+    int anim_kind = MotionKind::none;
     // The member whose sprite moves to strike, and the enemy slot it strikes.
     int anim_party_slot = 0;
     int anim_enemy_target = 0;
 };
+
+// The names the driver's scripts read and set this state by (print, set, expect): each(name,
+// field) for every field a script may use, an int, a string or an array of either.
+template <typename Each>
+void state_fields(BattleState& s, Each&& each) {
+    each("boss_id", s.boss_id);
+    each("confused", s.confused);
+    each("sprite_visible", s.sprite_visible);
+    each("sprite_x", s.sprite_x);
+    each("sprite_y", s.sprite_y);
+    each("skip_present", s.skip_present);
+    each("party_pose", s.party_pose);
+    each("party_weapon_pose", s.party_weapon_pose);
+    each("enemy_size", s.enemy_size);
+    each("enemy_frame", s.enemy_frame);
+    each("enemy_condition", s.enemy_condition);
+    each("effect_picture", s.effect_picture);
+    each("spell_effect_kind", s.spell_effect_kind);
+    each("bullet_kind", s.bullet_kind);
+    each("bullet_frame", s.bullet_frame);
+    each("battle_command", s.battle_command);
+    each("item_icon", s.item_icon);
+    each("anim_party_slot", s.anim_party_slot);
+    each("anim_enemy_target", s.anim_enemy_target);
+}
 
 }  // namespace battle

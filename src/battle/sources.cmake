@@ -1,4 +1,7 @@
 list(APPEND FELMORA_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/battle.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/zone_table.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/damage_table.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/enemy_kinds.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/enemy_parties.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/rules.cpp
 )

@@ -10,8 +10,6 @@
 #include "gfx/surfaces.h"
 #include "gfx/text.h"
 #include "platform/text.h"
-#include "save/save.h"
-#include "scenes/scenes.h"
 #include "sound/sound.h"
 
 namespace dialogue {
@@ -22,7 +20,6 @@ using platform::PenMode;
 using platform::Surface;
 
 constexpr int kBuffer = 8;  // Buffer1, which the window shows
-constexpr int kPasswordContext = 27;
 constexpr int kPageCells = kPaletteCols * kPaletteRows;
 constexpr std::string_view kBlankCell = "＊";
 
@@ -48,7 +45,7 @@ constexpr Texts kPasswordTexts = {
 };
 
 const Texts& texts(const Game& g) {
-    return g.dialogue.select_context == kPasswordContext ? kPasswordTexts : kNameTexts;
+    return g.dialogue.select_context == MenuContext::password_entry ? kPasswordTexts : kNameTexts;
 }
 
 Surface& buffer(Game& g) {
@@ -88,7 +85,7 @@ void invert_cell(Game& g, int col, int row) {
 
 void redraw_name(Game& g) {
     black_box(buffer(g), 240, 48, 415, 79);
-    gfx::Fprces(g, 240, 48, g.dialogue.entry_name, kBuffer);
+    gfx::Fprces(g, 240, 48, gfx::literal_text(g.dialogue.entry_name), kBuffer);
     gfx::画面描き換え(g);
 }
 
@@ -133,15 +130,15 @@ void 名前入力前(Game& g) {
     d.entry_first_draw = 1;
     d.entry_name = kDefaultHeroName;
     d.entry_length = static_cast<int>(platform::utf8_count(d.entry_name));
-    d.select_context = 16;
+    d.select_context = MenuContext::name_entry;
     名前入力画面(g);
-    frame::総合(g, 3);
+    frame::総合(g, frame::GameMode::menu);
 }
 
 void 名前入力画面(Game& g) {
     const Texts& t = texts(g);
     gfx::Fprces(g, t.title_x, 0, t.title, kBuffer);
-    gfx::Fprces(g, 240, 48, g.dialogue.entry_name, kBuffer);
+    gfx::Fprces(g, 240, 48, gfx::literal_text(g.dialogue.entry_name), kBuffer);
     入力モード画面(g);
     名前入力用文字出力(g);
     gfx::画面描き換え(g);
@@ -245,25 +242,23 @@ void 名前入力右(Game& g) {
     }
 }
 
-void 名前入力決定(Game& g) {
+bool 名前入力決定(Game& g) {
     DialogueState& d = g.dialogue;
     switch (d.entry_mode) {
         case 0:
             名前追加(g);
-            break;
+            return false;
         case 1:
             set_mode(g, 2);
-            break;
+            return false;
         default:
             if (blank_name(d.entry_name)) {
                 sound::Soundpl(g, 2);
-                break;
+                return false;
             }
             sound::Soundpl(g, 0);
-            frame::総合(g, 0);
-            save::ファイル初期化(g);
-            scenes::evttr(g, 3);
-            break;
+            frame::総合(g, frame::GameMode::idle);
+            return true;
     }
 }
 
@@ -273,7 +268,7 @@ void 名前入力取消(Game& g) {
 
 void 名前追加(Game& g) {
     DialogueState& d = g.dialogue;
-    g.frame.key_code = 0;
+    g.frame.key_code = frame::KeyCode::none;
     buffer(g).pen_mode = PenMode::Mask;
     const std::string_view ch = palette_char(g, d.entry_page, d.entry_col, d.entry_row);
     if (!usable(ch) || d.entry_length >= kNameLength) {
@@ -288,7 +283,7 @@ void 名前追加(Game& g) {
 
 void 名前削除(Game& g) {
     DialogueState& d = g.dialogue;
-    g.frame.key_code = 0;
+    g.frame.key_code = frame::KeyCode::none;
     buffer(g).pen_mode = PenMode::Mask;
     if (d.entry_length <= 0) {
         sound::Soundpl(g, 2);
@@ -302,7 +297,7 @@ void 名前削除(Game& g) {
 
 void 名前空白(Game& g) {
     DialogueState& d = g.dialogue;
-    g.frame.key_code = 0;
+    g.frame.key_code = frame::KeyCode::none;
     buffer(g).pen_mode = PenMode::Mask;
     if (d.entry_length >= kNameLength) {
         sound::Soundpl(g, 2);

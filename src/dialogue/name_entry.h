@@ -23,7 +23,9 @@ void 名前入力上(Game& g);
 void 名前入力下(Game& g);
 void 名前入力左(Game& g);
 void 名前入力右(Game& g);
-void 名前入力決定(Game& g);
+// Enter: adds a character, confirms, or accepts the name. True once the name is accepted: the
+// entry is over (idle mode) and the caller starts what the name was asked for (the new game).
+bool 名前入力決定(Game& g);
 void 名前入力取消(Game& g);
 
 void 名前追加(Game& g);  // adds the character under the cursor

@@ -11,8 +11,8 @@ add_custom_command(
 
 list(APPEND FELMORA_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/choices.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/list_cursor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/messages.cpp
     ${CMAKE_CURRENT_LIST_DIR}/name_entry.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/router.cpp
     ${FELMORA_SCENARIO_CPP}
 )

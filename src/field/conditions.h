@@ -5,18 +5,9 @@
 
 #include <cstdint>
 
-namespace field {
+#include "field/progress_state.h"
 
-// The persistent flag table a condition reads.
-enum class FlagTable : std::uint8_t {
-    story,     // story_flags [0..40]
-    story2,    // story_flags2 [0..10]
-    story3,    // story_flags3 [0..7]
-    map,       // map_flags [0..999]
-    valuable,  // valuable_flags [0..5]
-    picture,   // picture_flags [0..5]
-    treasure,  // treasure_opened [treasure id - 1]
-};
+namespace field {
 
 // What a condition tests.
 enum class Test : std::uint8_t {

@@ -4,8 +4,9 @@
 #include "field/exit_tables.h"
 #include "field/field.h"
 #include "frame/game.h"
+#include "frame/tick.h"
+#include "gfx/effects.h"
 #include "party/technique_tables.h"
-#include "scenes/scenes.h"
 #include "sound/sound.h"
 
 namespace field {
@@ -46,9 +47,9 @@ void マップ変更(Game& g) {
         g.party.warp_count = std::max<int>(g.party.warp_count, d.warp_at_least);
     if (d.floor >= 0) f.current_floor = d.floor;
     if (d.return_door >= 0) f.return_door = d.return_door;
-    if (d.reset_door_switch) f.map_flags[16] = 0;
+    if (d.reset_door_switch) g.progress.map_flags[16] = 0;
     if (d.scene != 0 && holds(g, d.scene_when)) {
-        scenes::evttr(g, d.scene);
+        frame::evttr(g, d.scene);
         return;
     }
     if (d.map == 0) {
@@ -64,11 +65,26 @@ void マップ変更(Game& g) {
             music = 0;
             break;
         case DestMusic::own_if_tower_open:
-            music = f.story_flags3[7] != 0 ? 0 : -1;
+            music = g.progress.story_flags3[7] != 0 ? 0 : -1;
             break;
     }
     マップ展開(g, d.map, d.entry, music, 0);
     mapdisp1(g);
+}
+
+void leave_field_through_wipe(Game& g, frame::AfterEffect after_effect_action, int wipe) {
+    gfx::Surfaces& s = g.gfx.s;
+    blit(s.buffer2, 0, 0, 800, 544, s.sprite, 0, 0, platform::Rop::SrcCopy);
+    g.frame.after_effect_action = after_effect_action;
+    g.frame.scene_step = 0;
+    g.gfx.view_kind = 0;
+    gfx::画面エフェクト初期(g, wipe);
+    frame::総合(g, frame::GameMode::wipe);
+}
+
+void begin_map_change(Game& g) {
+    if (g.field.pending_exit == 0) return;
+    leave_field_through_wipe(g, frame::AfterEffect::map_change, 2);
 }
 
 }  // namespace field

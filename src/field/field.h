@@ -2,10 +2,12 @@
 // cell patches, and the exits between maps.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "field/conditions.h"
+#include "frame/frame_state.h"
 
 class Game;
 
@@ -29,6 +31,13 @@ void キャラ出現設定M(Game& g);                             // has_npcs fo
 void キャラM除去(Game& g);                        // removes map character 0 where the story says
 void マップ属性read(Game& g);                     // reads the walking attribute of every cell value
 void マップ復帰1(Game& g, int マップ自動更新SW);  // back to walking
+// The width and height in cells that the header of map マップID's file gives, without setting
+// anything up; nothing when the file is missing or its header is not a usable size.
+struct MapSize {
+    int width = 0;
+    int height = 0;
+};
+std::optional<MapSize> map_file_size(const Game& g, int マップID);
 
 // ---- Drawing (map_view.cpp) ----
 
@@ -66,7 +75,11 @@ void fin_prces(Game& g);                             // the cell patches of the 
 
 // ---- Exits (exits.cpp) ----
 
-void マップ変更(Game& g);  // takes pending_exit to its destination
+void マップ変更(Game& g);        // takes pending_exit to its destination
+void begin_map_change(Game& g);  // leaves the map through a wipe when an exit is pending
+// The field's picture becomes the wipe's start, the wipe runs, and 効果処理後 takes
+// after_effect_action when it ends (map_change, encounter).
+void leave_field_through_wipe(Game& g, frame::AfterEffect after_effect_action, int wipe);
 // The exit check of a checked step: the detection rows of the current map, later rows winning.
 void check_exits(Game& g);
 

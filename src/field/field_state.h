@@ -1,5 +1,6 @@
 // Field state: the current map and its cells, the hero and his movement states, the view around
-// him, inspection, exits, and the story's progress flags that the map reads and patches.
+// him, inspection and exits. The story's flags that the map reads and patches are the progress
+// record (field/progress_state.h).
 #pragma once
 
 #include <array>
@@ -80,12 +81,6 @@ struct FieldState {
     int current_floor = 0;  // the lift's floor, 0..4
     int return_door = 0;    // 0..3: where scene 6 puts the party back
 
-    // ---- Story progress (saved): set by scenes and inspection, read by the cell patches ----
-    std::array<int, 41> story_flags{};  // [5] is the flashback chapter counter
-    std::array<int, 11> story_flags2{};
-    std::array<int, 8> story_flags3{};  // [1..6] the six seals, [7] the tower gate
-    std::array<int, 1000> map_flags{};  // switches, levers, doors and walls of the maps
-
     // The cell value at (x, y); 0 outside the 301 x 301 grid.
     int cell(int x, int y) const {
         if (x < 0 || y < 0 || x >= kGridSize || y >= kGridSize) return 0;
@@ -111,5 +106,47 @@ struct FieldState {
         return false;
     }
 };
+
+// The names the driver's scripts read and set this state by (print, set, expect): each(name,
+// field) for every field a script may use, an int, a string or an array of either.
+template <typename Each>
+void state_fields(FieldState& s, Each&& each) {
+    each("current_map", s.current_map);
+    each("hero_x", s.hero_x);
+    each("hero_y", s.hero_y);
+    each("facing", s.facing);
+    each("walk_frame", s.walk_frame);
+    each("pending_exit", s.pending_exit);
+    each("walk_granularity", s.walk_granularity);
+    each("invisible", s.invisible);
+    each("entry_index", s.entry_index);
+    each("map_width", s.map_width);
+    each("map_height", s.map_height);
+    each("event_count", s.event_count);
+    each("event_x", s.event_x);
+    each("event_y", s.event_y);
+    each("start_count", s.start_count);
+    each("start_x", s.start_x);
+    each("start_y", s.start_y);
+    each("has_npcs", s.has_npcs);
+    each("npc_count", s.npc_count);
+    each("npc_visible", s.npc_visible);
+    each("npc_dir", s.npc_dir);
+    each("npc_x", s.npc_x);
+    each("npc_y", s.npc_y);
+    each("step_dx", s.step_dx);
+    each("step_dy", s.step_dy);
+    each("dive", s.dive);
+    each("wall_walk", s.wall_walk);
+    each("lever_timer", s.lever_timer);
+    each("fast_run", s.fast_run);
+    each("gravity_jump", s.gravity_jump);
+    each("look_x", s.look_x);
+    each("look_y", s.look_y);
+    each("look_cell", s.look_cell);
+    each("current_floor", s.current_floor);
+    each("return_door", s.return_door);
+    each("inspect_text", s.inspect_text);
+}
 
 }  // namespace field

@@ -13,7 +13,7 @@
 #include "gfx/compose.h"
 #include "gfx/text.h"
 #include "party/party.h"
-#include "scenes/scenes.h"
+#include "party/treasure.h"
 #include "sound/sound.h"
 
 namespace field {
@@ -32,12 +32,10 @@ constexpr int kInnScene = 37;  // the inn, in the second scene table
 
 // map_flags entries; an index outside the table reads 0 and is not written.
 int flag(const Game& g, int index) {
-    if (index < 0 || index >= static_cast<int>(g.field.map_flags.size())) return 0;
-    return g.field.map_flags[static_cast<std::size_t>(index)];
+    return g.progress.flag_value(FlagTable::map, index);
 }
 void set_flag(Game& g, int index, int value) {
-    if (index < 0 || index >= static_cast<int>(g.field.map_flags.size())) return;
-    g.field.map_flags[static_cast<std::size_t>(index)] = value;
+    if (int* f = g.progress.flag(FlagTable::map, index)) *f = value;
 }
 
 // Event position k of the current map; a position the tables name beyond the table is never
@@ -111,7 +109,7 @@ void second_lever(Game& g, int s, int a, int b) {
 }
 
 void plate_pedestal(Game& g, int f, int p, const Line& placed) {
-    const int plate = p >= 0 && p < 6 ? g.party.valuable_flags[static_cast<std::size_t>(p)] : 0;
+    const int plate = p >= 0 && p < 6 ? g.progress.valuable_flags[static_cast<std::size_t>(p)] : 0;
     if (flag(g, f) == 1) {
         g.field.inspect_text = line_text(g, placed);
     } else if (plate == 0) {
@@ -136,7 +134,7 @@ bool apply_object(Game& g, const InspectObject& row) {
             f.inspect_text = line_text(g, row.line);
             return false;
         case ObjectAction::start_scene:
-            scenes::evttr(g, row.value);
+            frame::evttr(g, row.value);
             return !row.and_on;
         case ObjectAction::set_exit:
             f.pending_exit = row.value;
@@ -211,7 +209,7 @@ bool inspect_people_of_map(Game& g) {
         if (row.turn) キャラM方向転換(g, row.turn_who);
         switch (row.action) {
             case PersonAction::start_scene:
-                scenes::evttr(g, row.value);
+                frame::evttr(g, row.value);
                 break;
             case PersonAction::show_line:
                 f.inspect_text = line_text(g, row.line);
@@ -221,7 +219,7 @@ bool inspect_people_of_map(Game& g) {
                 break;
             case PersonAction::inn:
                 g.shop.inn_id = row.value;
-                scenes::evttr2(g, kInnScene);
+                frame::evttr2(g, kInnScene);
                 break;
         }
         if (!row.and_on) return true;
@@ -233,7 +231,8 @@ bool inspect_people_of_map(Game& g) {
 bool inspect_treasures_of_map(Game& g) {
     for (const TreasurePlace& t : treasure_places()) {
         if (t.map != g.field.current_map || !looking_at(g, event_cell(g, t.object))) continue;
-        if (t.id < 1 || g.party.treasure_opened[static_cast<std::size_t>(t.id - 1)] != 0) continue;
+        if (t.id < 1 || g.progress.treasure_opened[static_cast<std::size_t>(t.id - 1)] != 0)
+            continue;
         party::宝物入手(g, t.id);
         return true;
     }
@@ -253,7 +252,7 @@ bool inspect_furniture(Game& g) {
                 f.inspect_text = line_text(g, rule.line);
                 break;
             case FurnitureAction::start_scene:
-                scenes::evttr(g, rule.value);
+                frame::evttr(g, rule.value);
                 return true;
             case FurnitureAction::turn_and_exit:
                 キャラM方向転換(g, rule.turn_who);
@@ -271,8 +270,8 @@ void display(Game& g) {
     dialogue::メッセージウインドゥ出現(g);
     const std::string text = gfx::キャラクター名変換(g, f.inspect_text);
     gfx::Fprces(g, 0, 0, "Ｃ7" + text + "Ｃ5↓", 0);
-    g.frame.after_key_action = 4;
-    frame::総合(g, 2);
+    g.frame.after_key_action = frame::AfterKey::back_to_field;
+    frame::総合(g, frame::GameMode::key_wait);
 }
 
 }  // namespace

@@ -21,10 +21,10 @@
 
 #include "field/character_maps.h"
 #include "field/field.h"
+#include "field/number_code.h"
 #include "frame/game.h"
 #include "frame/tick.h"
 #include "platform/text.h"
-#include "save/number_code.h"
 #include "sound/sound.h"
 
 namespace field {
@@ -66,7 +66,7 @@ void check_code_chars(std::string_view text, std::string_view file, int line) {
 int code_at(std::string_view line, std::size_t k) {
     const std::size_t at = 2 * k;
     if (at >= line.size()) return 0;
-    return save::データTO数値(line.substr(at, 2));
+    return field::データTO数値(line.substr(at, 2));
 }
 
 // The fields of an .mdt text file, read one after another.
@@ -209,6 +209,23 @@ void マップデータ読み込み(Game& g, std::string_view マップファイ
     }
 }
 
+std::optional<MapSize> map_file_size(const Game& g, int マップID) {
+    const auto bytes = g.folder.read_bytes(kDataFolder + "map" + std::to_string(マップID) + ".");
+    if (!bytes) return std::nullopt;
+    const std::vector<std::string_view> lines = platform::split_lines(*bytes);
+    if (lines.empty() || lines[0].size() < 6) return std::nullopt;
+    const std::string_view header = lines[0].substr(0, 6);
+    for (const char c : header) {
+        const int v = static_cast<unsigned char>(c);
+        if (v < 32 || v > 128) return std::nullopt;
+    }
+    const MapSize size{code_at(header, 1), code_at(header, 2)};
+    if (size.width < 0 || size.height < 0 || size.width > kGridSize || size.height > kGridSize) {
+        return std::nullopt;
+    }
+    return size;
+}
+
 void マップイベント発生位置読み込み(Game& g, std::string_view マップイベント発生プレイス名) {
     FieldState& f = g.field;
     const std::string file = kDataFolder + std::string(マップイベント発生プレイス名);
@@ -329,7 +346,7 @@ void マップ属性read(Game& g) {
     const std::vector<std::string> lines = byte_lines(g, kAttrFile);
     if (lines.empty()) fail(kAttrFile, 1, "the file is empty");
     check_code_chars(lines[0], kAttrFile, 1);
-    const int count = save::データTO数値(lines[0]);
+    const int count = field::データTO数値(lines[0]);
     if (count > kAttrCount) {
         fail(kAttrFile, 1,
              "count " + std::to_string(count) + " beyond " + std::to_string(kAttrCount));
@@ -340,20 +357,20 @@ void マップ属性read(Game& g) {
         if (at >= lines.size())
             fail(kAttrFile, i + 2, "the file ends before the attribute of " + std::to_string(i));
         check_code_chars(lines[at], kAttrFile, i + 2);
-        f.tile_attr[static_cast<std::size_t>(i)] = save::データTO数値(lines[at]);
+        f.tile_attr[static_cast<std::size_t>(i)] = field::データTO数値(lines[at]);
     }
 }
 
 void マップ復帰1(Game& g, int マップ自動更新SW) {
-    frame::総合(g, 0);
+    frame::総合(g, frame::GameMode::idle);
     if (マップ自動更新SW == 1) {
         マップイベント更新(g);
     } else if (マップ自動更新SW == 2) {
         fin_prces(g);
     }
     g.gfx.s.msgbx.visible = false;
-    g.frame.after_key_action = 1;
-    frame::総合(g, 5);
+    g.frame.after_key_action = frame::AfterKey::next_step;
+    frame::総合(g, frame::GameMode::field);
 }
 
 }  // namespace field

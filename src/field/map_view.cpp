@@ -87,11 +87,11 @@ void mapdisp2(Game& g) {
 void mapdisp3(Game& g) {
     g.field.pending_exit = 0;
     mapdisp2(g);
-    g.frame.after_effect_action = 1;
+    g.frame.after_effect_action = frame::AfterEffect::back_to_field;
     g.frame.scene_step = 0;
     g.gfx.s.msgbx.visible = false;
     gfx::画面エフェクト初期(g, 1);
-    frame::総合(g, 1);
+    frame::総合(g, frame::GameMode::wipe);
 }
 
 void mapdisp1(Game& g) {

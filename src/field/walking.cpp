@@ -1,12 +1,11 @@
 // Walking: the field tick, the check of one step against the cell's walking attribute and the
 // people, the damage of poison and hot floors, the timed lever's budget, and the encounter roll.
-#include "battle/zone_table.h"
 #include "field/field.h"
+#include "field/zone_table.h"
 #include "frame/game.h"
 #include "frame/tick.h"
 #include "gfx/effects.h"
 #include "party/party.h"
-#include "scenes/scenes.h"
 #include "sound/sound.h"
 
 namespace field {
@@ -33,8 +32,8 @@ struct TimedLever {
 constexpr TimedLever kTimedLevers[] = {{96, 34, 35}, {120, 27, 28}};
 
 int map_zone(int map) {
-    if (map < 1 || map > battle::kMapCount) return -1;
-    return battle::kMapZone[static_cast<std::size_t>(map - 1)];
+    if (map < 1 || map > field::kMapCount) return -1;
+    return field::kMapZone[static_cast<std::size_t>(map - 1)];
 }
 
 // The red flash of field damage, drawn straight onto the window (with the window's pen, which
@@ -60,7 +59,7 @@ void マップ処理(Game& g) {
 
     // A tick that inspects or opens the command menu turns the hero but does not move him, so
     // the inspection looks from where he stands and the menu never opens over a step.
-    const bool stays = fr.key_code == 5 || fr.key_code == 6;
+    const bool stays = fr.key_code == frame::KeyCode::enter || fr.key_code == frame::KeyCode::shift;
     switch (fr.key_dir) {
         case 4:
             f.facing = 3;
@@ -83,9 +82,9 @@ void マップ処理(Game& g) {
         f.hero_y += dy;
     }
 
-    if (fr.key_code == 5) {
+    if (fr.key_code == frame::KeyCode::enter) {
         signread(g);
-    } else if (fr.key_code == 6) {
+    } else if (fr.key_code == frame::KeyCode::shift) {
         // The menu takes over; the hero did not move, and a pending exit waits for the field.
         移コマンド(g);
     } else {
@@ -94,15 +93,15 @@ void マップ処理(Game& g) {
             f.step_dx = f.hero_x - f.prev_x;
             f.step_dy = f.hero_y - f.prev_y;
             step_slide(g);
-            fr.key_code = 0;
+            fr.key_code = frame::KeyCode::none;
             // Every step attempt rolls for an encounter, a refused one too.
             const int r = g.rng.below(100);
             if (r < 7 - 6 * f.invisible && map_zone(f.current_map) != -1 && f.dive < 2 &&
                 f.pending_exit == 0) {
-                frame::総合(g, 0);
+                frame::総合(g, frame::GameMode::idle);
                 f.dive = 0;
                 sound::Soundpl(g, kSoundEncounter);
-                frame::leave_field_through_wipe(g, 3, 4);
+                leave_field_through_wipe(g, frame::AfterEffect::encounter, 4);
                 return;
             }
         }
@@ -111,15 +110,15 @@ void マップ処理(Game& g) {
         for (const int c : g.party.condition) all_down = all_down && c > 4;
         if (all_down) {
             blit(g.gfx.s.buffer2, 0, 0, 800, 544, g.gfx.s.sprite, 0, 0, Rop::SrcCopy);
-            frame::総合(g, 0);
+            frame::総合(g, frame::GameMode::idle);
             g.gfx.view_kind = 0;
-            scenes::evttr2(g, 38);
+            frame::evttr2(g, 38);
             return;
         }
-        frame::begin_map_change(g);
+        begin_map_change(g);
     }
     f.walk_frame = 0;
-    fr.key_code = 0;
+    fr.key_code = frame::KeyCode::none;
 }
 
 void evtprc(Game& g) {
@@ -172,7 +171,7 @@ void evtprc(Game& g) {
     }
     check_exits(g);
     if (f.current_map == 121 && f.invisible == 0 && f.hero_x >= 17 && f.hero_x <= 30) {
-        scenes::evttr(g, 12);
+        frame::evttr(g, 12);
     }
 }
 
@@ -182,9 +181,9 @@ void 歩数カウント(Game& g) {
     if (f.lever_timer <= 0) {
         f.lever_timer = 0;
         for (const TimedLever& l : kTimedLevers) {
-            int& lever = f.map_flags[static_cast<std::size_t>(l.lever)];
+            int& lever = g.progress.map_flags[static_cast<std::size_t>(l.lever)];
             if (f.current_map == l.map && lever == 1 &&
-                f.map_flags[static_cast<std::size_t>(l.held)] == 0) {
+                g.progress.map_flags[static_cast<std::size_t>(l.held)] == 0) {
                 sound::Soundpl(g, kSoundRefused);
                 lever = 0;
             }
@@ -226,9 +225,9 @@ void 移コマンド(Game& g) {
     blit(s.Buffer1, 0, 0, 800, 544, s.sprite, 0, 0, Rop::SrcCopy);
     s.Cmw.visible = true;
     g.party.command_cursor = 0;
-    g.dialogue.select_context = 1;
-    party::アイテム一覧(g);
-    frame::総合(g, 3);
+    g.dialogue.select_context = dialogue::MenuContext::command_menu;
+    frame::アイテム一覧(g);
+    frame::総合(g, frame::GameMode::menu);
 }
 
 }  // namespace field

@@ -41,6 +41,23 @@ std::uint64_t Game::picture_signature() const {
 
 bool Game::claim_game_folder() {
     if (lock_) return true;
-    lock_ = platform::InstanceLock::acquire(folder.root() / "felmora3.lock");
-    return lock_.has_value();
+    folder_problem.clear();
+    const auto file = folder.write_path("felmora3.lock");
+    if (!file) {
+        folder_problem =
+            "there is no folder for the player's files (neither HOME nor XDG_DATA_HOME names "
+            "one, and the game folder cannot take them): the game plays, but cannot save";
+        return true;
+    }
+    platform::LockAttempt attempt = platform::InstanceLock::acquire(*file);
+    if (attempt.in_use) return false;
+    if (attempt.lock) {
+        lock_ = std::move(attempt.lock);
+        return true;
+    }
+    folder_problem = attempt.error;
+    folder_problem += platform::folder_writable(file->parent_path())
+                          ? ": the game plays without guarding against a second copy"
+                          : ": the game plays, but cannot save";
+    return true;
 }

@@ -12,7 +12,9 @@
 #include "battle/battle_state.h"
 #include "dialogue/dialogue_state.h"
 #include "field/field_state.h"
+#include "field/progress_state.h"
 #include "frame/frame_state.h"
+#include "frame/hooks.h"
 #include "gfx/gfx_state.h"
 #include "party/party_state.h"
 #include "platform/audio.h"
@@ -59,12 +61,15 @@ class Game final : public platform::SurfaceObserver {
     platform::Screen& screen;
     platform::Audio& audio;
     Random rng;
+    // The procedures of the subsystems that the frame calls, filled in by the top layer.
+    frame::Hooks hooks;
 
     // State, by owner.
     frame::FrameState frame;
     gfx::GfxState gfx;
     dialogue::DialogueState dialogue;
     field::FieldState field;
+    field::ProgressState progress;  // every persistent flag table
     battle::BattleState battle;
     party::PartyState party;
     shop::ShopState shop;
@@ -85,8 +90,12 @@ class Game final : public platform::SurfaceObserver {
     // False once shutdown has stopped the tick and the music timer.
     bool timers_running = true;
 
-    // Takes the game folder for this copy of the game; false when another copy has it.
+    // Takes the folder of the player's files for this copy of the game: false only when another
+    // copy holds it. When the lock cannot be taken for any other reason (a folder the game cannot
+    // write, a file system without locks), folder_problem says why and the game goes on; a save
+    // it cannot write is refused when the player tries.
     bool claim_game_folder();
+    std::string folder_problem;
 
     // The window was drawn into: that picture is presented.
     void surface_drawn(const platform::Surface& surface) override;

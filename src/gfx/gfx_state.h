@@ -39,4 +39,16 @@ struct GfxState {
     PendingWipe pending_wipe{s};  // a frame nobody has looked at yet
 };
 
+// The names the driver's scripts read and set this state by (print, set, expect): each(name,
+// field) for every field a script may use, an int, a string or an array of either.
+template <typename Each>
+void state_fields(GfxState& s, Each&& each) {
+    each("view_kind", s.view_kind);
+    each("effect_kind", s.effect_kind);
+    each("font_choice", s.font_choice);
+    each("font_offset_x", s.font_offset_x);
+    each("font_offset_y", s.font_offset_y);
+    each("text_names", s.text_names);
+}
+
 }  // namespace gfx

@@ -24,7 +24,7 @@ void set_numbers(Game& g, std::initializer_list<int> values, int kind, int side_
     for (const int v : values) fill_number_piece(g, piece++, v, kind);
     キャラクター数値セット(g, side_count);
     g.battle.anim_kind = anim;
-    frame::総合(g, 9);
+    frame::総合(g, frame::GameMode::sprite_motion);
 }
 
 }  // namespace

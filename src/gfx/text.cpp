@@ -39,6 +39,12 @@ void bitmap_glyph(Game& g, Surface& target, int x, int y, int k) {
          s.font_offset_y + kCell * (k / cols));
 }
 
+// The characters the renderer reads as codes.
+bool is_code(std::string_view ch) {
+    return is(ch, "Ｃ", "ｃ") || is(ch, "Ｓ", "ｓ") || is(ch, "Ｖ", "ｖ") || is(ch, "Ｑ", "ｑ") ||
+           ch == "#";
+}
+
 }  // namespace
 
 int leading_number(std::string_view chars) {
@@ -80,9 +86,34 @@ void draw_text(Game& g, Surface& target, int x0, int y0, std::string_view text) 
         for (int i = 0; i < n && !walk.done(); ++i) run += walk.next();
         return run;
     };
+    auto draw_glyph = [&](std::string_view ch) {
+        const int k = font_cell(g, ch);
+        if (x > kWrapX) {
+            x = x0;
+            y += kCell;
+        }
+        if (k < 0) {
+            // Not in the table: a red square.
+            target.pen_mode = PenMode::Copy;
+            target.pen_colour = g.gfx.text_colours[2];
+            target.fill_box(x, y, x + kCell - 1, y + kCell - 1);
+            target.pen_mode = PenMode::Mask;
+        } else {
+            // The white glyph takes the colour; black stays black.
+            copy_glyph(g, target, x, y, ch, k);
+            target.pen_mode = PenMode::Mask;
+            target.pen_colour = g.gfx.text_colours[static_cast<std::size_t>(colour)];
+            target.fill_box(x, y, x + kCell - 1, y + kCell - 1);
+            target.pen_mode = PenMode::Copy;
+        }
+        x += kCell;
+    };
     while (!walk.done()) {
         const std::string_view ch = walk.next();
-        if (ch == " " || ch == "　") {
+        if (ch == kLiteralMark) {
+            // The next character is drawn as it stands, even where it would be a code.
+            if (!walk.done()) draw_glyph(walk.next());
+        } else if (ch == " " || ch == "　") {
             x += kCell;
         } else if (is(ch, "Ｃ", "ｃ")) {
             // Digits 8 and 9 have no colour of their own: they draw white.
@@ -97,26 +128,7 @@ void draw_text(Game& g, Surface& target, int x0, int y0, std::string_view text) 
         } else if (is(ch, "Ｑ", "ｑ")) {
             sound::Soundst(g);
         } else {
-            const int k = font_cell(g, ch);
-            if (x > kWrapX) {
-                x = x0;
-                y += kCell;
-            }
-            if (k < 0) {
-                // Not in the table: a red square.
-                target.pen_mode = PenMode::Copy;
-                target.pen_colour = g.gfx.text_colours[2];
-                target.fill_box(x, y, x + kCell - 1, y + kCell - 1);
-                target.pen_mode = PenMode::Mask;
-            } else {
-                // The white glyph takes the colour; black stays black.
-                copy_glyph(g, target, x, y, ch, k);
-                target.pen_mode = PenMode::Mask;
-                target.pen_colour = g.gfx.text_colours[static_cast<std::size_t>(colour)];
-                target.fill_box(x, y, x + kCell - 1, y + kCell - 1);
-                target.pen_mode = PenMode::Copy;
-            }
-            x += kCell;
+            draw_glyph(ch);
         }
     }
 }
@@ -127,6 +139,18 @@ void Fprces(Game& g, int フォントX, int フォントy, std::string_view 入�
     Surface* target = g.gfx.s.surfaces[static_cast<std::size_t>(フォントプレイス)];
     if (target == nullptr) return;
     draw_text(g, *target, フォントX, フォントy, 入力文字);
+}
+
+std::string literal_text(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    platform::Utf8Walker walk(text);
+    while (!walk.done()) {
+        const std::string_view ch = walk.next();
+        if (is_code(ch) || ch == kLiteralMark) out += kLiteralMark;
+        out += ch;
+    }
+    return out;
 }
 
 std::string キャラクター名変換(const Game& g, std::string_view 変換対象文字) {
@@ -149,7 +173,7 @@ std::string キャラクター名変換(const Game& g, std::string_view 変換�
             state = 0;
             const int n = leading_number(digits);
             if (n >= 0 && n < static_cast<int>(g.gfx.text_names.size())) {
-                out += g.gfx.text_names[static_cast<std::size_t>(n)];
+                out += literal_text(g.gfx.text_names[static_cast<std::size_t>(n)]);
             }
         }
     }

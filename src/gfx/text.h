@@ -27,8 +27,15 @@ int font_cell(const Game& g, std::string_view ch);
 // bitmap font or the chosen system font.
 void copy_glyph(Game& g, platform::Surface& target, int x, int y, std::string_view ch, int k);
 
-// A copy of the text with every "Ｐ"dd replaced by text_names[dd].
+// A copy of the text with every "Ｐ"dd replaced by text_names[dd], drawn as typed (literal_text).
 std::string キャラクター名変換(const Game& g, std::string_view 変換対象文字);
+
+// Text that the renderer draws exactly as it stands: every character that would otherwise be a
+// code ("Ｃ", "Ｓ", "Ｖ", "Ｑ" in either case, "#") is marked to be drawn as a glyph. Names the
+// player types go through this wherever they are drawn.
+std::string literal_text(std::string_view text);
+// The mark literal_text puts before such a character; it takes no cell.
+inline constexpr std::string_view kLiteralMark = "";
 
 // The value that a run of characters begins with (its leading half-width digits; 0 when none).
 int leading_number(std::string_view chars);

@@ -1,11 +1,10 @@
-// The party's procedures the field calls. They are filled in as the command menu, the finds and
-// the floor select are built; until then each does nothing, and the field stays as it was.
+// The party's procedures the field calls. They are filled in as the floor select is built; until
+// then each does nothing, and the field stays as it was.
 #include "frame/game.h"
 #include "party/party.h"
 
 namespace party {
 
-void 宝物入手(Game&, int) {}
 void 階数選択準備(Game&) {}
 
 }  // namespace party

@@ -1,9 +1,23 @@
 // The field menus' procedures, filled in as the items, the warp list, the floor select and the
 // secret techniques are built.
+#include "dialogue/list_cursor.h"
 #include "frame/game.h"
 #include "party/party.h"
 
 namespace party {
+
+namespace {
+constexpr int kItemRows = 10;  // rows on a page of the item lists
+}  // namespace
+
+void cus(Game& g) {
+    PartyState& p = g.party;
+    platform::Surface& list = *g.gfx.s.surfaces[14 + (p.item_list_mode == 1 ? 1 : 0)];
+    dialogue::show_cursor(g, {.row = p.item_row,
+                              .rows = kItemRows,
+                              .bar = {.surface = &list, .right = 32 * (p.item_list_width - 1) - 1},
+                              .on_row = 選択アイテム表示});
+}
 
 void アイテムカーソル上(Game&) {}
 void アイテムカーソル下(Game&) {}

@@ -18,7 +18,42 @@ std::uint32_t le32(std::span<const std::uint8_t> b, std::size_t at) {
     return le16(b, at) | le16(b, at + 2) << 16;
 }
 
+// The largest picture a bitmap may hold: the game's largest (the font sheet) is 2048 x 3904.
+constexpr std::int64_t kMostSide = 16384;
+constexpr std::int64_t kMostPixels = std::int64_t{1} << 24;
+
+std::uint32_t le(std::span<const std::uint8_t> b, std::size_t at, std::size_t n) {
+    std::uint32_t v = 0;
+    for (std::size_t i = 0; i < n; ++i) v |= static_cast<std::uint32_t>(b[at + i]) << (8 * i);
+    return v;
+}
+
 }  // namespace
+
+std::string bmp_header_fault(std::span<const std::uint8_t> b) {
+    if (b.size() < 26 || b[0] != 'B' || b[1] != 'M') return "not a bitmap file";
+    const std::uint32_t info_size = le(b, 14, 4);
+    const bool core = info_size == 12;
+    if (!core && b.size() < 34) return "the bitmap header is cut short";
+    const std::int64_t w = core ? le(b, 18, 2) : static_cast<std::int32_t>(le(b, 18, 4));
+    const std::int64_t h = core ? le(b, 20, 2) : static_cast<std::int32_t>(le(b, 22, 4));
+    const std::int64_t aw = w < 0 ? -w : w, ah = h < 0 ? -h : h;
+    if (aw > kMostSide || ah > kMostSide || aw * ah > kMostPixels) {
+        return "a picture of " + std::to_string(w) + " x " + std::to_string(h) +
+               " pixels is larger than any the game shows";
+    }
+    const std::uint32_t bits = le(b, core ? 24 : 28, 2);
+    const std::uint32_t compression = core ? 0 : le(b, 30, 4);
+    if ((compression == 0 || compression == 3) && bits >= 1 && bits <= 32) {
+        const std::int64_t row = (aw * bits + 31) / 32 * 4;
+        if (static_cast<std::int64_t>(le(b, 10, 4)) + row * ah >
+            static_cast<std::int64_t>(b.size())) {
+            return "the file is shorter than its " + std::to_string(w) + " x " + std::to_string(h) +
+                   " picture";
+        }
+    }
+    return {};
+}
 
 void FileUnmap::operator()(const std::uint8_t* p) const {
     ::munmap(const_cast<std::uint8_t*>(p), bytes);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 
 namespace platform {
 
@@ -26,6 +27,10 @@ struct FileBytes {
 };
 // Nothing when the file cannot be opened or is not a regular file.
 std::optional<FileBytes> read_file_bytes(const std::filesystem::path& file);
+
+// What is wrong with a bitmap's header before any decoder allocates its picture: a size beyond any
+// picture of the game, or pixel rows the file is too short to hold. Empty when nothing is.
+std::string bmp_header_fault(std::span<const std::uint8_t> bytes);
 
 // Where the pixels of a plain bitmap lie in its bytes.
 struct BmpLayout {

@@ -87,6 +87,10 @@ void convert_row(std::span<const std::uint8_t> bytes, const BmpLayout& l, int y,
 }
 
 std::optional<Image> decode_span(std::span<const std::uint8_t> bytes, std::string* error) {
+    if (std::string fault = bmp_header_fault(bytes); !fault.empty()) {
+        if (error) *error = std::move(fault);
+        return std::nullopt;
+    }
     if (const auto l = plain_bmp(bytes)) {
         Image img;
         img.width = l->width;
@@ -112,6 +116,10 @@ std::optional<SurfacePicture> read_bmp(const std::filesystem::path& file, std::s
     const auto bytes = read_file_bytes(file);
     if (!bytes) {
         if (error) *error = "cannot read " + file.string();
+        return std::nullopt;
+    }
+    if (std::string fault = bmp_header_fault(bytes->bytes()); !fault.empty()) {
+        if (error) *error = std::move(fault);
         return std::nullopt;
     }
     SurfacePicture out;

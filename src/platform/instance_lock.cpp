@@ -4,18 +4,43 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <system_error>
 #include <utility>
 
 namespace platform {
 
-std::optional<InstanceLock> InstanceLock::acquire(const std::filesystem::path& file) {
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return std::nullopt;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        return std::nullopt;
+LockAttempt InstanceLock::acquire(const std::filesystem::path& file) {
+    LockAttempt attempt;
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    if (ec) {
+        attempt.error =
+            "cannot create the folder " + file.parent_path().string() + ": " + ec.message();
+        return attempt;
     }
-    return InstanceLock(fd);
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        attempt.error = "cannot create " + file.string() + ": " + std::strerror(errno);
+        return attempt;
+    }
+    int result = 0;
+    do {
+        result = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK) {
+            attempt.in_use = true;
+        } else {
+            attempt.error = "cannot lock " + file.string() + ": " + std::strerror(error);
+        }
+        return attempt;
+    }
+    attempt.lock = InstanceLock(fd);
+    return attempt;
 }
 
 InstanceLock& InstanceLock::operator=(InstanceLock&& other) noexcept {

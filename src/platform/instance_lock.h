@@ -1,15 +1,19 @@
-// One copy of the game per game folder: a lock file held for the whole run.
+// One copy of the game per folder of the player's files: a lock file held for the whole run.
 #pragma once
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace platform {
 
+struct LockAttempt;
+
 class InstanceLock {
   public:
-    // Takes the lock, or nothing when another process holds it.
-    static std::optional<InstanceLock> acquire(const std::filesystem::path& file);
+    // Takes the lock, creating the file and its folder when they are missing. Only another
+    // process holding the lock counts as "in use"; any other failure comes back with its reason.
+    static LockAttempt acquire(const std::filesystem::path& file);
 
     InstanceLock(InstanceLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
     InstanceLock& operator=(InstanceLock&& other) noexcept;
@@ -20,6 +24,13 @@ class InstanceLock {
   private:
     explicit InstanceLock(int fd) : fd_(fd) {}
     int fd_ = -1;
+};
+
+// What came of trying to take the lock.
+struct LockAttempt {
+    std::optional<InstanceLock> lock;  // taken: held until it goes
+    bool in_use = false;               // another process holds it
+    std::string error;                 // neither: why the lock could not be taken
 };
 
 }  // namespace platform

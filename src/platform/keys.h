@@ -16,6 +16,7 @@ constexpr int kLeft = 37;
 constexpr int kUp = 38;
 constexpr int kRight = 39;
 constexpr int kDown = 40;
+constexpr int kOther = 255;  // a desktop key the game knows only as "another key"
 }  // namespace vk
 
 // A key name of the driver's scripts ("Enter", "Left", "A", "Space", or a number) as its key

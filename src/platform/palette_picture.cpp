@@ -97,6 +97,8 @@ bool PalettePicture::load(SDL_RWops* rw, std::string& error) {
 }
 
 bool PalettePicture::load_bmp(const std::string& bytes, std::string& error) {
+    error = bmp_header_fault({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    if (!error.empty()) return false;
     return load(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), error);
 }
 
@@ -106,6 +108,8 @@ bool PalettePicture::read_bmp(const std::filesystem::path& file, std::string& er
         error = "cannot read " + file.string();
         return false;
     }
+    error = bmp_header_fault(bytes->bytes());
+    if (!error.empty()) return false;
     const auto layout = plain_bmp(bytes->bytes());
     if (!layout || layout->bits > 8) {
         return load(SDL_RWFromConstMem(bytes->data.get(), static_cast<int>(bytes->size)), error);

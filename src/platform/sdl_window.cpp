@@ -16,8 +16,8 @@ namespace {
 constexpr std::size_t kQueueLimit = 256;
 constexpr int kDecoration = 64;  // room left for the desktop's title bar and panels
 
-// The game's key number for a desktop key; 255 for a key the game only knows as "another key", 0
-// for one it never sees.
+// The game's key number for a desktop key; vk::kOther for a key the game only knows as "another
+// key", 0 for one it never sees.
 int game_key(SDL_Keycode k) {
     switch (k) {
         case SDLK_RETURN:
@@ -48,7 +48,7 @@ int game_key(SDL_Keycode k) {
     }
     if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
     if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
-    return 255;
+    return vk::kOther;
 }
 
 int pad_key(std::uint8_t button) {
@@ -189,6 +189,10 @@ void SdlWindow::toggle_fullscreen() {
 }
 
 void SdlWindow::screenshot() {
+    if (screenshot_dir_.empty()) {
+        std::fprintf(stderr, "felmora3: no folder to save screenshots in\n");
+        return;
+    }
     std::error_code ec;
     std::filesystem::create_directories(screenshot_dir_, ec);
     const std::time_t t = std::time(nullptr);
@@ -200,6 +204,8 @@ void SdlWindow::screenshot() {
         screenshot_dir_ / (std::string(name) + "-" + std::to_string(++screenshots_) + ".png");
     if (write_png(path, current_.image())) {
         std::fprintf(stderr, "felmora3: screenshot %s\n", path.c_str());
+    } else {
+        std::fprintf(stderr, "felmora3: cannot write the screenshot %s\n", path.c_str());
     }
 }
 

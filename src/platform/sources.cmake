@@ -1,4 +1,5 @@
-list(APPEND FELMORA_SOURCES
+# The platform is a library of its own (felmora_platform) that links no game code.
+list(APPEND FELMORA_PLATFORM_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/audio.cpp
     ${CMAKE_CURRENT_LIST_DIR}/bmp.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game_folder.cpp

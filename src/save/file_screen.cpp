@@ -1,6 +1,7 @@
 // The save list "Savelist.", the file screen in its three forms and the new game's set-up.
 #include <algorithm>
 
+#include "dialogue/list_cursor.h"
 #include "dialogue/messages.h"
 #include "dialogue/name_entry.h"
 #include "extras/extras.h"
@@ -12,7 +13,6 @@
 #include "party/party.h"
 #include "save/lines.h"
 #include "save/save.h"
-#include "scenes/scenes.h"
 #include "sound/sound.h"
 
 namespace save {
@@ -41,14 +41,17 @@ Surface& row_surface(Game& g, int row) {
     return surface(g, row == kBonusRow ? kBonusSurface : kFirstRow + row);
 }
 
-// The highlight of a row: an inverted box over the row's whole panel; drawn twice it is gone.
-void toggle_highlight(Game& g, int row) {
-    gfx::cursor_bar(row_surface(g, row), 0, 0, 717, 37);
-}
-
 int last_row(const Game& g) {
     if (g.save.file_list_mode != kPlay) return 2;
     return g.save.bonus_unlocked != 0 ? kBonusRow : kStartRow;
+}
+
+// The file list: each row is a panel of its own, highlighted whole; the ends buzz.
+dialogue::ListCursor file_list(Game& g) {
+    return {.row = g.save.file_cursor,
+            .rows = last_row(g) + 1,
+            .bar = {.right = 717, .height = 38, .row_panel = row_surface},
+            .at_end = dialogue::AtEnd::buzz};
 }
 
 bool slot_used(const Game& g, int slot) {
@@ -86,7 +89,7 @@ void decide_save(Game& g) {
         return;
     }
     ファイル決定完了(g);
-    frame::総合(g, 0);
+    frame::総合(g, frame::GameMode::idle);
     const auto i = static_cast<std::size_t>(slot);
     g.save.slot_level[i] = g.party.level[0];
     g.save.slot_map[i] = g.field.current_map;
@@ -96,12 +99,12 @@ void decide_save(Game& g) {
         sound::Soundpl(g, 2);
         dialogue::passing_notice(g, "セーブ一覧を書き込めませんでした。");
     }
-    frame::総合(g, 5);
+    frame::総合(g, frame::GameMode::field);
 }
 
 void decide_play(Game& g) {
     if (!check_slot(g)) return;
-    frame::総合(g, 0);
+    frame::総合(g, frame::GameMode::idle);
     g.frame.input_lock = 0;
     ファイル決定完了(g);
     セーブファイル展開(g);
@@ -109,14 +112,14 @@ void decide_play(Game& g) {
 
 void decide_load(Game& g) {
     if (!check_slot(g)) return;
-    frame::総合(g, 0);
+    frame::総合(g, frame::GameMode::idle);
     ファイル決定完了(g);
     gfx::Surfaces& s = g.gfx.s;
     blit(s.buffer2, 0, 0, 800, 544, s.sprite, 0, 0, platform::Rop::SrcCopy);
-    g.frame.after_effect_action = 7;
+    g.frame.after_effect_action = frame::AfterEffect::saved_game_opens;
     g.frame.scene_step = 0;
     gfx::画面エフェクト初期(g, 2);
-    frame::総合(g, 1);
+    frame::総合(g, frame::GameMode::wipe);
 }
 
 void decide_new_game(Game& g) {
@@ -126,8 +129,8 @@ void decide_new_game(Game& g) {
         return;
     }
     ファイル初期化(g);
-    frame::総合(g, 0);
-    scenes::evttr(g, 3);
+    frame::総合(g, frame::GameMode::idle);
+    frame::evttr(g, 3);
 }
 
 }  // namespace
@@ -184,7 +187,8 @@ bool reconcile_save_list(Game& g) {
 
 void ファイル一覧(Game& g) {
     SaveState& sv = g.save;
-    sv.file_list_mode = std::clamp(g.dialogue.select_context - 5, kPlay, kSave);
+    sv.file_list_mode =
+        std::clamp(g.dialogue.select_context - dialogue::MenuContext::title_files, kPlay, kSave);
     const bool play = sv.file_list_mode == kPlay;
     for (int i = 1; i <= (play ? 5 : 4); ++i) {
         Surface& s = surface(g, i);
@@ -206,42 +210,21 @@ void ファイル一覧(Game& g) {
             gfx::Fprces(g, 8, 2, file_row_text(g, kBonusRow), kBonusSurface);
     }
     sv.file_cursor = 0;
-    sv.file_cursor_prev = 0;
-    sv.file_cursor_fresh = 1;
     ファイル選択カーソル出現(g);
 }
 
 void ファイル選択カーソル出現(Game& g) {
-    SaveState& sv = g.save;
-    if (sv.file_cursor_fresh == 1) {
-        sv.file_cursor_fresh = 0;
-    } else {
-        toggle_highlight(g, sv.file_cursor_prev);
-    }
-    toggle_highlight(g, sv.file_cursor);
-    sv.file_cursor_prev = sv.file_cursor;
+    dialogue::show_cursor(g, file_list(g));
 }
 
 void ファイル上(Game& g) {
     hide_notice(g);
-    if (g.save.file_cursor > 0) {
-        sound::Soundpl(g, 1);
-        g.save.file_cursor -= 1;
-    } else {
-        sound::Soundpl(g, 2);
-    }
-    ファイル選択カーソル出現(g);
+    dialogue::move_cursor(g, file_list(g), -1);
 }
 
 void ファイル下(Game& g) {
     hide_notice(g);
-    if (g.save.file_cursor < last_row(g)) {
-        sound::Soundpl(g, 1);
-        g.save.file_cursor += 1;
-    } else {
-        sound::Soundpl(g, 2);
-    }
-    ファイル選択カーソル出現(g);
+    dialogue::move_cursor(g, file_list(g), 1);
 }
 
 void ファイル取消(Game& g) {
@@ -251,8 +234,8 @@ void ファイル取消(Game& g) {
         s.visible = false;
         s.clear();
     }
-    g.dialogue.select_context = 1;
-    party::アイテム一覧(g);
+    g.dialogue.select_context = dialogue::MenuContext::command_menu;
+    frame::アイテム一覧(g);
     g.gfx.s.Cmw.visible = true;
 }
 
@@ -327,13 +310,7 @@ void ファイル初期化(Game& g) {
     f.lever_timer = 0;
     p.party_size = 4;
     // A new game starts with every flag table clear, whatever the session played before.
-    p.treasure_opened.fill(0);
-    f.map_flags.fill(0);
-    f.story_flags.fill(0);
-    f.story_flags2.fill(0);
-    f.story_flags3.fill(0);
-    p.valuable_flags.fill(0);
-    p.picture_flags.fill(0);
+    g.progress = field::ProgressState{};
 }
 
 }  // namespace save

@@ -15,6 +15,8 @@ namespace save {
 
 namespace {
 
+using field::FlagTable;
+
 // The saved part of the game in file order, after the name line, through a value visitor (see
 // save/lines.h): every value with the range a loaded value must lie in (values that index the
 // game's tables), or kAny.
@@ -34,32 +36,31 @@ void save_layout(Game& g, Visitor& v) {
     v.number(f.hero_y, 0, 300);
     v.number(p.secret_stage, 0, 7);
     v.number(f.lever_timer, kAny, kAny);
-    for (int i = 0; i <= 40; ++i) v.number(f.map_flags[static_cast<std::size_t>(i)], kAny, kAny);
-    for (int i = 0; i <= 190; ++i) {
-        v.number(p.treasure_opened[static_cast<std::size_t>(i)], kAny, kAny);
-    }
+    flag_block(g.progress, FlagTable::map, v);
+    flag_block(g.progress, FlagTable::treasure, v);
     for (int& item : p.item_box) v.number(item, 0, 46);
     v.number(p.warp_count, 0, 10);
     v.number(p.chips_seen, kAny, kAny);
-    for (int& flag : p.valuable_flags) v.number(flag, kAny, kAny);
-    for (int i = 0; i <= 7; ++i) v.number(f.story_flags2[static_cast<std::size_t>(i)], kAny, kAny);
-    for (int& flag : f.story_flags3) v.number(flag, kAny, kAny);
-    for (int& flag : p.picture_flags) v.number(flag, kAny, kAny);
-    for (int i = 0; i <= 33; ++i) v.number(f.story_flags[static_cast<std::size_t>(i)], kAny, kAny);
+    flag_block(g.progress, FlagTable::valuable, v);
+    flag_block(g.progress, FlagTable::story2, v);
+    flag_block(g.progress, FlagTable::story3, v);
+    flag_block(g.progress, FlagTable::picture, v);
+    flag_block(g.progress, FlagTable::story, v);
 }
 
 // Reads the layout into scratch values, leaving the game as it is: whether the file holds every
-// value within its range, and member 0's level and the map on the way.
+// value within its range, and member 0's level, the map and the hero's cell on the way.
 struct Check {
     ValueReader reader;
-    const int* level_field;
-    const int* map_field;
-    int level = 0, map = 0;
+    const Game& game;
+    int level = 0, map = 0, x = 0, y = 0;
     void number(int& field, int lo, int hi) {
         int value = 0;
         reader.number(value, lo, hi);
-        if (&field == level_field) level = value;
-        if (&field == map_field) map = value;
+        if (&field == &game.party.level[0]) level = value;
+        if (&field == &game.field.current_map) map = value;
+        if (&field == &game.field.hero_x) x = value;
+        if (&field == &game.field.hero_y) y = value;
     }
     void split(int&) {
         int value = 0;
@@ -75,25 +76,22 @@ std::optional<std::string> read_name(LineReader& in) {
 }
 
 // Checks a save file's bytes whole without touching the game; level and map are set only when
-// the file would load.
+// the file would load. The hero must stand inside the map the file names: when that map's file
+// gives its size, a cell outside it refuses the file (a missing or unreadable map file is the
+// game folder's fault, reported when the map is set up).
 bool check_save(Game& g, std::string_view bytes, int& level, int& map) {
     LineReader in(bytes);
     if (!read_name(in)) return false;
-    Check check{ValueReader{in}, &g.party.level[0], &g.field.current_map};
+    Check check{ValueReader{in}, g};
     save_layout(g, check);
     if (!check.reader.ok) return false;
+    if (const auto size = field::map_file_size(g, check.map);
+        size && (check.x >= size->width || check.y >= size->height)) {
+        return false;
+    }
     level = check.level;
     map = check.map;
     return true;
-}
-
-// A loaded game inherits nothing of the session's flags beyond what the file holds.
-void clear_unsaved_flags(Game& g) {
-    field::FieldState& f = g.field;
-    std::fill(f.map_flags.begin() + 41, f.map_flags.end(), 0);
-    std::fill(f.story_flags.begin() + 34, f.story_flags.end(), 0);
-    std::fill(f.story_flags2.begin() + 8, f.story_flags2.end(), 0);
-    std::fill(g.party.treasure_opened.begin() + 191, g.party.treasure_opened.end(), 0);
 }
 
 }  // namespace
@@ -133,7 +131,8 @@ bool fileload(Game& g, std::string_view ファイル名) {
     const std::string name = *read_name(in);
     ValueReader r{in};
     save_layout(g, r);
-    clear_unsaved_flags(g);
+    // A loaded game inherits nothing of the session's flags beyond what the file holds.
+    clear_unsaved_flags(g.progress);
     g.party.member_name[0] = name;
     g.gfx.text_names[0] = name;
     return true;
@@ -141,14 +140,14 @@ bool fileload(Game& g, std::string_view ファイル名) {
 
 void セーブファイル展開(Game& g) {
     const std::string name = slot_file_name(g, g.save.file_cursor);
-    frame::総合(g, 0);
+    frame::総合(g, frame::GameMode::idle);
     if (!fileload(g, name)) {
         // The file changed since it was chosen: back to the file screen with the refusal.
         sound::Soundpl(g, 2);
         dialogue::文章表示上2(g, "このファイルは読み込めません。");
-        g.dialogue.select_context = 5 + g.save.file_list_mode;
-        party::アイテム一覧(g);
-        frame::総合(g, 3);
+        g.dialogue.select_context = dialogue::MenuContext::title_files + g.save.file_list_mode;
+        frame::アイテム一覧(g);
+        frame::総合(g, frame::GameMode::menu);
         return;
     }
     field::マップ展開(g, g.field.current_map, -1, 0, -1);

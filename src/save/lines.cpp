@@ -1,7 +1,7 @@
 #include "save/lines.h"
 
+#include "field/number_code.h"
 #include "platform/text.h"
-#include "save/number_code.h"
 
 namespace save {
 
@@ -31,14 +31,20 @@ std::optional<std::string> LineReader::text() {
 }
 
 void セーブデーター出力(LineWriter& out, int データ出力値) {
-    out.raw(数値TOデータ(データ出力値));
+    out.raw(field::数値TOデータ(データ出力値));
 }
 
 bool セーブデーター入力(LineReader& in, int& 返り値) {
     const auto line = in.raw();
     if (!line || line->size() != 2) return false;
-    返り値 = データTO数値(*line);
+    返り値 = field::データTO数値(*line);
     return true;
+}
+
+void clear_unsaved_flags(field::ProgressState& progress) {
+    for (const field::FlagTable t : field::kFlagTables) {
+        for (int i = saved_flags(t); int* f = progress.flag(t, i); ++i) *f = 0;
+    }
 }
 
 void ValueWriter::number(int value, int, int) {

@@ -11,6 +11,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "field/progress_state.h"
+
 namespace save {
 
 // Collects the lines of a file about to be written.
@@ -114,5 +116,44 @@ void member_block(Record& record, Visitor& v) {
             record);
     }
 }
+
+// How many entries of each flag table the save file holds, from entry 0. The later entries are
+// never saved, so a loaded game starts with them clear.
+constexpr int saved_flags(field::FlagTable t) {
+    switch (t) {
+        case field::FlagTable::story:
+            return 34;
+        case field::FlagTable::story2:
+        case field::FlagTable::story3:
+            return 8;
+        case field::FlagTable::map:
+            return 41;
+        case field::FlagTable::valuable:
+        case field::FlagTable::picture:
+            return 6;
+        case field::FlagTable::treasure:
+            return 191;
+    }
+    return 0;
+}
+
+constexpr bool saved_flags_fit() {
+    for (const field::FlagTable t : field::kFlagTables) {
+        if (saved_flags(t) > field::ProgressState::size(t)) return false;
+    }
+    return true;
+}
+static_assert(saved_flags_fit(), "the save file holds more entries than a flag table has");
+
+// The saved entries of one flag table, entry 0 first, through a value visitor.
+template <typename Visitor>
+void flag_block(field::ProgressState& progress, field::FlagTable t, Visitor& v) {
+    for (int i = 0; i < saved_flags(t); ++i) {
+        if (int* f = progress.flag(t, i)) v.number(*f, kAny, kAny);  // always (saved_flags_fit)
+    }
+}
+
+// Clears the entries of every flag table that the save file does not hold.
+void clear_unsaved_flags(field::ProgressState& progress);
 
 }  // namespace save

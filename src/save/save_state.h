@@ -31,10 +31,8 @@ struct SaveState {
     std::array<int, 3> slot_map{kEmptySlot, kEmptySlot, kEmptySlot};
 
     // The file screen.
-    int file_cursor = 0;        // 0..2 the slots, 3 "スタート", 4 the bonus row
-    int file_cursor_prev = 0;   // the row whose highlight is on screen
-    int file_cursor_fresh = 0;  // 1 right after the list was drawn
-    int file_list_mode = 0;     // 0 play (title), 1 load, 2 save
+    int file_cursor = 0;     // 0..2 the slots, 3 "スタート", 4 the bonus row
+    int file_list_mode = 0;  // 0 play (title), 1 load, 2 save
 
     // The system file.
     double speed_read = 0;  // the speed class as read, before it is truncated and checked
@@ -55,5 +53,21 @@ struct SaveState {
     // The decimal text of the last number turned into a file name part.
     std::string id_text;
 };
+
+// The names the driver's scripts read and set this state by (print, set, expect): each(name,
+// field) for every field a script may use, an int, a string or an array of either.
+template <typename Each>
+void state_fields(SaveState& s, Each&& each) {
+    each("slot_level", s.slot_level);
+    each("slot_map", s.slot_map);
+    each("file_cursor", s.file_cursor);
+    each("file_list_mode", s.file_list_mode);
+    each("bonus_unlocked", s.bonus_unlocked);
+    each("note_coins", s.note_coins);
+    each("continue_mode", s.continue_mode);
+    each("settings_cursor", s.settings_cursor);
+    each("settings_phase", s.settings_phase);
+    each("export_drive", s.export_drive);
+}
 
 }  // namespace save

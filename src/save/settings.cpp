@@ -4,16 +4,15 @@
 #include <cmath>
 #include <vector>
 
+#include "dialogue/list_cursor.h"
 #include "dialogue/messages.h"
+#include "field/number_code.h"
 #include "frame/game.h"
 #include "frame/tick.h"
-#include "gfx/surfaces.h"
 #include "gfx/text.h"
 #include "platform/text.h"
 #include "save/lines.h"
-#include "save/number_code.h"
 #include "save/save.h"
-#include "scenes/scenes.h"
 #include "sound/sound.h"
 
 namespace save {
@@ -62,14 +61,6 @@ std::optional<double> decimal(std::string_view s) {
     return v;
 }
 
-// The value truncated toward zero when it lies in lo..hi; the range is checked on the number as
-// read, before it becomes an integer, so a huge number is refused rather than converted.
-std::optional<int> truncated_in(double v, int lo, int hi) {
-    const double t = std::trunc(v);
-    if (!(t >= lo && t <= hi)) return std::nullopt;
-    return static_cast<int>(t);
-}
-
 // The number as the platform's print writes it: a blank before a non-negative number.
 std::string printed(int v) {
     return (v >= 0 ? " " : "") + std::to_string(v);
@@ -77,6 +68,14 @@ std::string printed(int v) {
 
 platform::Surface& settings_window(Game& g) {
     return g.gfx.s.ConfigrationS;
+}
+
+// Both pages of the settings have three rows, highlighted across the whole window.
+dialogue::ListCursor settings_list(Game& g) {
+    platform::Surface& w = settings_window(g);
+    return {.row = g.save.settings_cursor,
+            .rows = 3,
+            .bar = {.surface = &w, .right = w.pixel_width() - 1}};
 }
 
 // Shows a list of three rows in the settings window and its explanation in the message window.
@@ -122,7 +121,7 @@ bool システムファイル読み込み(Game& g) {
     if (const auto d = decimal(*speed_line)) {
         speed = *d;
     } else if (speed_line->size() == 2) {
-        speed = データTO数値(*speed_line);
+        speed = field::データTO数値(*speed_line);
     } else {
         return false;
     }
@@ -156,12 +155,16 @@ bool フォント設定読み込み(Game& g) {
     const auto x = decimal(lines[4]);
     const auto y = decimal(lines[6]);
     if (!kind || !x || !y) return false;
-    const auto font_kind = truncated_in(*kind, 0, 2);
-    if (!font_kind) return false;
-    // An offset outside -10..10 counts as none.
-    g.gfx.font_choice = *font_kind;
-    g.gfx.font_offset_x = truncated_in(*x, -10, 10).value_or(0);
-    g.gfx.font_offset_y = truncated_in(*y, -10, 10).value_or(0);
+    // The range is checked on the number as read: a huge one has no integer form.
+    const double font_kind = std::trunc(*kind);
+    if (font_kind < 0 || font_kind > 2) return false;
+    auto offset = [](double v) {
+        const double t = std::trunc(v);
+        return t >= -10 && t <= 10 ? static_cast<int>(t) : 0;
+    };
+    g.gfx.font_choice = static_cast<int>(font_kind);
+    g.gfx.font_offset_x = offset(*x);
+    g.gfx.font_offset_y = offset(*y);
     g.save.export_drive = std::string(trim(lines[8]));
     return true;
 }
@@ -209,30 +212,20 @@ void 設定前(Game& g) {
     sv.settings_phase = 0;
     show_settings_page(g, kSpeedRows, kSpeedHelp);
     設定カーソル(g);
-    g.dialogue.select_context = 12;
-    frame::総合(g, 3);
+    g.dialogue.select_context = dialogue::MenuContext::settings;
+    frame::総合(g, frame::GameMode::menu);
 }
 
 void 設定カーソル(Game& g) {
-    platform::Surface& w = settings_window(g);
-    const int row = g.save.settings_cursor;
-    gfx::cursor_bar(w, 0, 32 * row, w.pixel_width() - 1, 32 * row + 31);
+    dialogue::toggle_bar(g, settings_list(g));
 }
 
 void 設定上(Game& g) {
-    if (g.save.settings_cursor <= 0) return;
-    sound::Soundpl(g, 1);
-    設定カーソル(g);
-    g.save.settings_cursor -= 1;
-    設定カーソル(g);
+    dialogue::move_cursor(g, settings_list(g), -1);
 }
 
 void 設定下(Game& g) {
-    if (g.save.settings_cursor >= 2) return;
-    sound::Soundpl(g, 1);
-    設定カーソル(g);
-    g.save.settings_cursor += 1;
-    設定カーソル(g);
+    dialogue::move_cursor(g, settings_list(g), 1);
 }
 
 void 設定決定(Game& g) {
@@ -244,7 +237,7 @@ void 設定決定(Game& g) {
         sv.export_drive = "A";
         g.frame.speed_setting = sv.settings_cursor;
         sv.settings_cursor = 0;
-        g.dialogue.select_context = 23;
+        g.dialogue.select_context = dialogue::MenuContext::settings2;
         show_settings_page(g, kFontRows, kFontHelp);
         sv.settings_phase = 1;
         設定カーソル(g);
@@ -263,10 +256,10 @@ void 設定決定(Game& g) {
     g.gfx.s.msgbx.visible = false;
     g.gfx.s.msgbx.clear();
     settings_window(g).visible = false;
-    frame::総合(g, 0);
+    frame::総合(g, frame::GameMode::idle);
     g.field.walk_granularity = g.frame.map_speed_table[g.frame.speed_setting][1];
     継続ファイル読込(g);
-    scenes::evttr(g, 1);
+    frame::evttr(g, 1);
     if (!written) {
         sound::Soundpl(g, 2);
         dialogue::文章表示上2(g, "設定を保存できませんでした。");

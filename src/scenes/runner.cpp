@@ -1,64 +1,50 @@
-#include <algorithm>
-
-#include "dialogue/messages.h"
 #include "field/field.h"
 #include "frame/game.h"
 #include "frame/tick.h"
-#include "gfx/effects.h"
 #include "scenes/scene_table.h"
 #include "scenes/scenes.h"
 #include "sound/sound.h"
 
 namespace scenes {
 
-void evttr(Game& g, int evttp) {
-    frame::総合(g, 4);
-    g.frame.scene_id = evttp;
-    g.frame.scene_step = 1;
+namespace {
+
+void run(Game& g, std::span<const SceneRow> table, int id) {
+    // A number that is not in the table runs nothing (the tests prove every number the game
+    // starts is there).
+    if (const SceneRow* row = find_scene(table, id)) run_step(g, row->program);
 }
 
-void evttr2(Game& g, int evttp) {
-    frame::総合(g, 6);
-    g.frame.scene2_id = evttp;
-    g.frame.scene_step = 1;
+std::string_view slug(std::span<const SceneRow> table, int id) {
+    const SceneRow* row = find_scene(table, id);
+    return row != nullptr ? row->slug : std::string_view();
 }
+
+}  // namespace
 
 void シナリオ処理(Game& g) {
-    const auto rows = scene_table();
-    const auto it = std::lower_bound(rows.begin(), rows.end(), g.frame.scene_id,
-                                     [](const SceneRow& r, int id) { return r.id < id; });
-    if (it != rows.end() && it->id == g.frame.scene_id) it->run(g);
+    run(g, scene_table(), g.frame.scene_id);
 }
 
-void hand_back_to_field(Game& g) {
-    frame::総合(g, 0);
-    g.frame.scene_step = 0;
-    g.gfx.s.msgbx.visible = false;
-    field::fin_prces(g);
-    field::キャラM除去(g);
-    field::mapdisp3(g);
+void シナリオ処理2(Game& g) {
+    run(g, second_scene_table(), g.frame.scene2_id);
+}
+
+std::string_view scene_slug(int id) {
+    return slug(scene_table(), id);
+}
+
+std::string_view second_scene_slug(int id) {
+    return slug(second_scene_table(), id);
 }
 
 void reenter_map(Game& g, int entry, int facing) {
-    frame::総合(g, 0);
+    frame::総合(g, frame::GameMode::idle);
     g.frame.scene_step = 0;
     sound::f_bgm(g, g.field.current_map);
     if (facing >= 0) g.field.facing = facing;
     g.field.entry_index = entry;
     field::mapdisp1(g);
-}
-
-void boss_battle_begin(Game& g, int boss) {
-    dialogue::メッセージウインドゥ消去(g);
-    g.battle.boss_id = boss;
-    g.frame.after_effect_action = 5;
-    gfx::画面エフェクト初期(g, 4);
-}
-
-void boss_battle_enter(Game& g) {
-    g.frame.scene_step = 0;
-    frame::総合(g, 0);
-    frame::総合(g, 1);
 }
 
 }  // namespace scenes

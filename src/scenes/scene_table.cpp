@@ -1,130 +1,37 @@
-// The first scene table: scene number -> procedure.
 #include "scenes/scene_table.h"
 
-#include <array>
-
-#include "scenes/scenes.h"
+#include <algorithm>
 
 namespace scenes {
 
 namespace {
 
-constexpr std::array kScenes = std::to_array<SceneRow>({
-    {1, イベント_著作権},
-    {2, イベント_タイトル},
-    {3, イベント_オープニング},
-    {4, イベント_前作},
-    {5, イベント_博士の勧め},
-    {6, イベント_サイボーグパワーアップ},
-    {7, イベント_猿会話},
-    {8, イベント_絵入手},
-    {9, イベント_絵挿入},
-    {10, イベント_炎の水晶挿入},
-    {11, イベント_工場1},
-    {12, イベント_プレッサー},
-    {13, イベント_工場2},
-    {14, イベント_ボイラー},
-    {15, イベント_工場倉庫前で},
-    {16, イベント_工場倉庫前で2},
-    {17, イベント_本物の社長},
-    {18, イベント_社長},
-    {19, イベント_ニセ社長},
-    {20, イベント_ニセ社長2},
-    {21, イベント_浄水装置の要求},
-    {22, イベント_浄水装置SW},
-    {23, イベント_浄水装置点検},
-    {24, event_talk_at_family_home},
-    {26, event_family_father},
-    {27, event_family_mother},
-    {28, event_family_parents_wedding},
-    {29, event_flashback_kindergarten},
-    {30, event_flashback_primary_school},
-    {31, event_flashback_middle_school_1},
-    {32, event_flashback_middle_school_2},
-    {33, event_flashback_middle_school_3},
-    {34, event_flashback_middle_school_4},
-    {35, event_flashback_middle_school_5},
-    {36, event_flashback_middle_school_6},
-    {37, event_flashback_middle_school_7},
-    {38, event_flashback_middle_school_8},
-    {39, event_flashback_high_school},
-    {40, event_flashback_high_school_2},
-    {41, event_flashback_high_school_3},
-    {42, event_flashback_high_school_4},
-    {43, event_flashback_high_school_5},
-    {44, event_flashback_high_school_6},
-    {45, event_flashback_high_school_7},
-    {46, event_flashback_high_school_8},
-    {47, event_flashback_high_school_9},
-    {48, event_flashback_high_school_10},
-    {49, event_flashback_high_school_11},
-    {50, event_flashback_high_school_12},
-    {51, event_flashback_high_school_13},
-    {52, event_flashback_high_school_14},
-    {53, event_flashback_high_school_15},
-    {54, event_flashback_high_school_16},
-    {55, event_flashback_high_school_17},
-    {56, イベント_東京1},
-    {57, イベント_東京2},
-    {58, イベント_東京3},
-    {59, イベント_博士の幼少時代},
-    {60, イベント_博士の高校時代1},
-    {61, イベント_博士の高校時代2},
-    {62, イベント_博士の結婚},
-    {63, event_flashback_break},
-    {64, event_flashback_continue},
-    {65, イベント_巨大イカ},
-    {66, イベント_巨大イカ2},
-    {67, イベント_エルフの森でコンサート},
-    {68, event_reunion},
-    {69, event_bride_father},
-    {70, event_bride_father_2},
-    {71, イベント_パレスゲーム},
-    {72, イベント_さすらいファイター},
-    {73, イベント_パレス受付},
-    {74, イベント_守衛打倒},
-    {75, イベント_人質救済},
-    {76, イベント_城で},
-    {77, イベント_パレス抗議},
-    {78, イベント_アジトボス},
-    {79, イベント_アジトボス2},
-    {80, イベント_火山にて},
-    {81, イベント_火山にて2},
-    {82, イベント_厚い氷の壁破壊},
-    {83, イベント_天プレート入手},
-    {84, イベント_使プレート入手},
-    {85, イベント_パスワード入力直前},
-    {86, イベント_パスワード結果},
-    {87, event_tower_meeting_1},
-    {88, event_tower_meeting_2},
-    {89, event_before_final_battle},
-    {90, イベント_エンディング選択},
-    {91, イベント_復讐エンディング},
-    {92, イベント_塗り替えエンディング},
-    {93, イベント_アイテム屋1},
-    {94, イベント_武器屋1},
-    {95, イベント_砂漠絵の情報},
-    {96, イベント_砂漠音楽家の情報},
-    {97, イベント_砂漠工場の情報},
-    {98, イベント_人気音楽家},
-    {99, イベント_炎の水晶1},
-    {100, イベント_炎の水晶2},
-    {101, イベント_社長室前},
-    {102, イベント_行商},
-    {103, イベント_アイテム屋2},
-    {104, イベント_武器屋2},
-    {105, イベント_おまけ分岐},
-    {777, イベント_ジュークボックス},
-    {778, イベント_ジュークボックス決定},
-    {779, イベント_ジュークボックス不足},
-    {780, イベント_ジュークボックス不足2},
-    {1000, イベント_音符コイン贈呈},
-});
+std::vector<SceneRow> in_order(std::vector<SceneRow> rows) {
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const SceneRow& a, const SceneRow& b) { return a.id < b.id; });
+    return rows;
+}
 
 }  // namespace
 
 std::span<const SceneRow> scene_table() {
-    return kScenes;
+    static const std::vector<SceneRow> rows = [] {
+        std::vector<SceneRow> all = opening_and_closing_scenes();
+        for (SceneRow& r : story_scenes()) all.push_back(std::move(r));
+        return in_order(std::move(all));
+    }();
+    return rows;
+}
+
+std::span<const SceneRow> second_scene_table() {
+    static const std::vector<SceneRow> rows = in_order(second_table_scenes());
+    return rows;
+}
+
+const SceneRow* find_scene(std::span<const SceneRow> table, int id) {
+    const auto it = std::lower_bound(table.begin(), table.end(), id,
+                                     [](const SceneRow& r, int n) { return r.id < n; });
+    return it != table.end() && it->id == id ? &*it : nullptr;
 }
 
 }  // namespace scenes

@@ -1,527 +1,238 @@
 // The story scenes of the first table.
 //
-// The scenes whose story is written here are the monkey's talk (7), the first plate (83) and the
-// door of the president's office (101); the return from the doctor's lab (6) ends as the exits
-// need it; the bosses go to their battles and the family flashbacks keep their chapter counter.
-// Every other scene hands straight back to the field until its story is written, so the game
-// never waits on a scene that does nothing.
-#include "battle/battle.h"
-#include "dialogue/messages.h"
-#include "field/field.h"
+// Written so far: the monkey's talk (7), the first plate (83) and the door of the president's
+// office (101); the lab (6) sends the party back out of its door; the bosses go to their
+// battles; the family flashbacks keep their chapter counter. Every other scene hands straight
+// back to the field until its story is written, so the game never waits on a scene that does
+// nothing.
 #include "frame/game.h"
-#include "frame/tick.h"
-#include "gfx/effects.h"
+#include "scenes/scene_table.h"
 #include "scenes/scenes.h"
-#include "sound/sound.h"
 
 namespace scenes {
 
 namespace {
 
-// Where the lab sends the party back, by return_door: entry point and facing.
+// ---- Shapes shared by many rows until their stories are written ----
+
+// A scene still to be written: straight back to the field.
+Program placeholder() {
+    return program({hand_back()});
+}
+
+// A boss scene: the window opens (the story's lines will come here), then the battle.
+Program boss_scene(int boss_id) {
+    return program({window(), boss(boss_id)});
+}
+
+// ---- The family flashbacks: 24 opens them, 64 picks the chapter, 63 ends a chapter ----
+
+Value chapter() {
+    return story(5);  // the flashback chapter counter
+}
+constexpr int kFirstChapterScene = 26;  // chapter n is scene 26 + n
+constexpr int kLastChapter = 36;
+constexpr int kChapterDone = 100;
+constexpr int kFlashbackBreak = 63;
+constexpr int kFlashbackContinue = 64;
+
+// A chapter (scenes 26 to 62): its story, then the chapter's end.
+Program chapter_scene() {
+    return program({next_scene(kFlashbackBreak)});
+}
+
+Program talk_at_family_home() {
+    return program({
+        together(window(), either(chapter() == 0, next_scene(kFirstChapterScene),
+                                  next_scene(kFlashbackContinue))),
+    });
+}
+
+// The chapter after the last one told, or the end of the stories.
+void to_next_chapter(Game& g) {
+    const int n = g.progress.story_flags[5];
+    evttr(g, n >= 1 && n <= kLastChapter ? kFirstChapterScene + n : kFlashbackBreak);
+}
+
+Program flashback_continue() {
+    return program({custom_end(to_next_chapter)});
+}
+
+Program flashback_break() {
+    return program({
+        together(jump_if(chapter() == kLastChapter, "closing"),
+                 jump_if(between(chapter(), 98, 999), "last line"), add(chapter(), 1)),
+        // (the lines that close a chapter)
+        label("last line"),
+        // (the evening's last line)
+        together(close_window(), recover(), music_once("sleep1")),
+        wait_music(),
+        map_music(),
+        wait_wipe(),
+        show_field(),
+        // After the last chapter: the memory chip.
+        label("closing"),
+        together(set(chapter(), kChapterDone), add(chips(), 1), jump("last line")),
+    });
+}
+
+// ---- 6: the lab. The party goes back out of the door it came in by. ----
+
 struct ReturnDoor {
     int entry;
     int facing;
 };
 constexpr ReturnDoor kReturnDoors[4] = {{1, 1}, {3, 2}, {3, 2}, {5, 2}};
 
-int boss_of(int scene) {
-    for (const BossChain& c : kBossChains) {
-        if (c.scene == scene) return c.boss_id;
-    }
-    return 0;
-}
-
-// A boss scene: the window opens (the story's lines will come here), then the battle.
-void boss_scene(Game& g, int scene) {
-    switch (g.frame.scene_step) {
-        case 1:
-            dialogue::メッセージウインドゥ出現(g);
-            g.frame.scene_step = 2;
-            break;
-        case 2:
-            boss_battle_begin(g, boss_of(scene));
-            break;
-        case 3:
-            boss_battle_enter(g);
-            break;
-        default:
-            break;
-    }
-}
-
-// The flashback chapter counter.
-int& chapter(Game& g) {
-    return g.field.story_flags[5];
-}
-
-constexpr int kLastChapter = 36;
-constexpr int kChapterDone = 100;
-
-// A chapter of the flashbacks (scenes 26 to 62): its story, then the chapter's end.
-void chapter_scene(Game& g) {
-    if (g.frame.scene_step == 1) evttr(g, 63);
-}
-
-}  // namespace
-
-// ---- 6: the lab. The party goes back out of the door it came in by. ----
-void イベント_サイボーグパワーアップ(Game& g) {
-    if (g.frame.scene_step != 1) return;
+void out_of_the_lab_door(Game& g) {
     const int door = g.field.return_door >= 0 && g.field.return_door <= 3 ? g.field.return_door : 0;
     reenter_map(g, kReturnDoors[door].entry, kReturnDoors[door].facing);
 }
 
 // ---- 7: the monkey talks; with the fruit it gives way. ----
-void イベント_猿会話(Game& g) {
-    frame::FrameState& f = g.frame;
-    switch (f.scene_step) {
-        case 1:
-            dialogue::メッセージウインドゥ出現(g);
-            f.scene_step = g.party.valuable_flags[0] == 0 ? 2 : 6;
-            break;
-        case 2:
-            dialogue::Message(g, 2, 0);
-            break;
-        case 3:
-            frame::kwtt(g);
-            break;
-        case 4:
-            dialogue::Message(g, 2, 1);
-            break;
-        case 5:
-            f.scene_step = 9;
-            break;
-        case 6:
-            dialogue::Message(g, 2, 2);
-            break;
-        case 7:
-            frame::kwtt(g);
-            break;
-        case 8:
-            dialogue::Message(g, 2, 3);
-            g.party.valuable_flags[0] = 2;
-            g.field.story_flags[0] = 1;
-            break;
-        case 9:
-            f.after_key_action = 4;
-            frame::kwtt(g);
-            break;
-        default:
-            break;
-    }
+Program monkey_talk() {
+    return program({
+        together(window(), jump_if(valuable(0) != 0, "fruit")),       // 1
+        say(2, 0),                                                    // 2-3
+        line(2, 1),                                                   // 4
+        jump("end"),                                                  // 5
+        label("fruit"),                                               // the party has the fruit
+        say(2, 2),                                                    // 6-7
+        together(line(2, 3), set(valuable(0), 2), set(story(0), 1)),  // 8: it takes the fruit
+        label("end"),                                                 //
+        key_to_field(),                                               // 9
+    });
 }
 
 // ---- 83: the first plate is taken from its box. ----
-void イベント_天プレート入手(Game& g) {
-    frame::FrameState& f = g.frame;
-    switch (f.scene_step) {
-        case 1:
-            dialogue::メッセージウインドゥ出現(g);
-            f.scene_step = 2;
-            break;
-        case 2:
-            sound::Soundpl(g, 33);
-            field::マップイベント更新(g);
-            f.scene_step = 3;
-            break;
-        case 3:
-            dialogue::Message(g, 22, 12);
-            break;
-        case 4:
-            frame::kwtt(g);
-            break;
-        case 5:
-            field::マップ復帰1(g, 1);
-            break;
-        default:
-            break;
-    }
+Program first_plate() {
+    return program({
+        window(),                            // 1
+        together(sound(33), refresh_map()),  // 2: the box opens on the map
+        say(22, 12),                         // 3-4
+        to_field(),                          // 5
+    });
 }
 
-// ---- 101: before the president's office. ----
-void イベント_社長室前(Game& g) {
-    frame::FrameState& f = g.frame;
-    switch (f.scene_step) {
-        case 1:
-            if (g.field.story_flags[3] == 0) {
-                sound::midistop(g);
-                dialogue::メッセージウインドゥ出現(g);
-                f.scene_step = 2;
-            } else {
-                field::マップ展開(g, 33, 0, -1, 0);
-                field::mapdisp1(g);
-            }
-            break;
-        case 2:
-            dialogue::Message(g, 5, 20);
-            break;
-        case 3:
-            frame::kwtt(g);
-            break;
-        case 4:
-            dialogue::メッセージウインドゥ消去(g);
-            f.scene_step = 5;
-            break;
-        case 5:
-            reenter_map(g, 1, -1);
-            break;
-        default:
-            break;
-    }
+// ---- 101: before the president's office. With the card key the party goes straight in. ----
+Program presidents_door() {
+    return program({
+        either(story(3) != 0, enter_map(33, 0, kKeepMusic), together(stop_music(), window())),  // 1
+        say(5, 20),      // 2-3
+        close_window(),  // 4
+        reenter(1),      // 5
+    });
 }
 
-// ---- The family flashbacks: 24 opens them, 64 picks the chapter, 63 ends a chapter ----
+}  // namespace
 
-void event_talk_at_family_home(Game& g) {
-    if (g.frame.scene_step != 1) return;
-    dialogue::メッセージウインドゥ出現(g);
-    evttr(g, chapter(g) == 0 ? 26 : 64);
-}
-
-void event_flashback_continue(Game& g) {
-    if (g.frame.scene_step != 1) return;
-    const int n = chapter(g);
-    evttr(g, n >= 1 && n <= kLastChapter ? 26 + n : 63);
-}
-
-void event_flashback_break(Game& g) {
-    frame::FrameState& f = g.frame;
-    switch (f.scene_step) {
-        case 1: {
-            const int next = chapter(g) + 1;
-            if (next == kLastChapter + 1) {
-                f.scene_step = 200;  // the closing block
-            } else if (next >= 99 && next <= 1000) {
-                f.scene_step = 20;  // the last line only
-            } else {
-                chapter(g) = next;
-                f.scene_step = 10;
-            }
-            break;
-        }
-        case 10:
-            dialogue::メッセージウインドゥ消去(g);  // on to step 11
-            battle::完全回復(g);
-            sound::Midiplay(g, "midi\\sleep1", 0);
-            break;
-        case 11:
-            if (g.sound.music_playing == 0) f.scene_step = 12;
-            break;
-        case 12:
-            sound::f_bgm(g, g.field.current_map);
-            f.scene_step = 13;
-            break;
-        case 13:
-            gfx::画面エフェクト処理(g);
-            break;
-        case 14:
-            frame::総合(g, 0);
-            f.scene_step = 0;
-            field::mapdisp3(g);
-            break;
-        case 20:
-            f.scene_step = 10;
-            break;
-        case 200:
-            chapter(g) = kChapterDone;
-            g.party.chip_count += 1;
-            f.scene_step = 20;
-            break;
-        default:
-            break;
-    }
-}
-
-// ---- The bosses ----
-
-void イベント_炎の水晶1(Game& g) {
-    boss_scene(g, 99);
-}
-void イベント_工場倉庫前で(Game& g) {
-    boss_scene(g, 15);
-}
-void イベント_ニセ社長(Game& g) {
-    boss_scene(g, 19);
-}
-void イベント_巨大イカ(Game& g) {
-    boss_scene(g, 65);
-}
-void event_bride_father(Game& g) {
-    boss_scene(g, 69);
-}
-void イベント_アジトボス(Game& g) {
-    boss_scene(g, 78);
-}
-void イベント_火山にて(Game& g) {
-    boss_scene(g, 80);
-}
-void event_before_final_battle(Game& g) {
-    boss_scene(g, 89);
-}
-
-// ---- The flashback chapters ----
-
-void event_family_father(Game& g) {
-    chapter_scene(g);
-}
-void event_family_mother(Game& g) {
-    chapter_scene(g);
-}
-void event_family_parents_wedding(Game& g) {
-    chapter_scene(g);
-}
-void event_flashback_kindergarten(Game& g) {
-    chapter_scene(g);
-}
-void event_flashback_primary_school(Game& g) {
-    chapter_scene(g);
-}
-void event_flashback_middle_school_1(Game& g) {
-    chapter_scene(g);
-}
-void event_flashback_middle_school_2(Game& g) {
-    chapter_scene(g);
-}
-void event_flashback_middle_school_3(Game& g) {
-    chapter_scene(g);
-}
-void event_flashback_middle_school_4(Game& g) {
-    chapter_scene(g);
-}
-void event_flashback_middle_school_5(Game& g) {
-    chapter_scene(g);
-}
-void event_flashback_middle_school_6(Game& g) {
-    chapter_scene(g);
-}
-void event_flashback_middle_school_7(Game& g) {
-    chapter_scene(g);
-}
-void event_flashback_middle_school_8(Game& g) {
-    chapter_scene(g);
-}
-void event_flashback_high_school(Game& g) {
-    chapter_scene(g);
-}
-void event_flashback_high_school_2(Game& g) {
-    chapter_scene(g);
-}
-void event_flashback_high_school_3(Game& g) {
-    chapter_scene(g);
-}
-void event_flashback_high_school_4(Game& g) {
-    chapter_scene(g);
-}
-void event_flashback_high_school_5(Game& g) {
-    chapter_scene(g);
-}
-void event_flashback_high_school_6(Game& g) {
-    chapter_scene(g);
-}
-void event_flashback_high_school_7(Game& g) {
-    chapter_scene(g);
-}
-void event_flashback_high_school_8(Game& g) {
-    chapter_scene(g);
-}
-void event_flashback_high_school_9(Game& g) {
-    chapter_scene(g);
-}
-void event_flashback_high_school_10(Game& g) {
-    chapter_scene(g);
-}
-void event_flashback_high_school_11(Game& g) {
-    chapter_scene(g);
-}
-void event_flashback_high_school_12(Game& g) {
-    chapter_scene(g);
-}
-void event_flashback_high_school_13(Game& g) {
-    chapter_scene(g);
-}
-void event_flashback_high_school_14(Game& g) {
-    chapter_scene(g);
-}
-void event_flashback_high_school_15(Game& g) {
-    chapter_scene(g);
-}
-void event_flashback_high_school_16(Game& g) {
-    chapter_scene(g);
-}
-void event_flashback_high_school_17(Game& g) {
-    chapter_scene(g);
-}
-void イベント_東京1(Game& g) {
-    chapter_scene(g);
-}
-void イベント_東京2(Game& g) {
-    chapter_scene(g);
-}
-void イベント_東京3(Game& g) {
-    chapter_scene(g);
-}
-void イベント_博士の幼少時代(Game& g) {
-    chapter_scene(g);
-}
-void イベント_博士の高校時代1(Game& g) {
-    chapter_scene(g);
-}
-void イベント_博士の高校時代2(Game& g) {
-    chapter_scene(g);
-}
-void イベント_博士の結婚(Game& g) {
-    chapter_scene(g);
-}
-
-// ---- Scenes whose story is still to be written ----
-
-void イベント_博士の勧め(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_絵入手(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_絵挿入(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_炎の水晶挿入(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_工場1(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_プレッサー(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_工場2(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_ボイラー(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_工場倉庫前で2(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_本物の社長(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_社長(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_ニセ社長2(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_浄水装置の要求(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_浄水装置SW(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_浄水装置点検(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_巨大イカ2(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_エルフの森でコンサート(Game& g) {
-    hand_back_to_field(g);
-}
-void event_reunion(Game& g) {
-    hand_back_to_field(g);
-}
-void event_bride_father_2(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_パレスゲーム(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_さすらいファイター(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_パレス受付(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_守衛打倒(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_人質救済(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_城で(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_パレス抗議(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_アジトボス2(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_火山にて2(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_厚い氷の壁破壊(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_使プレート入手(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_パスワード入力直前(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_パスワード結果(Game& g) {
-    hand_back_to_field(g);
-}
-void event_tower_meeting_1(Game& g) {
-    hand_back_to_field(g);
-}
-void event_tower_meeting_2(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_アイテム屋1(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_武器屋1(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_砂漠絵の情報(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_砂漠音楽家の情報(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_砂漠工場の情報(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_人気音楽家(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_炎の水晶2(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_行商(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_アイテム屋2(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_武器屋2(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_おまけ分岐(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_ジュークボックス(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_ジュークボックス決定(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_ジュークボックス不足(Game& g) {
-    hand_back_to_field(g);
-}
-void イベント_ジュークボックス不足2(Game& g) {
-    hand_back_to_field(g);
+std::vector<SceneRow> story_scenes() {
+    std::vector<SceneRow> rows;
+    auto row = [&rows](int id, std::string_view slug, Program p) {
+        rows.push_back({id, slug, std::move(p)});
+    };
+    row(5, "doctors-advice", placeholder());
+    row(6, "cyborg-upgrade", program({custom_end(out_of_the_lab_door)}));
+    row(7, "monkey-talk", monkey_talk());
+    row(8, "picture-found", placeholder());
+    row(9, "picture-hung", placeholder());
+    row(10, "flame-crystal-placed", placeholder());
+    row(11, "factory-1", placeholder());
+    row(12, "presser", placeholder());
+    row(13, "factory-2", placeholder());
+    row(14, "boiler", placeholder());
+    row(15, "warehouse-guard", boss_scene(2));
+    row(16, "warehouse-guard-2", placeholder());
+    row(17, "real-president", placeholder());
+    row(18, "president", placeholder());
+    row(19, "false-president", boss_scene(3));
+    row(20, "false-president-2", placeholder());
+    row(21, "purifier-request", placeholder());
+    row(22, "purifier-switch", placeholder());
+    row(23, "purifier-check", placeholder());
+    row(24, "family-home", talk_at_family_home());
+    row(26, "father", chapter_scene());
+    row(27, "mother", chapter_scene());
+    row(28, "parents-wedding", chapter_scene());
+    row(29, "kindergarten", chapter_scene());
+    row(30, "primary-school", chapter_scene());
+    row(31, "middle-school-1", chapter_scene());
+    row(32, "middle-school-2", chapter_scene());
+    row(33, "middle-school-3", chapter_scene());
+    row(34, "middle-school-4", chapter_scene());
+    row(35, "middle-school-5", chapter_scene());
+    row(36, "middle-school-6", chapter_scene());
+    row(37, "middle-school-7", chapter_scene());
+    row(38, "middle-school-8", chapter_scene());
+    row(39, "high-school-1", chapter_scene());
+    row(40, "high-school-2", chapter_scene());
+    row(41, "high-school-3", chapter_scene());
+    row(42, "high-school-4", chapter_scene());
+    row(43, "high-school-5", chapter_scene());
+    row(44, "high-school-6", chapter_scene());
+    row(45, "high-school-7", chapter_scene());
+    row(46, "high-school-8", chapter_scene());
+    row(47, "high-school-9", chapter_scene());
+    row(48, "high-school-10", chapter_scene());
+    row(49, "high-school-11", chapter_scene());
+    row(50, "high-school-12", chapter_scene());
+    row(51, "high-school-13", chapter_scene());
+    row(52, "high-school-14", chapter_scene());
+    row(53, "high-school-15", chapter_scene());
+    row(54, "high-school-16", chapter_scene());
+    row(55, "high-school-17", chapter_scene());
+    row(56, "tokyo-1", chapter_scene());
+    row(57, "tokyo-2", chapter_scene());
+    row(58, "tokyo-3", chapter_scene());
+    row(59, "doctor-childhood", chapter_scene());
+    row(60, "doctor-high-school-1", chapter_scene());
+    row(61, "doctor-high-school-2", chapter_scene());
+    row(62, "doctor-wedding", chapter_scene());
+    row(63, "flashback-break", flashback_break());
+    row(64, "flashback-continue", flashback_continue());
+    row(65, "giant-squid", boss_scene(4));
+    row(66, "giant-squid-2", placeholder());
+    row(67, "elf-forest-concert", placeholder());
+    row(68, "reunion", placeholder());
+    row(69, "brides-father", boss_scene(5));
+    row(70, "brides-father-2", placeholder());
+    row(71, "palace-game", placeholder());
+    row(72, "wandering-fighter", placeholder());
+    row(73, "palace-reception", placeholder());
+    row(74, "guard-tricked", placeholder());
+    row(75, "hostages-freed", placeholder());
+    row(76, "castle", placeholder());
+    row(77, "palace-protest", placeholder());
+    row(78, "hideout-boss", boss_scene(6));
+    row(79, "hideout-boss-2", placeholder());
+    row(80, "volcano", boss_scene(7));
+    row(81, "volcano-2", placeholder());
+    row(82, "ice-wall", placeholder());
+    row(83, "first-plate", first_plate());
+    row(84, "second-plate", placeholder());
+    row(85, "password-prompt", placeholder());
+    row(86, "password-result", placeholder());
+    row(87, "tower-meeting-1", placeholder());
+    row(88, "tower-meeting-2", placeholder());
+    row(89, "before-final-battle", boss_scene(8));
+    row(93, "item-shop-1", placeholder());
+    row(94, "weapon-shop-1", placeholder());
+    row(95, "desert-picture-news", placeholder());
+    row(96, "desert-musician-news", placeholder());
+    row(97, "desert-factory-news", placeholder());
+    row(98, "popular-musician", placeholder());
+    row(99, "flame-crystal-1", boss_scene(1));
+    row(100, "flame-crystal-2", placeholder());
+    row(101, "presidents-door", presidents_door());
+    row(102, "peddler", placeholder());
+    row(103, "item-shop-2", placeholder());
+    row(104, "weapon-shop-2", placeholder());
+    row(105, "bonus-branch", placeholder());
+    row(777, "jukebox", placeholder());
+    row(778, "jukebox-play", placeholder());
+    row(779, "jukebox-short", placeholder());
+    row(780, "jukebox-short-2", placeholder());
+    return rows;
 }
 
 }  // namespace scenes

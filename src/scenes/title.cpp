@@ -1,22 +1,21 @@
 // The scenes at both ends of a play-through: the notice screen, the title, the opening, the rest
 // at home; the ending choice, the two endings and the reward.
-#include <functional>
-#include <string>
-#include <vector>
-
-#include "battle/battle.h"
+//
+// The step numbers of these scenes are the ones the driver scripts and the tests wait on
+// (the notice holds on step 4, the title waits on step 4, the opening's key waits), so a change
+// here that moves a step moves them too.
 #include "dialogue/dialogue.h"
 #include "dialogue/messages.h"
-#include "extras/extras.h"
 #include "field/field.h"
 #include "frame/game.h"
 #include "frame/tick.h"
-#include "gfx/compose.h"
-#include "gfx/effects.h"
+#include "gfx/surfaces.h"
 #include "gfx/text.h"
 #include "party/party.h"
 #include "save/save.h"
+#include "scenes/scene_table.h"
 #include "scenes/scenes.h"
+#include "sound/effect_table.h"
 #include "sound/sound.h"
 
 namespace scenes {
@@ -24,391 +23,216 @@ namespace scenes {
 namespace {
 
 constexpr int kNoticeHold = 50;  // scene 1 counts to this twice over: about five seconds
+constexpr int kTitleJingle = 100;
 
-void next(Game& g) {
-    g.frame.scene_step += 1;
-}
-
-// Step 1 of a scene that opens on a picture: the picture goes behind the screen and the opening
-// wipe (run by step 2) shows it.
-void open_on_picture(Game& g, const char* picture) {
-    gfx::grpl(g, picture);  // on to step 2
-    gfx::画面エフェクト初期(g, 1);
-}
-
-// ---- Scenes written as blocks of pictures and lines ------------------------------------------
-
-// One step of a scene; it moves the scene on itself (directly, or through the procedure it calls
-// once that is done).
-using Step = std::function<void(Game&)>;
-
-// How a block of lines ends.
-enum class Close {
-    Wipe,        // the window closes and the picture wipes away to black
-    WindowOnly,  // the window closes; the picture stays
-    Open,        // the window stays open with its last line (a choice follows)
-};
-
-struct Block {
-    const char* picture;        // event picture; nullptr keeps the one on screen
-    bool at_once;               // shown at once instead of fading in
-    const char* music;          // a piece that starts with the block; nullptr keeps the music
-    int repeat;                 // 1 when that piece loops
-    int scenario, first, last;  // the lines, each followed by a key wait
-    Close close;
-};
-
-void add_block(std::vector<Step>& steps, const Block& b) {
-    if (b.music != nullptr) {
-        const std::string music = b.music;
-        const int repeat = b.repeat;
-        steps.emplace_back([music, repeat](Game& g) {
-            sound::midistop(g);
-            sound::Midiplay(g, music, repeat);
-            next(g);
-        });
+// The notice's hold: a key cuts it short with the accept sound (the key is left for the title,
+// which a key still held passes at once); otherwise it ends when the counter is full. Steps 4
+// and 5 alternate, so the hold lasts twice the count in ticks.
+bool notice_hold_over(Game& g) {
+    if (g.frame.key_code != frame::KeyCode::none) {
+        g.scenes.scene_counter = 0;
+        sound::Soundst(g);
+        sound::Soundpl(g, sound::kSoundAccept);
+        return true;
     }
-    if (b.picture != nullptr) {
-        const std::string picture = b.picture;
-        if (b.at_once) {
-            steps.emplace_back([picture](Game& g) { gfx::grpl2(g, picture); });
-        } else {
-            steps.emplace_back([picture](Game& g) { gfx::grpl(g, picture); });
-            steps.emplace_back([](Game& g) {
-                gfx::画面エフェクト初期(g, 1);
-                next(g);
-            });
-            steps.emplace_back(gfx::画面エフェクト処理);
-        }
+    if (g.scenes.scene_counter == kNoticeHold) {
+        g.scenes.scene_counter = 0;
+        return true;
     }
-    steps.emplace_back([](Game& g) {
-        dialogue::メッセージウインドゥ出現(g);
-        next(g);
-    });
-    for (int n = b.first; n <= b.last; ++n) {
-        const int scenario = b.scenario;
-        steps.emplace_back([scenario, n](Game& g) { dialogue::Message(g, scenario, n); });
-        steps.emplace_back(frame::kwtt);
-    }
-    switch (b.close) {
-        case Close::Wipe:
-            steps.emplace_back(dialogue::メッセージウインドゥ消去);
-            steps.emplace_back(gfx::画面エフェクト処理);
-            break;
-        case Close::WindowOnly:
-            steps.emplace_back([](Game& g) {
-                g.gfx.s.msgbx.visible = false;
-                dialogue::Meser(g);
-            });
-            break;
-        case Close::Open:
-            break;
-    }
+    return false;
 }
 
-std::vector<Step> build(std::initializer_list<Block> blocks, Step last) {
-    std::vector<Step> steps;
-    for (const Block& b : blocks) add_block(steps, b);
-    steps.push_back(std::move(last));
-    return steps;
+// The new game's first map: map 1 at entry point 0 with its own music. The files are read
+// directly, so invisibility and the gravity jump are left as the new game set them.
+void onto_the_first_map(Game& g) {
+    frame::総合(g, frame::GameMode::idle);
+    sound::midistop(g);
+    field::load_map_set(g, "map1.", "event1.mdt", "st_pos1.mdt", "");
+    sound::f_bgm(g, g.field.current_map);
+    g.field.entry_index = 0;
+    field::mapdisp1(g);
 }
 
-// Runs the step numbered scene_step.
-void run(Game& g, const std::vector<Step>& steps) {
-    const int step = g.frame.scene_step;
-    if (step >= 1 && step <= static_cast<int>(steps.size())) {
-        steps[static_cast<std::size_t>(step - 1)](g);
-    }
+// The reward for finishing: the bonus mode opens and three note coins are added.
+void give_note_coins(Game& g) {
+    g.save.bonus_unlocked = 1;
+    g.save.note_coins += 3;
 }
 
-// The end of an ending: the closing piece plays once and the staff roll begins.
-Step to_staff_roll(const char* piece) {
-    const std::string music = piece;
-    return [music](Game& g) {
-        sound::midistop(g);
-        sound::Midiplay(g, music, 0);
-        extras::staff_roll_begin(g);
-        g.frame.scene_step = 0;
-    };
-}
-
-const std::vector<Step>& opening_steps() {
-    static const std::vector<Step> steps = build(
-        {
-            // The forest house at dawn: フェルモーラ, the half year since, the morning alarm.
-            {"graphic\\event\\opening1.", false, "midi\\wakeup.", 1, 0, 0, 5, Close::Wipe},
-            // The morning paper: the vanished musicians, the silent spring and bell.
-            {"graphic\\event\\opening2.", false, nullptr, 0, 0, 6, 10, Close::Wipe},
-            // The henchman paints the house grey.
-            {"graphic\\event\\opening3.", false, "midi\\anger.", 1, 0, 11, 22, Close::Wipe},
-            // The four on the forest path.
-            {"graphic\\event\\opening4.", true, "midi\\walk.", 1, 0, 23, 25, Close::Wipe},
-        },
-        [](Game& g) {
-            // Onto map 1 at its entry point 0, with the map's own music.
-            frame::総合(g, 0);
-            sound::midistop(g);
-            field::load_map_set(g, "map1.", "event1.mdt", "st_pos1.mdt", "");
-            sound::f_bgm(g, g.field.current_map);
-            g.field.entry_index = 0;
-            field::mapdisp1(g);
-        });
-    return steps;
-}
-
-const std::vector<Step>& ending_choice_steps() {
-    static const std::vector<Step> steps = build(
-        {
-            // The broken mask and セイジ.
-            {"graphic\\event\\finale1.", false, "midi\\finish1.", 1, 24, 0, 19, Close::Wipe},
-            // The doctor, the brush and the four friends.
-            {"graphic\\event\\finale2.", false, nullptr, 0, 24, 20, 39, Close::Wipe},
-            // The palette's question; its last line stays up over the choice.
-            {"graphic\\event\\finale3.", false, nullptr, 0, 24, 40, 59, Close::Open},
-        },
-        [](Game& g) {
-            dialogue::選択肢準備(g, 17, 2, 1, "セーニョに　しかえしをする#世界を　塗り替える");
-        });
-    return steps;
-}
-
-const std::vector<Step>& revenge_ending_steps() {
-    static const std::vector<Step> steps = build(
-        {
-            {"graphic\\event\\end1a.", false, "midi\\ending1.", 1, 25, 0, 14, Close::Wipe},
-            {"graphic\\event\\end1b.", false, nullptr, 0, 25, 15, 29, Close::Wipe},
-            {"graphic\\event\\end1c.", false, nullptr, 0, 25, 40, 54, Close::Wipe},
-            {"graphic\\event\\end1d.", false, nullptr, 0, 25, 55, 69, Close::Wipe},
-            {"graphic\\event\\end1e.", false, nullptr, 0, 25, 80, 99, Close::Wipe},
-            {"graphic\\event\\end1f.", false, nullptr, 0, 25, 100, 119, Close::WindowOnly},
-        },
-        to_staff_roll("midi\\Piano_c1.mid"));
-    return steps;
-}
-
-const std::vector<Step>& repainting_ending_steps() {
-    static const std::vector<Step> steps = build(
-        {
-            {"graphic\\event\\end2a.", false, nullptr, 0, 26, 0, 29, Close::Wipe},
-            {"graphic\\event\\end2b.", false, nullptr, 0, 26, 30, 59, Close::Wipe},
-            {"graphic\\event\\end2c.", false, nullptr, 0, 26, 60, 89, Close::Wipe},
-            {"graphic\\event\\end2d.", false, "midi\\applaus.", 1, 26, 90, 104, Close::Wipe},
-            {"graphic\\event\\end2e.", false, nullptr, 0, 26, 105, 119, Close::Wipe},
-            {"graphic\\event\\end2f.", false, nullptr, 0, 26, 120, 139, Close::Wipe},
-            {"graphic\\event\\end2g.", false, nullptr, 0, 26, 140, 144, Close::Wipe},
-            {"graphic\\event\\end2h.", false, nullptr, 0, 26, 145, 149, Close::WindowOnly},
-        },
-        to_staff_roll("midi\\quiz18."));
-    return steps;
-}
-
-}  // namespace
-
-// ---- Scene 1: the notice screen --------------------------------------------------------------
-
-void イベント_著作権(Game& g) {
-    frame::FrameState& f = g.frame;
-    switch (f.scene_step) {
-        case 1:
-            open_on_picture(g, "graphic\\event\\author.");
-            break;
-        case 2:
-            gfx::画面エフェクト処理(g);
-            break;
-        case 3:
-            sound::Soundpl(g, 100);
-            g.scenes.scene_counter = 0;
-            f.scene_step = 4;
-            break;
-        case 4:
-            // The hold: a key cuts it short with the accept sound (the key is left for the
-            // title, which a key still held passes at once).
-            if (f.key_code != 0) {
-                g.scenes.scene_counter = 0;
-                f.scene_step = 6;
-                sound::Soundst(g);
-                sound::Soundpl(g, 0);
-            } else if (g.scenes.scene_counter == kNoticeHold) {
-                g.scenes.scene_counter = 0;
-                f.scene_step = 6;
-            } else {
-                f.scene_step = 5;
-            }
-            break;
-        case 5:
-            g.scenes.scene_counter += 1;
-            f.scene_step = 4;
-            break;
-        case 6:
-            gfx::画面エフェクト初期(g, 2);
-            f.scene_step = 7;
-            break;
-        case 7:
-            gfx::画面エフェクト処理(g);
-            break;
-        case 8:
-            frame::総合(g, 0);
-            evttr(g, 2);
-            break;
-        default:
-            break;
-    }
-}
-
-// ---- Scene 2: the title ----------------------------------------------------------------------
-
-void イベント_タイトル(Game& g) {
-    frame::FrameState& f = g.frame;
-    switch (f.scene_step) {
-        case 1:
-            open_on_picture(g, "graphic\\event\\title.");
-            break;
-        case 2:
-            gfx::画面エフェクト処理(g);
-            break;
-        case 3:
-            sound::midistop(g);
-            sound::Midiplay(g, "midi\\title.", 1);
-            f.scene_step = 4;
-            gfx::画面描き換え(g);
-            break;
-        case 4:
-            if (f.key_code != 0) {
-                sound::Soundpl(g, 0);
-                f.key_code = 0;
-                f.scene_step = 5;
-                gfx::画面エフェクト初期(g, 2);
-            }
-            break;
-        case 5:
-            gfx::画面エフェクト処理(g);
-            break;
-        case 6:
-            sound::midistop(g);
-            f.scene_step = 7;
-            break;
-        case 7:
-            frame::総合(g, 0);
-            flllll(g);
-            break;
-        default:
-            break;
-    }
-}
-
-void flllll(Game& g) {
-    g.gfx.s.Msgbx3.visible = false;
-    g.dialogue.select_context = 5;
-    party::アイテム一覧(g);
-    frame::総合(g, 3);
-}
-
-// ---- Scene 3: the opening --------------------------------------------------------------------
-
-void イベント_オープニング(Game& g) {
-    run(g, opening_steps());
-}
-
-// ---- Scene 4: the rest at home ---------------------------------------------------------------
-
-void イベント_前作(Game& g) {
-    frame::FrameState& f = g.frame;
-    switch (f.scene_step) {
-        case 1:
-            sound::midistop(g);
-            dialogue::メッセージウインドゥ出現(g);
-            f.scene_step = 2;
-            break;
-        case 2:
-            dialogue::Message(g, 1, 0);
-            break;
-        case 3:
-            frame::kwtt(g);
-            break;
-        case 4:
-            dialogue::メッセージウインドゥ消去(g);
-            f.scene_step = 5;
-            break;
-        case 5:
-            battle::完全回復(g);
-            sound::Midiplay(g, "midi\\sleep1", 0);
-            f.scene_step = 6;
-            break;
-        case 6:
-            // The sleep jingle plays to its end (one that fails to open returns at once).
-            if (g.sound.music_playing == 0) f.scene_step = 7;
-            break;
-        case 7:
-            reenter_map(g, 0, -1);
-            break;
-        default:
-            break;
-    }
-}
-
-// ---- Scenes 90, 91, 92: the ending choice and the endings ------------------------------------
-
-void イベント_エンディング選択(Game& g) {
-    run(g, ending_choice_steps());
-}
-void イベント_復讐エンディング(Game& g) {
-    run(g, revenge_ending_steps());
-}
-void イベント_塗り替えエンディング(Game& g) {
-    run(g, repainting_ending_steps());
-}
-
-// ---- Scene 1000: the reward ------------------------------------------------------------------
-
-namespace {
-
+// The reward goes into the system file before the game ends. A write that fails keeps the game
+// open and says so, and the next key tries again: quitting would lose the bonus mode and the coins.
 constexpr const char* kRewardNotSaved =
     "Ｃ2おまけの記録を保存できませんでした。Ｃ7#ゲームフォルダーに書き込めるか確かめて、#"
     "リターンキーでもう一度保存します。";
 
-// Step 11 of scene 1000: the reward goes into the system file and the game ends. A write that
-// fails keeps the game open and says so (step 12 waits for a key, step 13 tries again), since
-// quitting would lose the bonus mode and the coins.
-void save_reward_and_quit(Game& g) {
-    if (save::システムファイル書き込み(g, 1)) {
-        g.timers_running = false;
-        g.quit_code = 0;
-        return;
-    }
+bool reward_saved(Game& g) {
+    return save::システムファイル書き込み(g, 1);
+}
+void tell_reward_not_saved(Game& g) {
     sound::Soundpl(g, 2);
     dialogue::メッセージウインドゥ出現(g);
     gfx::Fprces(g, 0, 0, kRewardNotSaved, 0);
-    g.frame.scene_step = 12;
+}
+void clear_notice(Game& g) {
+    g.gfx.s.msgbx.clear();
+    g.gfx.s.msgbx.visible = false;
+}
+void quit_game(Game& g) {
+    g.timers_running = false;
+    g.quit_code = 0;
+}
+
+Program notice() {
+    return program({
+        fade_in("author."),                                // 1-2
+        together(sound(kTitleJingle), set(counter(), 0)),  // 3
+        label("hold"),                                     // 4 and 5 alternate
+        custom(notice_hold_over, "leave"),                 // 4
+        together(add(counter(), 1), jump("hold")),         // 5
+        label("leave"),                                    // a key or the end of the hold
+        fade_out(),                                        // 6-7
+        next_scene(2),                                     // 8
+    });
+}
+
+Program title() {
+    return program({
+        fade_in("title."),                     // 1-2
+        together(music("title."), present()),  // 3
+        together(any_key(), wipe(kCloseBox)),  // 4
+        wait_wipe(),                           // 5
+        stop_music(),                          // 6
+        file_screen(),                         // 7
+    });
+}
+
+Program opening() {
+    return program({
+        // The forest house at dawn: フェルモーラ, the half year since, the morning alarm.
+        music("wakeup."),
+        talk_over("opening1.", 0, 0, 5),
+        close(),
+        // The morning paper: the vanished musicians, the silent spring and bell.
+        talk_over("opening2.", 0, 6, 10),
+        close(),
+        // The henchman paints the house grey.
+        music("anger."),
+        talk_over("opening3.", 0, 11, 22),
+        close(),
+        // The four on the forest path.
+        music("walk."),
+        show_picture("opening4."),
+        window(),
+        say(0, 23, 25),
+        close(),
+        custom_end(onto_the_first_map),
+    });
+}
+
+Program rest_at_home() {
+    return program({
+        together(stop_music(), window()),           // 1
+        say(1, 0),                                  // 2-3
+        close_window(),                             // 4
+        together(recover(), music_once("sleep1")),  // 5
+        wait_music(),                               // 6: one that fails to open returns at once
+        reenter(0),                                 // 7: awake at the door
+    });
+}
+
+Program ending_choice_scene() {
+    return program({
+        // The broken mask and セイジ.
+        music("finish1."),
+        talk_over("finale1.", 24, 0, 19),
+        close(),
+        // The doctor, the brush and the four friends.
+        talk_over("finale2.", 24, 20, 39),
+        close(),
+        // The palette's question; its last line stays up over the choice.
+        talk_over("finale3.", 24, 40, 59),
+        ending_choice("セーニョに　しかえしをする#世界を　塗り替える"),
+    });
+}
+
+Program revenge_ending() {
+    return program({
+        music("ending1."),
+        talk_over("end1a.", 25, 0, 14),
+        close(),
+        talk_over("end1b.", 25, 15, 29),
+        close(),
+        talk_over("end1c.", 25, 40, 54),
+        close(),
+        talk_over("end1d.", 25, 55, 69),
+        close(),
+        talk_over("end1e.", 25, 80, 99),
+        close(),
+        // The last picture stays for the staff roll.
+        talk_over("end1f.", 25, 100, 119),
+        hide_window(),
+        staff_roll("Piano_c1.mid"),
+    });
+}
+
+Program repainting_ending() {
+    return program({
+        talk_over("end2a.", 26, 0, 29),
+        close(),
+        talk_over("end2b.", 26, 30, 59),
+        close(),
+        talk_over("end2c.", 26, 60, 89),
+        close(),
+        music("applaus."),
+        talk_over("end2d.", 26, 90, 104),
+        close(),
+        talk_over("end2e.", 26, 105, 119),
+        close(),
+        talk_over("end2f.", 26, 120, 139),
+        close(),
+        talk_over("end2g.", 26, 140, 144),
+        close(),
+        talk_over("end2h.", 26, 145, 149),
+        hide_window(),
+        staff_roll("quiz18."),
+    });
+}
+
+Program note_coin_reward() {
+    return program({
+        together(clear_picture(), window()),                                 // 1
+        say(29, 133, 136),                                                   // 2-9
+        together(custom(give_note_coins), close_window(), custom(reward_saved, "quit"),
+                 custom(tell_reward_not_saved), key()),  // 10: saved, or told
+        label("retry"),
+        together(custom(clear_notice), custom(reward_saved, "quit"), custom(tell_reward_not_saved),
+                 key()),  // 11
+        jump("retry"),    // 12
+        label("quit"),
+        custom_end(quit_game),  // 13
+    });
 }
 
 }  // namespace
 
-void イベント_音符コイン贈呈(Game& g) {
-    frame::FrameState& f = g.frame;
-    const int step = f.scene_step;
-    if (step == 1) {
-        g.gfx.s.buffer2.load_picture(platform::Image{});
-        dialogue::メッセージウインドゥ出現(g);
-        f.scene_step = 2;
-    } else if (step >= 2 && step <= 9) {
-        // Lines 133 to 136 of scenario 29, each followed by a key wait.
-        if (step % 2 == 0) {
-            dialogue::Message(g, 29, 133 + (step - 2) / 2);
-        } else {
-            frame::kwtt(g);
-        }
-    } else if (step == 10) {
-        g.save.bonus_unlocked = 1;
-        g.save.note_coins += 3;
-        dialogue::メッセージウインドゥ消去(g);  // on to step 11
-        save_reward_and_quit(g);
-    } else if (step == 12) {
-        frame::kwtt(g);
-    } else if (step == 13) {
-        g.gfx.s.msgbx.clear();
-        g.gfx.s.msgbx.visible = false;
-        save_reward_and_quit(g);
-    }
+void flllll(Game& g) {
+    g.gfx.s.Msgbx3.visible = false;
+    g.dialogue.select_context = dialogue::MenuContext::title_files;
+    frame::アイテム一覧(g);
+    frame::総合(g, frame::GameMode::menu);
+}
+
+std::vector<SceneRow> opening_and_closing_scenes() {
+    std::vector<SceneRow> rows;
+    rows.push_back({1, "notice", notice()});
+    rows.push_back({2, "title", title()});
+    rows.push_back({3, "opening", opening()});
+    rows.push_back({4, "rest-at-home", rest_at_home()});
+    rows.push_back({90, "ending-choice", ending_choice_scene()});
+    rows.push_back({91, "revenge-ending", revenge_ending()});
+    rows.push_back({92, "repainting-ending", repainting_ending()});
+    rows.push_back({1000, "note-coin-reward", note_coin_reward()});
+    return rows;
 }
 
 }  // namespace scenes

@@ -5,6 +5,22 @@
 
 namespace shop {
 
+void 選択3決定(Game& g) {
+    g.frame.key_code = frame::KeyCode::none;
+    g.gfx.s.Choice.visible = false;
+    if (g.dialogue.choice3_row == 0) {
+        店準備(g);
+    } else {
+        売却開始(g);
+    }
+}
+
+void 選択3取り消し(Game& g) {
+    g.frame.key_code = frame::KeyCode::none;
+    g.gfx.s.Choice.visible = false;
+    店を出る(g);
+}
+
 void 店準備(Game&) {}
 void 売却開始(Game&) {}
 void 店を出る(Game&) {}

@@ -9,6 +9,10 @@ void 店準備(Game& g);    // opens the goods list (buy)
 void 売却開始(Game& g);  // opens the sell list
 void 店を出る(Game& g);  // leaves the shop
 
+// The choice between buying and selling (context 13): what deciding or cancelling it does.
+void 選択3決定(Game& g);
+void 選択3取り消し(Game& g);
+
 // The sell list.
 void 売却カーソル上(Game& g);
 void 売却カーソル下(Game& g);

@@ -2,7 +2,6 @@
 #include <fstream>
 #include <string>
 
-#include "battle/battle.h"
 #include "frame/game.h"
 #include "frame/tick.h"
 #include "sound/effect_table.h"
@@ -28,7 +27,7 @@ const char* map_piece(const Game& g, int MIDI_ID) {
                 variant = f.dive == 2;
                 break;
             case MusicVariant::before_tower_gate:
-                variant = f.story_flags3[7] == 0;
+                variant = g.progress.story_flags3[7] == 0;
                 break;
             case MusicVariant::none:
                 break;
@@ -97,16 +96,6 @@ void voicepl(Game& g, int 効果音ID) {
 
 void Soundst(Game& g) {
     g.audio.wave_stop();
-}
-
-void 味方攻撃時効果音再生(Game& g) {
-    const int m = g.battle.anim_party_slot;
-    battle::敵ダメージアニメ(g, g.battle.anim_enemy_target + 1);
-    if (m >= 0 && m < 4) {
-        Soundpl(g, attack_effect(m, g.battle.party_weapon_pose[static_cast<std::size_t>(m)]));
-    }
-    g.frame.wait_action = 0;
-    frame::タイマー待機初期(g, 0.3, 5);
 }
 
 }  // namespace sound

@@ -22,6 +22,5 @@ void f_bgm(Game& g, int MIDI_ID);     // starts the music of a map (or of a move
 void Soundpl(Game& g, int 効果音ID);  // plays effect se_file[id]
 void voicepl(Game& g, int 効果音ID);  // plays voice voice_file[id]
 void Soundst(Game& g);                // stops the wave that sounds
-void 味方攻撃時効果音再生(Game& g);   // a member's blow lands: hit picture, hit or slash sound
 
 }  // namespace sound

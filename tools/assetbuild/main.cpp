@@ -4,11 +4,13 @@
 //   assetbuild build   --content DIR --out GAMEDIR [--cache FILE] [--font F] [--fallback-font F]
 //   assetbuild check   --root REPO --src DIR --content DIR --table GAMEDIR/font/word_t
 //   assetbuild contact --content DIR --out DIR [--font F] [--fallback-font F]
+//   assetbuild icon    --content DIR --out DIR --name NAME
 #include <iostream>
 
 #include "build.h"
 #include "common/command_line.h"
 #include "contact.h"
+#include "icon.h"
 #include "platform/text.h"
 #include "text/textcheck.h"
 
@@ -22,7 +24,8 @@ int usage() {
     std::cerr << "usage: assetbuild build --content DIR --out DIR [--cache FILE] [--font F] "
                  "[--fallback-font F]\n"
                  "       assetbuild check --root DIR --src DIR --content DIR --table FILE\n"
-                 "       assetbuild contact --content DIR --out DIR\n";
+                 "       assetbuild contact --content DIR --out DIR\n"
+                 "       assetbuild icon --content DIR --out DIR --name NAME\n";
     return 2;
 }
 
@@ -75,6 +78,11 @@ int main(int argc, char** argv) {
     if (cmd == "contact") {
         if (args.get("content").empty() || args.get("out").empty()) return usage();
         return assetbuild::write_contact_sheets(args.get("content"), fonts, args.get("out"));
+    }
+    if (cmd == "icon") {
+        if (args.get("content").empty() || args.get("out").empty() || args.get("name").empty())
+            return usage();
+        return assetbuild::write_icons(args.get("content"), args.get("out"), args.get("name"));
     }
     return usage();
 }

@@ -7,11 +7,12 @@
 #include <optional>
 #include <set>
 
-#include "battle/zone_table.h"
 #include "field/character_maps.h"
 #include "field/exit_tables.h"
 #include "field/inspect_tables.h"
 #include "field/patch_table.h"
+#include "field/progress_state.h"
+#include "field/zone_table.h"
 #include "party/technique_tables.h"
 #include "party/treasure_table.h"
 #include "scene_entries.h"
@@ -31,43 +32,17 @@ std::string str(int v) {
 
 // ---- Game state for conditions -----------------------------------------------------------------
 
+// The game's own progress record, and the movement states the walkthrough switches.
 struct State {
-    std::array<int, 41> story{};
-    std::array<int, 11> story2{};
-    std::array<int, 8> story3{};
-    std::array<int, 1000> map{};
-    std::array<int, 6> valuable{};
-    std::array<int, 6> picture{};
-    std::array<int, 1000> treasure{};
+    field::ProgressState flags;
     bool gravity = false;
     bool invisible = false;
     bool fast_run = false;
 
-    int* slot(FlagTable table, int index) {
-        auto pick = [&](auto& a) -> int* {
-            return index >= 0 && index < static_cast<int>(a.size()) ? &a[index] : nullptr;
-        };
-        switch (table) {
-            case FlagTable::story:
-                return pick(story);
-            case FlagTable::story2:
-                return pick(story2);
-            case FlagTable::story3:
-                return pick(story3);
-            case FlagTable::map:
-                return pick(map);
-            case FlagTable::valuable:
-                return pick(valuable);
-            case FlagTable::picture:
-                return pick(picture);
-            case FlagTable::treasure:
-                return pick(treasure);
-        }
-        return nullptr;
-    }
-    int get(FlagTable table, int index) const {
-        int* p = const_cast<State*>(this)->slot(table, index);
-        return p ? *p : 0;
+    int get(FlagTable table, int index) const { return flags.flag_value(table, index); }
+    // Sets an entry; one outside its table is left alone, as the game leaves it.
+    void set(FlagTable table, int index, int value) {
+        if (int* p = flags.flag(table, index)) *p = value;
     }
 };
 
@@ -90,7 +65,7 @@ bool holds(const Condition& c, const State& s, bool facing_result) {
         case Test::not_under_water:
             return true;
         case Test::all_pictures_used:
-            return std::all_of(s.picture.begin(), s.picture.end(), [](int p) { return p == 2; });
+            return s.flags.all_pictures_hung();
     }
     return false;
 }
@@ -344,7 +319,7 @@ class MapChecker {
     }
 
     void check_zone_and_music() {
-        const int zone = battle::kMapZone[static_cast<std::size_t>(n() - 1)];
+        const int zone = field::kMapZone[static_cast<std::size_t>(n() - 1)];
         const std::string zone_text = zone < 0 ? "none" : str(zone);
         if (!m_.zone) {
             fault(map_where(m_, 1),
@@ -992,7 +967,7 @@ class Walkthrough {
         }
         if (d->warp_at_least > warp_count_) warp_count_ = d->warp_at_least;
         if (d->floor >= 0) floor_ = d->floor;
-        if (d->reset_door_switch) s_.map[16] = 0;
+        if (d->reset_door_switch) s_.flags.map_flags[16] = 0;
         if (d->scene != 0 && holds(d->scene_when, s_, true)) {
             pending_scene_ = d->scene;
             return;
@@ -1231,7 +1206,7 @@ class Walkthrough {
         }};
         for (const auto& [name, t] : kTables) {
             if (table != name) continue;
-            if (int* p = s_.slot(t, index)) {
+            if (int* p = s_.flags.flag(t, index)) {
                 *p = value;
             } else {
                 fault(table + " has no entry " + str(index));
@@ -1265,7 +1240,7 @@ class Walkthrough {
         for (const auto& r : field::inspect_objects()) {
             if (r.map != map_ || r.object != k) continue;
             if (!holds(r.when, s_, true) || !holds(r.also, s_, true)) continue;
-            auto& mf = s_.map;
+            auto& mf = s_.flags.map_flags;
             switch (r.action) {
                 case ObjectAction::toggle_switch:
                     mf[r.a] = mf[r.a] ? 0 : 1;
@@ -1285,7 +1260,7 @@ class Walkthrough {
                     break;
                 case ObjectAction::plate_pedestal:
                     if (mf[r.a] != 1) {
-                        if (s_.valuable[static_cast<std::size_t>(r.b)] == 0) {
+                        if (s_.get(FlagTable::valuable, r.b) == 0) {
                             fault("the pedestal at event position " + str(k) +
                                   " has nothing to take: valuable_flags[" + str(r.b) + "] is 0");
                         } else {
@@ -1335,7 +1310,7 @@ class Walkthrough {
             fault("treasure " + str(id) + " does not lie on map " + str(map_));
             return;
         }
-        if (s_.treasure[static_cast<std::size_t>(id - 1)]) {
+        if (s_.get(FlagTable::treasure, id - 1) != 0) {
             fault("treasure " + str(id) + " is already open");
             return;
         }
@@ -1352,7 +1327,7 @@ class Walkthrough {
                 return;
             }
         }
-        s_.treasure[static_cast<std::size_t>(id - 1)] = 1;
+        s_.set(FlagTable::treasure, id - 1, 1);
         for (const auto& c : party::treasure_contents()) {
             if (c.id != id) continue;
             switch (c.gain) {
@@ -1360,13 +1335,13 @@ class Walkthrough {
                     ++chips_;
                     break;
                 case party::Gain::picture:
-                    s_.picture[static_cast<std::size_t>(c.value - 1)] = 1;
+                    s_.set(FlagTable::picture, c.value - 1, 1);
                     break;
                 case party::Gain::plate:
-                    s_.valuable[c.value == 1 ? 4u : 5u] = 1;
+                    s_.flags.valuable_flags[c.value == 1 ? 4u : 5u] = 1;
                     break;
                 case party::Gain::fruit:
-                    s_.valuable[0] = 1;
+                    s_.flags.valuable_flags[0] = 1;
                     break;
                 case party::Gain::item:
                 case party::Gain::money:
@@ -1455,7 +1430,7 @@ class Walkthrough {
                   str(k));
             return;
         }
-        if (s_.map[static_cast<std::size_t>(found->flag)] != 0) {
+        if (s_.get(FlagTable::map, found->flag) != 0) {
             fault("the obstacle at event position " + str(k) + " is already removed");
             return;
         }
@@ -1463,7 +1438,7 @@ class Walkthrough {
         if (found->exit != 0) {
             pending_exit_ = found->exit;
         } else {
-            s_.map[static_cast<std::size_t>(found->flag)] = 1;
+            s_.set(FlagTable::map, found->flag, 1);
         }
     }
 

@@ -14,13 +14,15 @@ namespace {
 using tool::number_of;
 using tool::rest_after;
 
+// Blank: no words, with white space as the words of a line know it (a line of a vertical tab is
+// as blank as an empty one).
 bool is_blank(std::string_view line) {
-    return line.find_first_not_of(" \t") == std::string_view::npos;
+    return tool::words_of(line).empty();
 }
 
 bool is_comment_or_blank(std::string_view line) {
-    const std::size_t i = line.find_first_not_of(" \t");
-    return i == std::string_view::npos || line[i] == '#';
+    const auto words = tool::words_of(line);
+    return words.empty() || words[0].front() == '#';
 }
 
 // Calls fn(tokens, where, line number) for every line that is neither blank nor a comment.

@@ -1,6 +1,7 @@
 // The small status faces of the battle status lines ("charact\face\status1." .. "status4.":
-// one 32 x 32 column per condition 0..6, a second row while confused) and the composer
-// portraits of the jukebox ("charact\face\composers.").
+// one 32 x 32 column per condition 0..6, a second row while confused), the members' faces of the
+// status screen ("charact\face\face1." .. "face4.", 128 x 128) and the composer portraits of
+// the jukebox ("charact\face\composers.").
 #include <cmath>
 #include <stdexcept>
 
@@ -63,6 +64,154 @@ Canvas face(const Member& m, int condition, bool confused) {
         c.plot(3, 0, rgb(255, 248, 200));
     }
     c.outline(kInk);
+    return c;
+}
+
+// ---- the members' faces of the status screen ---------------------------------------------------
+
+// A member facing the viewer, head and shoulders, at half size (64 x 64): the same colours as
+// the battle figure and the status faces, on a backdrop of the member's own colour.
+Canvas member_face(const Member& m) {
+    const Look& l = m.look;
+    Canvas c(64, 64);
+    // The backdrop: the member's colour, dark, with a light halo behind the head, dithered.
+    const kit::Ramp back = kit::ramp(kit::mix(l.top, rgb(24, 24, 40), 0.55));
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const double d = std::hypot(x - 32.0, y - 26.0) / 36.0;
+            const int level = static_cast<int>((1.0 - d) * 24);
+            c.plot(x, y, kit::bayer(x, y, level) ? back[3] : back[1]);
+        }
+    const kit::Ramp skin = kit::ramp(l.skin), hair = kit::ramp(l.hair), top = kit::ramp(l.top),
+                    hat = kit::ramp(l.hatc), trim = kit::ramp(l.trim);
+    const bool robot = l.extra == "visor";
+    Canvas fig(64, 64);
+    // Hair that falls behind the shoulders.
+    if (l.style == "long") {
+        fig.polygon({{17, 22}, {47, 22}, {51, 58}, {13, 58}}, hair[1]);
+        fig.line(18, 30, 15, 56, hair[2]);
+        fig.line(46, 30, 49, 56, hair[0]);
+    }
+    if (l.style == "ponytail") {
+        fig.thick_line(44, 20, 52, 40, 6, hair[2]);
+        fig.thick_line(51, 38, 53, 48, 4, hair[1]);
+    }
+    // Shoulders and clothes.
+    fig.polygon({{4, 64}, {9, 52}, {21, 46}, {43, 46}, {55, 52}, {60, 64}}, top[2]);
+    fig.polygon({{4, 64}, {9, 52}, {21, 46}, {26, 46}, {19, 64}}, top[3]);
+    fig.polygon({{43, 46}, {55, 52}, {60, 64}, {49, 64}}, top[1]);
+    if (l.outfit == "robe") {
+        fig.polygon({{26, 46}, {32, 58}, {38, 46}}, trim[2]);
+        fig.line(32, 58, 32, 63, trim[1]);
+    } else if (l.outfit == "armour") {
+        fig.rect(14, 52, 10, 6, top[3]);  // shoulder plates
+        fig.rect(40, 52, 10, 6, top[1]);
+        fig.line(14, 52, 23, 52, top[4]);
+        fig.ellipse(32, 56, 3, 3, trim[2]);  // a lamp on the chest
+        fig.plot(31, 55, trim[4]);
+    } else {
+        fig.polygon({{26, 46}, {32, 54}, {38, 46}}, skin[1]);
+        fig.line(26, 46, 32, 54, trim[2]);
+        fig.line(32, 54, 38, 46, trim[2]);
+    }
+    // Neck.
+    fig.rect(28, 38, 8, 9, skin[1]);
+    fig.line(28, 45, 35, 45, skin[0]);
+    if (robot) fig.rect(28, 40, 8, 2, rgb(120, 136, 152));  // a metal collar
+    // The head: lit from the upper left.
+    fig.ellipse(32, 28, 11, 13, skin[2]);
+    for (int y = 14; y <= 42; ++y)
+        for (int x = 20; x <= 44; ++x) {
+            const auto in_face = [](double px, double py) {
+                const double nx = (px - 32) / 11, ny = (py - 28) / 13;
+                return nx * nx + ny * ny <= 1.0;
+            };
+            if (!in_face(x + 0.5, y + 0.5)) continue;
+            // A soft shadow down the right cheek and under the chin.
+            if (!in_face(x + 3.0, y + 0.5) || !in_face(x + 0.5, y + 3.0))
+                fig.plot(x, y, skin[1]);
+            else if (!in_face(x + 1.5, y + 0.5) && kit::bayer(x, y, 8))
+                fig.plot(x, y, skin[1]);
+        }
+    fig.ellipse(27, 23, 3, 2, skin[3]);    // the lit brow
+    fig.ellipse(21.5, 30, 2, 3, skin[1]);  // ears
+    fig.ellipse(42.5, 30, 2, 3, skin[2]);
+    // Hair on top.
+    if (l.style != "bald" && l.style != "none") {
+        fig.polygon({{20, 28},
+                     {21, 19},
+                     {26, 15},
+                     {38, 15},
+                     {43, 19},
+                     {44, 28},
+                     {40, 21},
+                     {32, 19},
+                     {24, 21}},
+                    hair[2]);
+        fig.line(25, 18, 36, 16, hair[3]);
+        if (l.style == "spiky") {
+            fig.polygon({{22, 19}, {17, 10}, {27, 15}}, hair[2]);
+            fig.polygon({{27, 16}, {29, 6}, {34, 15}}, hair[3]);
+            fig.polygon({{33, 15}, {40, 7}, {39, 17}}, hair[2]);
+            fig.polygon({{39, 18}, {48, 12}, {43, 22}}, hair[1]);
+            fig.polygon({{24, 21}, {27, 27}, {29, 21}}, hair[2]);  // a fringe
+            fig.polygon({{33, 21}, {36, 26}, {37, 20}}, hair[2]);
+        } else if (l.style == "long") {
+            fig.polygon({{20, 22}, {19, 40}, {23, 32}, {24, 22}}, hair[2]);
+            fig.polygon({{44, 22}, {45, 40}, {41, 32}, {40, 22}}, hair[1]);
+        } else if (l.style == "ponytail") {
+            fig.polygon({{22, 21}, {26, 26}, {30, 21}}, hair[2]);
+        }
+    }
+    // The face.
+    const Colour ink = rgb(32, 24, 48);
+    fig.line(24, 25, 29, 24, hair[1]);  // brows
+    fig.line(35, 24, 40, 25, hair[1]);
+    if (robot) {
+        // The red visor across the eyes, with a bright scan line.
+        fig.rect(21, 26, 22, 5, trim[2]);
+        fig.line(21, 26, 42, 26, trim[3]);
+        fig.line(21, 30, 42, 30, trim[1]);
+        fig.line(25, 28, 30, 28, trim[4]);
+    } else {
+        fig.rect(24, 27, 5, 3, rgb(248, 248, 240));
+        fig.rect(35, 27, 5, 3, rgb(248, 248, 240));
+        fig.rect(26, 27, 3, 3, ink);
+        fig.rect(37, 27, 3, 3, ink);
+        fig.plot(26, 27, rgb(248, 248, 255));  // the light in the eyes
+        fig.plot(37, 27, rgb(248, 248, 255));
+    }
+    fig.line(32, 30, 33, 34, skin[1]);  // nose
+    fig.plot(31, 35, skin[0]);
+    fig.line(28, 38, 36, 38, kit::mix(l.skin, rgb(150, 60, 60), 0.5));  // a smile
+    fig.plot(27, 37, kit::mix(l.skin, rgb(150, 60, 60), 0.5));
+    fig.plot(37, 37, kit::mix(l.skin, rgb(150, 60, 60), 0.5));
+    fig.plot(24, 34, kit::mix(l.skin, rgb(230, 120, 120), 0.35));
+    fig.plot(40, 34, kit::mix(l.skin, rgb(230, 120, 120), 0.35));
+    // Hats.
+    if (l.hat == "bandana") {
+        fig.thick_line(20, 20, 44, 20, 4, hat[2]);
+        fig.line(21, 18, 43, 18, hat[3]);
+        fig.thick_line(44, 20, 51, 26, 3, hat[1]);  // the knot's ends
+        fig.thick_line(44, 21, 49, 30, 2.5, hat[1]);
+    } else if (l.hat == "cap") {
+        fig.polygon({{19, 21}, {21, 12}, {32, 8}, {43, 12}, {45, 21}}, hat[2]);
+        fig.line(23, 11, 31, 9, hat[3]);
+        fig.polygon({{18, 21}, {46, 21}, {42, 24}, {22, 24}}, hat[1]);  // the peak
+        fig.ellipse(32, 15, 2, 2, trim[1]);
+    } else if (l.hat == "pointed") {
+        fig.polygon({{22, 16}, {42, 16}, {30, -6}, {22, -2}}, hat[2]);
+        fig.polygon({{22, 16}, {27, 16}, {24, -1}, {22, -2}}, hat[3]);
+        fig.thick_line(13, 18, 51, 18, 3, hat[1]);  // the brim
+        fig.thick_line(21, 15, 43, 15, 2, trim[2]);
+        fig.plot(32, 15, trim[4]);
+    }
+    fig.outline(rgb(24, 16, 32));
+    c.paste(fig, 0, 0);
+    // A frame in the member's trim colour.
+    c.frame(0, 0, 64, 64, trim[0]);
+    c.frame(1, 1, 62, 62, trim[3]);
+    c.frame(2, 2, 60, 60, trim[1]);
     return c;
 }
 
@@ -250,6 +399,8 @@ void draw_faces(const Sources& src, Output& out) {
             for (int conf = 0; conf < 2; ++conf)
                 sheet.paste(face(m, cond, conf == 1).scaled(2), 32 * cond, 32 * conf);
         out.add("charact\\face\\status" + std::to_string(m.index + 1) + ".", sheet.image());
+        out.add("charact\\face\\face" + std::to_string(m.index + 1) + ".",
+                member_face(m).scaled(2).image());
     }
     const auto sitters = load_sitters(src);
     if (sitters.size() != 20)

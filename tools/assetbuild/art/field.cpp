@@ -17,7 +17,7 @@
 #include "art/art.h"
 #include "art/figure.h"
 #include "art/tile_kit.h"
-#include "save/number_code.h"
+#include "field/number_code.h"
 
 namespace art {
 
@@ -269,9 +269,9 @@ void draw_field(const Sources& src, Output& out) {
     // padded with walls so that its count never ends in a space.
     std::vector<int> values(static_cast<std::size_t>(last + 2), 1);
     for (const auto& t : tiles) values[static_cast<std::size_t>(t.index + 1)] = t.attribute;
-    while (save::数値TOデータ(static_cast<int>(values.size())).back() == ' ') values.push_back(1);
-    std::string attr = save::数値TOデータ(static_cast<int>(values.size())) + "\n";
-    for (int v : values) attr += save::数値TOデータ(v) + "\n";
+    while (field::数値TOデータ(static_cast<int>(values.size())).back() == ' ') values.push_back(1);
+    std::string attr = field::数値TOデータ(static_cast<int>(values.size())) + "\n";
+    for (int v : values) attr += field::数値TOデータ(v) + "\n";
     out.texts.push_back({"map\\attr.", attr});
 
     draw_walkers(src, out);

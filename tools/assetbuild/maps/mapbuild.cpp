@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "save/number_code.h"
+#include "field/number_code.h"
 
 namespace mapbuild {
 
@@ -35,10 +35,10 @@ std::vector<tool::OutFile> map_files(const world::MapFile& m) {
     std::vector<tool::OutFile> out;
 
     std::string cells =
-        save::数値TOデータ(0) + save::数値TOデータ(width) + save::数値TOデータ(height) + "\n";
+        field::数値TOデータ(0) + field::数値TOデータ(width) + field::数値TOデータ(height) + "\n";
     cells.reserve(cells.size() + static_cast<std::size_t>(height) * (2 * width + 1));
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) cells += save::数値TOデータ(m.cell(x, y));
+        for (int x = 0; x < width; ++x) cells += field::数値TOデータ(m.cell(x, y));
         cells += "\n";
     }
     out.push_back({"map\\data\\map" + n + ".", std::move(cells)});

@@ -1,0 +1,427 @@
+#include "app/driver.h"
+
+#include <chrono>
+#include <fstream>
+#include <span>
+#include <sstream>
+
+#include "app/calls.h"
+#include "app/headless.h"
+#include "app/state_vars.h"
+#include "field/pathfind.h"
+#include "frame/game.h"
+#include "platform/keys.h"
+#include "platform/text.h"
+#include "scenes/scenes.h"
+
+namespace app {
+
+namespace {
+
+std::vector<std::string> words(std::string_view line) {
+    std::vector<std::string> out;
+    std::istringstream in{std::string(line)};
+    std::string w;
+    while (in >> w) out.push_back(w);
+    return out;
+}
+
+using platform::parse_whole;
+
+// The system's monotonic clock, for timing a run from outside the program.
+long long monotonic_us() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The most memory this program has held resident since it started (VmHWM), in kilobytes; -1
+// where the system does not say.
+long long peak_resident_kb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            long long kb = -1;
+            std::istringstream(line.substr(6)) >> kb;
+            return kb;
+        }
+    }
+    return -1;
+}
+
+// The variables whose numbered values have names a script may write instead of the number
+// ("expect game_mode field"). print shows the number, as saves and recordings do.
+struct NamedValues {
+    std::string_view variable;
+    std::span<const frame::ValueName> names;
+};
+
+constexpr NamedValues kNamedValues[] = {
+    {"game_mode", frame::kGameModeNames},
+    {"after_effect_action", frame::kAfterEffectNames},
+    {"after_key_action", frame::kAfterKeyNames},
+    {"key_code", frame::kKeyCodeNames},
+    {"select_context", dialogue::kMenuContextNames},
+};
+
+std::span<const frame::ValueName> names_of(std::string_view variable) {
+    for (const NamedValues& v : kNamedValues) {
+        if (v.variable == variable) return v.names;
+    }
+    return {};
+}
+
+// A value as the variable reads it: a name of one of its values becomes that value's number;
+// anything else stays as written.
+std::string as_number(std::string_view variable, const std::string& value) {
+    for (const frame::ValueName& n : names_of(variable)) {
+        if (n.name == value) return std::to_string(n.value);
+    }
+    return value;
+}
+
+// A number read from a variable, with the name of its value where it has one: "5 (field)".
+std::string with_name(std::string_view variable, const std::string& number) {
+    for (const frame::ValueName& n : names_of(variable)) {
+        if (std::to_string(n.value) == number) return number + " (" + std::string(n.name) + ")";
+    }
+    return number;
+}
+
+// A scene number with its short name ("3:opening"); the number alone when the table lacks it.
+std::string scene_name(int id, std::string_view (*slug)(int)) {
+    const std::string_view name = slug(id);
+    return std::to_string(id) + (name.empty() ? "" : ":" + std::string(name));
+}
+
+struct Shape {
+    std::string_view op;
+    int min_args;
+    int max_args;  // -1: any number
+};
+
+constexpr Shape kShapes[] = {
+    {"seed", 1, 1},  {"tick", 0, 1},    {"wait", 1, 1},    {"until", 2, 4},  {"press", 1, 1},
+    {"hold", 1, 1},  {"release", 1, 1}, {"key", 1, 1},     {"keyup", 1, 1},  {"paint", 0, 0},
+    {"shot", 1, 1},  {"print", 1, -1},  {"set", 2, 2},     {"expect", 2, 2}, {"echo", 0, -1},
+    {"call", 1, -1}, {"walk", 2, 3},    {"restart", 0, 0}, {"fast", 1, 1},
+};
+
+bool check(const ScriptCommand& c, std::string& why) {
+    const Shape* shape = nullptr;
+    for (const Shape& s : kShapes) {
+        if (s.op == c.op) shape = &s;
+    }
+    if (shape == nullptr) {
+        why = "unknown command '" + c.op + "'";
+        return false;
+    }
+    const int n = static_cast<int>(c.args.size());
+    if (n < shape->min_args || (shape->max_args >= 0 && n > shape->max_args)) {
+        why = "wrong number of arguments for '" + c.op + "'";
+        return false;
+    }
+    const auto& a = c.args;
+    long long v = 0;
+    if ((c.op == "tick" && n == 1) || c.op == "wait" || c.op == "seed") {
+        if (!parse_whole(a[0], v) || v < 0) {
+            why = "'" + a[0] + "' is not a count";
+            return false;
+        }
+    }
+    if (c.op == "walk") {
+        const bool near = a[0] == "near";
+        const std::size_t at = near ? 1 : 0;
+        int dummy = 0;
+        const bool named = a.size() == at + 2 &&
+                           (a[at] == "event" || a[at] == "entry" || a[at] == "npc") &&
+                           parse_whole(a[at + 1], dummy);
+        const bool cell =
+            a.size() == at + 2 && parse_whole(a[at], dummy) && parse_whole(a[at + 1], dummy);
+        if (!named && !cell) {
+            why = "walk takes [near] X Y, [near] event K, entry K or near npc K";
+            return false;
+        }
+    }
+    if (c.op == "until" && n > 2 && (n != 4 || a[2] != "max" || !parse_whole(a[3], v) || v <= 0)) {
+        why = "until takes VAR VALUE [max N]";
+        return false;
+    }
+    if (c.op == "fast" && a[0] != "on" && a[0] != "off") {
+        why = "fast takes on or off";
+        return false;
+    }
+    if (c.op == "press" || c.op == "hold" || c.op == "release" || c.op == "key" ||
+        c.op == "keyup") {
+        if (!platform::key_from_name(a[0])) {
+            why = "unknown key '" + a[0] + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+// Where a `walk` goes: a cell, and for `near` the cell to face once beside it.
+struct WalkTarget {
+    int x = 0, y = 0;
+    bool near = false;
+};
+
+std::optional<WalkTarget> walk_target(const Game& g, const std::vector<std::string>& a) {
+    WalkTarget t;
+    t.near = a[0] == "near";
+    const std::size_t at = t.near ? 1 : 0;
+    int k = 0;
+    parse_whole(a[at + 1], k);
+    const field::FieldState& f = g.field;
+    if (a[at] == "event") {
+        if (k < 0 || k >= field::kEventCount) return std::nullopt;
+        t.x = f.event_x[static_cast<std::size_t>(k)];
+        t.y = f.event_y[static_cast<std::size_t>(k)];
+    } else if (a[at] == "entry") {
+        if (k < 0 || k >= field::kStartCount) return std::nullopt;
+        t.x = f.start_x[static_cast<std::size_t>(k)];
+        t.y = f.start_y[static_cast<std::size_t>(k)];
+    } else if (a[at] == "npc") {
+        if (k < 0 || k >= field::kNpcCount) return std::nullopt;
+        t.x = f.npc_x[static_cast<std::size_t>(k)];
+        t.y = f.npc_y[static_cast<std::size_t>(k)];
+    } else {
+        parse_whole(a[at], t.x);
+        t.y = k;
+    }
+    return t;
+}
+
+constexpr int kArrows[4] = {platform::vk::kUp, platform::vk::kRight, platform::vk::kDown,
+                            platform::vk::kLeft};
+
+// Walks the hero with arrow keys, one step a tick, along the shortest path, waiting out random
+// encounters on the way. The walk ends on the target (or beside it, facing it, for `near`), or
+// when the last step leaves the field (an exit or a scene).
+bool walk(HeadlessGame& game, const std::vector<std::string>& a, std::string& why) {
+    Game& g = game.game;
+    const auto target = walk_target(g, a);
+    if (!target) {
+        why = "no such event, entry point or person";
+        return false;
+    }
+    const field::FieldState& f = g.field;
+    const int map = f.current_map;
+    for (int guard = 0; guard < 4000; ++guard) {
+        if (g.frame.game_mode != frame::GameMode::field) {
+            why = "the field is not walking (game_mode " + std::to_string(g.frame.game_mode) + ")";
+            return false;
+        }
+        std::optional<std::vector<int>> path;
+        int face = -1;
+        if (target->near) {
+            for (int d = 0; d < 4; ++d) {  // beside the target: the shortest of its four sides
+                const auto [dx, dy] = f.dir_vectors[static_cast<std::size_t>(d)];
+                const int sx = target->x - dx, sy = target->y - dy;
+                if (sx == f.hero_x && sy == f.hero_y) {
+                    path = std::vector<int>{};
+                    face = d;
+                    break;
+                }
+                if (!field::walkable(g, sx, sy)) continue;
+                auto p = field::path_to(g, sx, sy);
+                if (p && (!path || p->size() < path->size())) {
+                    path = std::move(p);
+                    face = d;
+                }
+            }
+        } else {
+            path = field::path_to(g, target->x, target->y);
+        }
+        if (!path) {
+            why = "no way from (" + std::to_string(f.hero_x) + ", " + std::to_string(f.hero_y) +
+                  ") to (" + std::to_string(target->x) + ", " + std::to_string(target->y) + ")";
+            return false;
+        }
+        if (path->empty()) {
+            if (face >= 0 && f.facing != face) {
+                if (field::walkable(g, target->x, target->y)) {
+                    g.field.facing = face;  // a step would go onto it: turn without one
+                } else {
+                    game.tap(kArrows[face]);  // a refused step turns the hero
+                }
+            }
+            return true;
+        }
+        const int d = path->front();
+        const bool last = path->size() == 1 && !target->near;
+        game.tap(kArrows[d]);
+        // A random encounter on the way: the field comes back, and the walk goes on.
+        for (int i = 0; i < 1000 && g.frame.game_mode == frame::GameMode::wipe &&
+                        g.frame.after_effect_action == frame::AfterEffect::encounter;
+             ++i) {
+            game.tick();
+        }
+        for (int i = 0;
+             i < 1000 && g.frame.game_mode == frame::GameMode::wipe && g.field.current_map == map &&
+             g.frame.after_effect_action == frame::AfterEffect::back_to_field;
+             ++i) {
+            game.tick();
+        }
+        if (g.frame.game_mode != frame::GameMode::field || f.current_map != map) {
+            if (last) return true;
+            why = "the walk left the field before its end, at (" + std::to_string(f.hero_x) + ", " +
+                  std::to_string(f.hero_y) + ")";
+            return false;
+        }
+        if (f.hero_x == target->x && f.hero_y == target->y && !target->near) return true;
+    }
+    why = "the walk did not arrive";
+    return false;
+}
+
+}  // namespace
+
+std::optional<Script> parse_script(std::string_view text, ScriptError& error) {
+    Script script;
+    std::istringstream in{std::string(text)};
+    std::string raw;
+    int line_no = 0;
+    while (std::getline(in, raw)) {
+        ++line_no;
+        std::string_view line = raw;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        auto w = words(line);
+        if (w.empty() || w[0][0] == '#') continue;
+        ScriptCommand c{line_no, w[0], {w.begin() + 1, w.end()}};
+        if (c.op == "echo") {
+            const std::size_t at = line.find("echo") + 4;
+            c.args = {std::string(line.substr(std::min(line.size(), at + 1)))};
+        }
+        std::string why;
+        if (!check(c, why)) {
+            error = {line_no, why};
+            return std::nullopt;
+        }
+        if (c.op == "seed") {
+            if (!script.commands.empty()) {
+                error = {line_no, "seed must come before the first other command"};
+                return std::nullopt;
+            }
+            std::uint64_t s = 0;
+            parse_whole(c.args[0], s);
+            script.seed = s;
+            continue;
+        }
+        script.commands.push_back(std::move(c));
+    }
+    return script;
+}
+
+bool run_script(const Script& script, HeadlessGame& first, std::ostream& out,
+                const std::filesystem::path& out_dir, ScriptError& error,
+                const Restarter& restart) {
+    HeadlessGame* current = &first;
+    for (const ScriptCommand& c : script.commands) {
+        HeadlessGame& game = *current;
+        const auto& a = c.args;
+        auto fail = [&](std::string why) {
+            error = {c.line, std::move(why)};
+            return false;
+        };
+        auto key = [&](std::size_t i) { return *platform::key_from_name(a[i]); };
+        if (c.op == "restart") {
+            if (!restart) return fail("restart: this run cannot start the game again");
+            current = &restart();
+        } else if (c.op == "tick") {
+            long long n = 1;
+            if (!a.empty()) parse_whole(a[0], n);
+            game.tick(static_cast<int>(n));
+        } else if (c.op == "wait") {
+            long long ms = 0;
+            parse_whole(a[0], ms);
+            game.wait_ms(ms);
+        } else if (c.op == "until") {
+            long long limit = 10000;
+            if (a.size() == 4) parse_whole(a[3], limit);
+            const std::string want = as_number(a[0], a[1]);
+            long long n = 0;
+            for (;;) {
+                const auto v = read_state(game.game, a[0]);
+                if (!v) return fail("unknown variable '" + a[0] + "'");
+                if (*v == want) break;
+                if (n++ >= limit) {
+                    return fail(a[0] + " did not become " + a[1] + " within " +
+                                std::to_string(limit) + " ticks (it is " + with_name(a[0], *v) +
+                                ")");
+                }
+                game.tick();
+            }
+        } else if (c.op == "press") {
+            game.tap(key(0));
+        } else if (c.op == "hold") {
+            game.runner.press(key(0));
+        } else if (c.op == "release") {
+            game.runner.release(key(0));
+        } else if (c.op == "key") {
+            game.runner.key_down_event(key(0));
+        } else if (c.op == "keyup") {
+            game.runner.key_up_event(key(0));
+        } else if (c.op == "paint") {
+            game.runner.paint();
+        } else if (c.op == "fast") {
+            game.runner.set_fast_forward(a[0] == "on");
+        } else if (c.op == "shot") {
+            const std::filesystem::path path = out_dir / a[0];
+            std::error_code ec;
+            std::filesystem::create_directories(path.parent_path(), ec);
+            if (!game.write_png(path)) return fail("cannot write " + path.string());
+        } else if (c.op == "print") {
+            std::string line;
+            for (const std::string& name : a) {
+                std::string value;
+                if (name == "time") {
+                    value = std::to_string(game.runner.now());
+                } else if (name == "ticks") {
+                    value = std::to_string(game.runner.ticks());
+                } else if (name == "presents") {
+                    value = std::to_string(game.screen.presents());
+                } else if (name == "wall_us") {
+                    value = std::to_string(monotonic_us());
+                } else if (name == "peak_kb") {
+                    value = std::to_string(peak_resident_kb());
+                } else if (name == "scene") {
+                    value = scene_name(game.game.frame.scene_id, scenes::scene_slug);
+                } else if (name == "scene2") {
+                    value = scene_name(game.game.frame.scene2_id, scenes::second_scene_slug);
+                } else if (name == "sounds") {
+                    for (const std::string& s : game.audio.log()) out << "sound " << s << '\n';
+                    game.audio.clear_log();
+                    continue;
+                } else if (const auto v = read_state(game.game, name)) {
+                    value = *v;
+                } else {
+                    return fail("unknown variable '" + name + "'");
+                }
+                line += (line.empty() ? "" : " ") + name + "=" + value;
+            }
+            if (!line.empty()) out << line << '\n';
+        } else if (c.op == "set") {
+            if (!write_state(game.game, a[0], as_number(a[0], a[1]))) {
+                return fail("cannot set '" + a[0] + "' to '" + a[1] + "'");
+            }
+        } else if (c.op == "expect") {
+            const auto v = read_state(game.game, a[0]);
+            if (!v) return fail("unknown variable '" + a[0] + "'");
+            if (*v != as_number(a[0], a[1])) {
+                return fail("expected " + a[0] + "=" + a[1] + ", found " + with_name(a[0], *v));
+            }
+        } else if (c.op == "echo") {
+            out << (a.empty() ? "" : a[0]) << '\n';
+        } else if (c.op == "walk") {
+            std::string why;
+            if (!walk(game, a, why)) return fail(why);
+        } else if (c.op == "call") {
+            std::string why;
+            if (!call_procedure(game.game, a[0], {a.begin() + 1, a.end()}, why)) return fail(why);
+        }
+    }
+    return true;
+}
+
+}  // namespace app

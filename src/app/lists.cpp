@@ -1,0 +1,43 @@
+// The list builder: every selection list of the game is drawn by the procedure of its menu,
+// chosen here by the open menu (select_context). The frame's アイテム一覧 comes here.
+#include "app/wiring.h"
+#include "dialogue/dialogue.h"
+#include "dialogue/name_entry.h"
+#include "frame/game.h"
+#include "party/party.h"
+#include "save/save.h"
+
+namespace app {
+
+void build_list(Game& g) {
+    using dialogue::MenuContext;
+    switch (g.dialogue.select_context) {
+        case MenuContext::command_menu:
+            party::コマンド一覧(g);
+            break;
+        case MenuContext::member_picker:
+        case MenuContext::member_picker2:
+            party::member_picker_list(g);
+            break;
+        case MenuContext::recovery_or_technique:
+        case MenuContext::scene_choice:
+        case MenuContext::buy_or_sell:
+            dialogue::選択肢一覧(g);
+            break;
+        case MenuContext::title_files:
+        case MenuContext::load_files:
+        case MenuContext::save_files:
+            save::ファイル一覧(g);
+            break;
+        case MenuContext::name_entry:
+        case MenuContext::password_entry:
+            dialogue::名前入力画面(g);
+            break;
+        default:
+            // The item, technique, warp, floor and shop lists are drawn here
+            // as those menus are built.
+            break;
+    }
+}
+
+}  // namespace app
