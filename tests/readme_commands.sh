@@ -26,9 +26,10 @@ for t in $targets; do
         fail "make $t: $plan"
         continue
     fi
-    # Every path into the build folder that the target's commands name must exist.
-    for word in $(grep -oE "$build/[^ '\"]+" <<<"$plan" | sort -u); do
-        [[ -e "$word" ]] || fail "make $t names $word, which the build does not make"
+    # Every program of the build folder that the target's commands run must exist (other paths
+    # into it may be what the command writes).
+    for word in $(awk '{print $1}' <<<"$plan" | grep -E "^$build/" | sort -u); do
+        [[ -x "$word" ]] || fail "make $t runs $word, which the build does not make"
     done
 done
 

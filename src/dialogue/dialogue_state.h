@@ -83,7 +83,7 @@ enum class PassingNotice { none, drawn, shown };
 struct DialogueState {
     int select_context = MenuContext::none;  // which menu the router serves
     PassingNotice passing_notice = PassingNotice::none;
-    std::string message_line;                // the line last prepared for the lower window
+    std::string message_line;  // the line last prepared for the lower window
     // The story's lines, [line][scenario].
     std::array<std::array<std::string, kScenarioCount>, kScenarioLines> scenario_text;
 

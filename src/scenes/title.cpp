@@ -200,14 +200,14 @@ Program repainting_ending() {
 
 Program note_coin_reward() {
     return program({
-        together(clear_picture(), window()),                                 // 1
-        say(29, 133, 136),                                                   // 2-9
+        together(clear_picture(), window()),  // 1
+        say(29, 133, 136),                    // 2-9
         together(custom(give_note_coins), close_window(), custom(reward_saved, "quit"),
-                 custom(tell_reward_not_saved), key()),  // 10: saved, or told
-        label("retry"),
+                 custom(tell_reward_not_saved)),  // 10: saved, or told why not
+        label("told"),
+        key(),  // 11
         together(custom(clear_notice), custom(reward_saved, "quit"), custom(tell_reward_not_saved),
-                 key()),  // 11
-        jump("retry"),    // 12
+                 jump("told")),  // 12: tried again
         label("quit"),
         custom_end(quit_game),  // 13
     });
