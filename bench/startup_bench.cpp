@@ -37,9 +37,11 @@ long long now_us() {
 }
 
 // A game folder that shares the built one's pictures, maps, music and sounds, with the player's
-// files of a game that has been set up (so start-up goes straight to its first scene).
+// files of a game that has been set up (so start-up goes straight to its first scene), or none
+// (the first run, which opens the settings screen).
 struct Folder {
-    explicit Folder(const std::string& tag) : dir(fs::temp_directory_path() / tag) {
+    explicit Folder(const std::string& tag, bool set_up = true)
+        : dir(fs::temp_directory_path() / tag) {
         fs::remove_all(dir);
         fs::create_directories(dir);
         std::error_code ec;
@@ -48,6 +50,7 @@ struct Folder {
                 fs::create_directory_symlink(e.path(), dir / e.path().filename(), ec);
             }
         }
+        if (!set_up) return;
         // The settings the first-run screen would write: speed 1, the game's own font.
         app::HeadlessGame setup(dir);
         if (setup.start(1, false)) {
@@ -179,8 +182,7 @@ void Startup_FirstPicture(benchmark::State& state) {
 }
 
 void FirstRegion_Walk(benchmark::State& state) {
-    Folder folder("felmora-bench-walk");
-    if (!folder.ok()) {
+    if (!fs::exists(fs::path(FELMORA_GAME_DIR) / "map" / "data" / "map1")) {
         state.SkipWithError("no built game folder");
         return;
     }
@@ -193,9 +195,11 @@ void FirstRegion_Walk(benchmark::State& state) {
         state.SkipWithError("the walk's script does not parse");
         return;
     }
-    const fs::path shots = folder.dir / "shots";
     double game_ms = 0, wall_ms = 0, presents = 0;
     for (auto _ : state) {
+        // The walk starts as a first run does, on a fresh folder each time.
+        const Folder folder("felmora-bench-walk", false);
+        const fs::path shots = folder.dir / "shots";
         app::HeadlessGame game(folder.dir);
         game.start(script->seed, false);
         std::ostringstream out;
