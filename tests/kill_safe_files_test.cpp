@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <iostream>
@@ -114,23 +115,51 @@ int exit_code(pid_t child) {
 
 // ---- Killed while writing --------------------------------------------------------------------
 
+// How long one write of f takes on this machine, in microseconds (the median of a few), so the
+// kills below spread over whole writes on a fast machine and under the sanitizers alike.
+int write_micros(const PlayerFile& f, Game& g) {
+    std::array<long long, 7> times{};
+    for (auto& t : times) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(f.write(g));
+        t = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                                  start)
+                .count();
+    }
+    std::sort(times.begin(), times.end());
+    return static_cast<int>(std::max<long long>(times[times.size() / 2], 1));
+}
+
 TEST(KillSafeFiles, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
     constexpr int kSeeds = 60;
     for (const PlayerFile& f : player_files()) {
         Versions v(f);
+        const int one_write = write_micros(f, v.game.game);
+        f.set(v.game.game, false);
+        ASSERT_TRUE(f.write(v.game.game));
         int olds = 0, news = 0, mid_write = 0;
         for (int seed = 1; seed <= kSeeds; ++seed) {
-            // The child writes the two versions in turn until it is killed, some microseconds in.
+            // The child writes the new and the old version in turn until it is killed, somewhere
+            // in its first three writes once it has started.
             std::mt19937 rng(static_cast<unsigned>(seed));
-            const auto delay = std::uniform_int_distribution<int>(0, 20000)(rng);
+            const auto delay = std::uniform_int_distribution<int>(0, 3 * one_write)(rng);
+            int started[2];
+            ASSERT_EQ(pipe(started), 0);
             const pid_t child = fork();
             ASSERT_GE(child, 0);
             if (child == 0) {
+                close(started[0]);
+                const char go = 1;
+                if (write(started[1], &go, 1) != 1) _exit(4);
                 for (bool newer = true;; newer = !newer) {
                     f.set(v.game.game, newer);
                     if (!f.write(v.game.game)) _exit(3);
                 }
             }
+            close(started[1]);
+            char go = 0;
+            ASSERT_EQ(read(started[0], &go, 1), 1) << f.name << ": the writer did not start";
+            close(started[0]);
             usleep(static_cast<useconds_t>(delay));
             kill(child, SIGKILL);
             ASSERT_EQ(exit_code(child), -1) << f.name << ": the writer failed on its own";
