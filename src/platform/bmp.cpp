@@ -35,8 +35,13 @@ std::string bmp_header_fault(std::span<const std::uint8_t> b) {
     const std::uint32_t info_size = le(b, 14, 4);
     const bool core = info_size == 12;
     if (!core && b.size() < 34) return "the bitmap header is cut short";
-    const std::int64_t w = core ? le(b, 18, 2) : static_cast<std::int32_t>(le(b, 18, 4));
-    const std::int64_t h = core ? le(b, 20, 2) : static_cast<std::int32_t>(le(b, 22, 4));
+    // Signed: a negative height is a picture stored top row first.
+    auto side = [&](std::size_t core_at, std::size_t at) -> std::int64_t {
+        if (core) return le(b, core_at, 2);
+        return static_cast<std::int32_t>(le(b, at, 4));
+    };
+    const std::int64_t w = side(18, 18);
+    const std::int64_t h = side(20, 22);
     const std::int64_t aw = w < 0 ? -w : w, ah = h < 0 ? -h : h;
     if (aw > kMostSide || ah > kMostSide || aw * ah > kMostPixels) {
         return "a picture of " + std::to_string(w) + " x " + std::to_string(h) +
