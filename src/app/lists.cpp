@@ -15,6 +15,13 @@ void build_list(Game& g) {
         case MenuContext::command_menu:
             party::コマンド一覧(g);
             break;
+        case MenuContext::battle_items:
+        case MenuContext::field_items:
+            party::item_list_draw(g);
+            break;
+        case MenuContext::field_spells:
+            party::field_magic_list(g);
+            break;
         case MenuContext::member_picker:
         case MenuContext::member_picker2:
             party::member_picker_list(g);
@@ -34,7 +41,7 @@ void build_list(Game& g) {
             dialogue::名前入力画面(g);
             break;
         default:
-            // The item, technique, warp, floor and shop lists are drawn here
+            // The battle's technique list, the warp, floor and shop lists are drawn here
             // as those menus are built.
             break;
     }

@@ -1,6 +1,7 @@
 #include "party/bag.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <vector>
 
@@ -38,6 +39,32 @@ int take_item(ItemBox& box, int item) {
     const int slot = first_free_slot(box);
     if (slot >= 0) box[static_cast<std::size_t>(slot)] = item;
     return slot;
+}
+
+int bag_draw_item(int r) {
+    // The first draw of each item's run; below 6990 the bag holds money.
+    static constexpr std::array<int, 14> kFirst = {6990, 7390, 7690, 7790, 8090, 8390, 8490,
+                                                   8790, 9090, 9490, 9790, 9890, 9990, 9999};
+    const int draw = std::clamp(r, 0, 9999);
+    int item = 0;
+    for (std::size_t i = 0; i < kFirst.size(); ++i) {
+        if (draw >= kFirst[i]) item = static_cast<int>(i) + 1;
+    }
+    return item;
+}
+
+BagFind take_from_bag(int r, ItemBox& box, int& money) {
+    constexpr int kMoney = 10;
+    BagFind find;
+    if (const int item = bag_draw_item(r); item != 0) {
+        find.slot = take_item(box, item);
+        if (find.slot >= 0) find.item = item;
+    }
+    if (find.item == 0) {
+        find.money = kMoney;
+        money = add_money(money, kMoney);
+    }
+    return find;
 }
 
 PieceRef piece_of_item(int item) {

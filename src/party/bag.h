@@ -23,6 +23,19 @@ int add_money(int money, int gain);
 // アイテム所有: puts item into the lowest empty slot; the slot used, or -1 (box unchanged).
 int take_item(ItemBox& box, int item);
 
+// The item bag in battle (アイテム袋取り出し): a draw r of 0..9999 gives an item 1..14, or 0 for
+// 10 money (the most likely outcome); a draw outside 0..9999 counts as the nearest end.
+int bag_draw_item(int r);
+// What the bag gives: the item drawn goes into the first free slot; with a full box, or when the
+// draw is money, 10 money instead. item is 0 when money was given.
+struct BagFind {
+    int item = 0;
+    int money = 0;
+    int slot = -1;
+    friend bool operator==(const BagFind&, const BagFind&) = default;
+};
+BagFind take_from_bag(int r, ItemBox& box, int& money);
+
 // What kind of piece an item is and its index in its table.
 enum class Piece { none, weapon, armour, accessory };
 struct PieceRef {

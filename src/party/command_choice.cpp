@@ -18,16 +18,7 @@ void 選択決定(Game& g) {
     g.frame.key_code = frame::KeyCode::none;
     g.gfx.s.Choice.visible = false;
     if (g.dialogue.choice_row == 0) {
-        // Recovery: only members with techniques who can still cast them; members 1 and 2
-        // never heal.
-        const PartyState& p = g.party;
-        for (std::size_t m = 0; m < 4; ++m) {
-            const bool cannot = m == 1 || m == 2 || p.magic_count[m] < 1 || p.condition[m] > 1;
-            g.party.who_greyed[m] = cannot ? 1 : 0;
-            g.party.who_blocked[m] = 1;
-        }
-        g.party.pending_action = 44;
-        誰にZ(g, 1, 1);
+        choose_caster(g);
     } else {
         秘伝選択画面セット(g);
     }

@@ -4,8 +4,8 @@
 #include "frame/game.h"
 #include "frame/tick.h"
 #include "gfx/text.h"
+#include "party/menu_rules.h"
 #include "party/party.h"
-#include "sound/sound.h"
 
 namespace party {
 
@@ -14,8 +14,11 @@ namespace {
 constexpr const char* kEntries = "アイテム#魔法#貴重品#ステータス#保存#読み込み";
 constexpr int kCommandWindow = 10;
 constexpr int kEntryCount = 6;
+constexpr int kItems = 0;
+constexpr int kMagic = 1;
+constexpr int kValuables = 2;
+constexpr int kStatus = 3;
 constexpr int kSave = 4;
-constexpr int kLoad = 5;
 
 dialogue::ListCursor command_list(Game& g) {
     return {.row = g.party.command_cursor,
@@ -45,19 +48,34 @@ void コマンド取消(Game& g) {
 }
 
 void コマンド決定(Game& g) {
-    const int row = g.party.command_cursor;
-    if (row != kSave && row != kLoad) {
-        // The item, magic, valuables and status screens come with the party's menus; until
-        // then their entries answer with the refusal sound and the menu stays open.
-        sound::Soundpl(g, 2);
-        return;
-    }
+    PartyState& p = g.party;
     frame::総合(g, frame::GameMode::idle);
-    g.gfx.s.Cmw.visible = false;
-    g.dialogue.select_context =
-        row == kSave ? dialogue::MenuContext::save_files : dialogue::MenuContext::load_files;
-    frame::アイテム一覧(g);
-    frame::総合(g, frame::GameMode::menu);
+    switch (p.command_cursor) {
+        case kItems:
+            アイテム選択準備(g);
+            break;
+        case kMagic:
+            g.dialogue.choice_row = 0;
+            選択肢準備1(g);
+            break;
+        case kValuables:
+            g.frame.after_key_action = frame::AfterKey::command_menu;
+            show_valuables(g);
+            frame::総合(g, frame::GameMode::key_wait);
+            break;
+        case kStatus:
+            p.pending_action = PendingAction::status;
+            誰にZ(g, 1, 0);
+            break;
+        default:
+            g.gfx.s.Cmw.visible = false;
+            g.dialogue.select_context = p.command_cursor == kSave
+                                            ? dialogue::MenuContext::save_files
+                                            : dialogue::MenuContext::load_files;
+            frame::アイテム一覧(g);
+            frame::総合(g, frame::GameMode::menu);
+            break;
+    }
 }
 
 }  // namespace party

@@ -1,5 +1,6 @@
 // The member picker: the party's names in window 0 (whto) or 1 (wht2), greyed where the menu that
 // opened it says a member cannot be chosen, and the cursor over them.
+#include <algorithm>
 #include <string>
 
 #include "dialogue/dialogue.h"
@@ -7,13 +8,18 @@
 #include "frame/game.h"
 #include "frame/tick.h"
 #include "gfx/text.h"
+#include "party/master_tables.h"
+#include "party/menu_rules.h"
 #include "party/party.h"
+#include "party/recovery.h"
+#include "sound/sound.h"
 
 namespace party {
 
 namespace {
 
 constexpr int kFirstWindow = 17;  // whto; wht2 is 18
+constexpr int kRefused = 2;
 
 int window_index(const Game& g) {
     return kFirstWindow + (g.party.who_window == 1 ? 1 : 0);
@@ -72,9 +78,72 @@ void 誰下(Game& g) {
     dialogue::move_cursor(g, member_list(g), 1);
 }
 
-// What Enter and Shift do depends on the menu that opened the picker (pending_action): they come
-// with the status screen, the item list and the techniques.
-void 誰決定(Game&) {}
-void 誰取消(Game&) {}
+// Enter: a blocked member is refused; otherwise what the menu that opened the picker asked for
+// (pending_action, cleared first) is done for that member.
+void 誰決定(Game& g) {
+    PartyState& p = g.party;
+    const int m = std::clamp(p.who_cursor, 0, kMembers - 1);
+    if (p.who_blocked[static_cast<std::size_t>(m)] == 1) {
+        sound::Soundpl(g, kRefused);
+        return;
+    }
+    const int code = p.pending_action;
+    p.pending_action = PendingAction::none;
+    if (code == PendingAction::status) {
+        show_status(g);
+        g.gfx.view_kind = 0;
+        frame::総合(g, frame::GameMode::key_wait);
+        g.frame.after_key_action = frame::AfterKey::menu_to_field;
+        return;
+    }
+    if (code >= PendingAction::first_item && code <= PendingAction::last_item) {
+        use_item_on_field(g, code - 2, m);
+        マップ移動時アイテム画面へ戻る(g);
+        return;
+    }
+    if (const PieceRef piece = piece_for_pending(code); piece.piece != Piece::none) {
+        switch (piece.piece) {
+            case Piece::weapon:
+                武器装備(g, m + 1, piece.index);
+                break;
+            case Piece::armour:
+                防具装備(g, m + 1, piece.index);
+                break;
+            default:
+                アクセサリー装備(g, m + 1, piece.index);
+                break;
+        }
+        return;
+    }
+    if (code == PendingAction::cast_recovery) {
+        p.caster = m + 1;
+        魔法選択画面準備2(g);
+        return;
+    }
+    if (const int kind = recovery_kind_for_pending(code); kind != 0) {
+        マップ上味方回復選択対象(g, kind, m + 1);
+        マップ移動時回復魔法使用後(g);
+    }
+}
+
+// Shift: back one step to the menu that opened the picker.
+void 誰取消(Game& g) {
+    PartyState& p = g.party;
+    const int code = p.pending_action;
+    p.pending_action = PendingAction::none;
+    if (code == PendingAction::status) {
+        g.gfx.s.wht2.visible = false;
+        g.dialogue.select_context = dialogue::MenuContext::command_menu;
+    } else if (code == PendingAction::cast_recovery) {
+        g.gfx.s.wht2.visible = false;
+        g.dialogue.choice_row = 0;
+        選択肢準備1(g);
+    } else if (recovery_kind_for_pending(code) != 0) {
+        マップ移動時回復魔法使用後(g);
+    } else if (code != PendingAction::none) {
+        p.item_decided = 0;
+        マップ移動時アイテム画面へ戻る(g);
+    }
+}
 
 }  // namespace party

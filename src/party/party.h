@@ -31,7 +31,10 @@ void 誰下(Game& g);
 void 誰決定(Game& g);
 void 誰取消(Game& g);
 void 誰カーソル(Game& g);  // toggles the highlight of the member under the cursor
-// The item lists, field and battle.
+// The item lists, field (context 3, items2) and battle (context 2, Items).
+void アイテム選択準備(Game& g);   // opens the field list on its first page
+void アイテム選択準備2(Game& g);  // opens the battle list on the page it showed last
+void item_list_draw(Game& g);     // アイテム一覧 for both: sorts the box, draws the page
 void アイテムカーソル上(Game& g);
 void アイテムカーソル下(Game& g);
 void アイテムページ後退(Game& g);
@@ -40,6 +43,33 @@ void アイテム決定(Game& g);
 void アイテム取り消し(Game& g);
 void 選択アイテム表示(Game& g);  // shows the picture of the item under the cursor
 void cus(Game& g);               // the cursor bar of the open item list
+// Back to the field list after the member picker: the picker hidden, the list sorted and drawn.
+void マップ移動時アイテム画面へ戻る(Game& g);
+
+// Equipment: member number 装備手 (1..4) wears piece 新しい装備 of its table from chosen_slot,
+// the piece worn so far taking that slot; a weapon or armour the member may not wear is refused
+// with the refusal sound. The field list is shown again either way.
+void 武器装備(Game& g, int 装備手, int 新しい装備);
+void 防具装備(Game& g, int 装備手, int 新しい装備);
+void アクセサリー装備(Game& g, int 装備手, int 新しい装備);
+// The status screen of member who_cursor, with the face, on the composition buffer.
+void show_status(Game& g);
+// The valuables screen: chips, the six valuables and the six pictures as icons.
+void show_valuables(Game& g);
+void 貴重品アイコン表示(Game& g, int x, int y, int アイコンオフセット);
+
+// "回復": the member picker in window 1 over the members who may cast on the field.
+void choose_caster(Game& g);
+// The technique list on the field (context 22, items2) of the caster chosen for "回復".
+void 魔法選択画面準備2(Game& g);
+void field_magic_list(Game& g);  // アイテム一覧 for context 22
+void 魔法カーソル(Game& g);
+void 魔法の効果解説(Game& g);  // cost, the caster's MP and the description, in the message window
+void field_magic_up(Game& g);
+void field_magic_down(Game& g);
+void field_magic_decide(Game& g);
+void field_magic_cancel(Game& g);
+void マップ移動時回復魔法使用後(Game& g);  // back to the technique list after a recovery
 // Warp destinations, the floor select and the secret techniques.
 void ワープ上(Game& g);
 void ワープ下(Game& g);

@@ -61,6 +61,8 @@ struct PartyState {
     int recovery_kind = 0;
     int recovery_target = 0;  // member number 1..4, or 6 for everyone
     int caster = 0;           // member number 1..4 of the member casting
+    int magic_cursor = 0;     // the technique list's row
+    int magic_place = 0;      // 0 the list is the battle's, 1 the field's
 
     std::array<std::string, 7> condition_names;
     std::array<std::string, kPlaces> location_name;  // [map id - 1], the save list's place names
@@ -132,6 +134,10 @@ void state_fields(PartyState& s, Each&& each) {
     each("recovery_kind", s.recovery_kind);
     each("recovery_target", s.recovery_target);
     each("caster", s.caster);
+    each("magic_cursor", s.magic_cursor);
+    each("magic_place", s.magic_place);
+    each("item_row", s.item_row);
+    each("item_list_mode", s.item_list_mode);
     each("gain_text", s.gain_text);
 }
 

@@ -4,13 +4,18 @@ list(APPEND FELMORA_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/command_choice.cpp
     ${CMAKE_CURRENT_LIST_DIR}/command_menu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/field_calls.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/field_magic.cpp
     ${CMAKE_CURRENT_LIST_DIR}/growth.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/item_list.cpp
     ${CMAKE_CURRENT_LIST_DIR}/master_data.cpp
     ${CMAKE_CURRENT_LIST_DIR}/member_picker.cpp
     ${CMAKE_CURRENT_LIST_DIR}/master_tables.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/menu_rules.cpp
     ${CMAKE_CURRENT_LIST_DIR}/menus.cpp
     ${CMAKE_CURRENT_LIST_DIR}/recovery.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/status_screen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/technique_tables.cpp
     ${CMAKE_CURRENT_LIST_DIR}/treasure.cpp
     ${CMAKE_CURRENT_LIST_DIR}/treasure_table.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/valuables.cpp
 )
