@@ -11,6 +11,11 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
+# make bench BENCH_FILTER=Wipe runs only the benchmarks whose names match; BENCH_ARGS go to the
+# benchmark program as they stand.
+BENCH_FILTER ?=
+BENCH_ARGS ?=
+BENCH_BIN = $(BUILD)/bench/felmora_bench
 
 FUZZ_SECONDS ?= 180
 SOAK_TICKS ?= 1000000
@@ -28,7 +33,7 @@ build: setup $(BUILD)/CMakeCache.txt
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@cd game && ../$(BUILD)/felmora3
+	@cd game && $(abspath $(BUILD))/felmora3
 
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -42,7 +47,7 @@ test-sanitize: setup
 		ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
 
 bench: build
-	@$(BUILD)/felmora_bench
+	@$(BENCH_BIN) $(if $(BENCH_FILTER),--benchmark_filter='$(BENCH_FILTER)') $(BENCH_ARGS)
 
 install: build
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"

@@ -1,5 +1,9 @@
-// The block copies beside memcpy of the same bytes: the copies are the hottest loops of the game.
+// The block copies beside memcpy of the same bytes, and beside pixman's composites of the same
+// buffers when pixman is installed: the copies are the hottest loops of the game.
 #include <benchmark/benchmark.h>
+#ifdef FELMORA_HAVE_PIXMAN
+#include <pixman.h>
+#endif
 
 #include <cstring>
 #include <vector>
@@ -58,8 +62,66 @@ void BM_MaskedSprite(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 2 * 32 * 32 * 4);
 }
 
+#ifdef FELMORA_HAVE_PIXMAN
+// pixman over the very same buffers: x8b8g8r8 is our 0x00BBGGRR. pixman composites (Porter-Duff
+// and blend modes) rather than combining bits, so each of our operations is set beside the
+// composite an engine built on pixman would use for it: SRC for SRCCOPY, MULTIPLY for SRCAND
+// (the same result for masks of black and white), and a sprite drawn OVER through an 8-bit
+// coverage mask for the masked sprite.
+pixman_image_t* image_of(Surface& s) {
+    return pixman_image_create_bits(PIXMAN_x8b8g8r8, s.pixel_width(), s.pixel_height(), s.row(0),
+                                    s.pixel_width() * static_cast<int>(sizeof(std::uint32_t)));
+}
+
+template <pixman_op_t op>
+void BM_Pixman(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    Surface dst = filled(w, h, 1);
+    Surface src = filled(w, h, 2);
+    pixman_image_t* d = image_of(dst);
+    pixman_image_t* s = image_of(src);
+    for (auto _ : state) {
+        pixman_image_composite32(op, s, nullptr, d, 0, 0, 0, 0, 0, 0, w, h);
+        benchmark::DoNotOptimize(dst.row(0));
+        benchmark::ClobberMemory();
+    }
+    pixman_image_unref(s);
+    pixman_image_unref(d);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * w * h * 4);
+}
+
+void BM_PixmanMaskedSprite(benchmark::State& state) {
+    Surface dst = filled(800, 576, 3);
+    Surface sheet = filled(256, 64, 4);
+    std::vector<std::uint8_t> coverage(256 * 64);
+    for (std::size_t i = 0; i < coverage.size(); ++i) coverage[i] = (i * 7919u) % 3 == 0 ? 0 : 255;
+    pixman_image_t* d = image_of(dst);
+    pixman_image_t* s = pixman_image_create_bits(PIXMAN_a8b8g8r8, 256, 64, sheet.row(0), 256 * 4);
+    pixman_image_t* m = pixman_image_create_bits(
+        PIXMAN_a8, 256, 64, reinterpret_cast<std::uint32_t*>(coverage.data()), 256);
+    int x = 0;
+    for (auto _ : state) {
+        pixman_image_composite32(PIXMAN_OP_OVER, s, m, d, 32, 0, 32, 0, x, 200, 32, 32);
+        x = (x + 37) % 760;
+        benchmark::ClobberMemory();
+    }
+    pixman_image_unref(m);
+    pixman_image_unref(s);
+    pixman_image_unref(d);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 2 * 32 * 32 * 4);
+}
+#endif
+
 }  // namespace
 
+#ifdef FELMORA_HAVE_PIXMAN
+BENCHMARK(BM_Pixman<PIXMAN_OP_SRC>)->Name("BM_PixmanSrc")->Args({800, 576})->Args({32, 32});
+BENCHMARK(BM_Pixman<PIXMAN_OP_MULTIPLY>)
+    ->Name("BM_PixmanMultiply")
+    ->Args({800, 576})
+    ->Args({32, 32});
+BENCHMARK(BM_PixmanMaskedSprite);
+#endif
 BENCHMARK(BM_Memcpy)->Args({800, 576})->Args({32, 32});
 BENCHMARK(BM_Blit<Rop::SrcCopy>)->Name("BM_SrcCopy")->Args({800, 576})->Args({32, 32});
 BENCHMARK(BM_Blit<Rop::SrcAnd>)->Name("BM_SrcAnd")->Args({800, 576})->Args({32, 32});

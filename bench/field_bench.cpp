@@ -13,8 +13,11 @@
 
 namespace {
 
+// state.range(0): 1 every frame drawn (the window), 0 only the step's last picture drawn (a
+// headless run that keeps no fingerprints).
 void Field_StepSlide32(benchmark::State& state) {
     app::HeadlessGame game(std::filesystem::temp_directory_path() / "felmora-field-bench");
+    game.screen.draw_every_picture(state.range(0) == 1);
     Game& g = game.game;
     bench_support::set_up_field(g);
     g.field.step_dx = 1;
@@ -40,5 +43,5 @@ void Field_Memcpy32View(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(Field_StepSlide32)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Field_StepSlide32)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Field_Memcpy32View)->Unit(benchmark::kMicrosecond);

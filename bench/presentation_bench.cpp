@@ -3,6 +3,7 @@
 // frame of a wipe.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -99,15 +100,37 @@ void BM_FprcesFullLine(benchmark::State& state) {
     }
 }
 
+// One frame of a disc wipe as the window sees it (drawn, not put off), and the same frame's time
+// divided by a memcpy of the 800 x 576 composition buffer timed in the same run (goal: at most 3).
 void BM_WipeFrame(benchmark::State& state) {
-    Game& g = battle().game->game;
+    auto& game = *battle().game;
+    Game& g = game.game;
+    game.screen.draw_every_picture(true);
     g.frame.speed_setting = 1;
-    for (auto _ : state) {
+    auto frame = [&g] {
         gfx::画面エフェクト初期(g, 3);
         g.gfx.effect_pos = 200;
         gfx::画面エフェクト処理2(g);
         benchmark::ClobberMemory();
+    };
+    for (auto _ : state) frame();
+    // The ratio, from interleaved rounds of both so the machine's drift touches both alike.
+    std::vector<std::uint32_t> a(800 * 576, 1), b(a.size(), 2);
+    using clock = std::chrono::steady_clock;
+    clock::duration wipe{}, copy{};
+    for (int round = 0; round < 200; ++round) {
+        auto t = clock::now();
+        frame();
+        wipe += clock::now() - t;
+        t = clock::now();
+        std::memcpy(b.data(), a.data(), a.size() * sizeof(std::uint32_t));
+        benchmark::DoNotOptimize(b.data());
+        benchmark::ClobberMemory();
+        copy += clock::now() - t;
     }
+    state.counters["x_memcpy"] =
+        static_cast<double>(wipe.count()) / static_cast<double>(copy.count());
+    game.screen.draw_every_picture(false);
 }
 
 }  // namespace

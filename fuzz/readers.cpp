@@ -68,14 +68,23 @@ Outcome read_map(Harness& h, std::string_view bytes) {
     return stopping([&] { field::マップデータ読み込み(h.game().game, "map1."); });
 }
 
+// The game reads a map's events, entry points and people after the map itself, whose size they
+// must lie within: here every map is the largest the grid holds.
+Game& with_largest_map(Harness& h) {
+    Game& g = h.game().game;
+    g.field.map_width = g.field.map_height = 301;
+    return g;
+}
+
 Outcome read_event(Harness& h, std::string_view bytes) {
     h.put("map\\data\\event1.mdt", bytes);
-    return stopping([&] { field::マップイベント発生位置読み込み(h.game().game, "event1.mdt"); });
+    Game& g = with_largest_map(h);
+    return stopping([&] { field::マップイベント発生位置読み込み(g, "event1.mdt"); });
 }
 
 Outcome read_entry(Harness& h, std::string_view bytes) {
     h.put("map\\data\\st_pos1.mdt", bytes);
-    Game& g = h.game().game;
+    Game& g = with_largest_map(h);
     g.field.current_map = 1;
     return stopping([&] { field::スタート読み込み(g, "st_pos1.mdt"); });
 }
@@ -93,9 +102,13 @@ int map_with_people(Game& g) {
 
 Outcome read_characters(Harness& h, std::string_view bytes) {
     h.put("map\\data\\chr_set.mdt", bytes);
-    Game& g = h.game().game;
+    Game& g = with_largest_map(h);
     static const int map = map_with_people(g);
     g.field.current_map = map;
+    // The people sheet as the game's is: 24 figures of 32 x 32 over 4 columns.
+    for (platform::Surface* sheet : {&g.gfx.s.Chr_p2, &g.gfx.s.Chr_p2m}) {
+        if (sheet->pixel_height() != 768) sheet->resize(128, 768);
+    }
     return stopping([&] { field::load_map_characters(g, "chr_set.mdt"); });
 }
 

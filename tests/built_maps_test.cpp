@@ -7,6 +7,7 @@
 
 #include "app/headless.h"
 #include "field/field.h"
+#include "gfx/compose.h"
 #include "test_support.h"
 #include "world_files.h"
 
@@ -27,6 +28,9 @@ TEST(BuiltMaps, HoldTheWorldDescription) {
     app::HeadlessGame game(dir.path());
     Game& g = game.game;
     field::マップ属性read(g);
+    // The people sheet: every figure row must lie on it.
+    gfx::load_picture(g, g.gfx.s.Chr_p2, "charact\\mapmove\\charac.");
+    gfx::load_picture(g, g.gfx.s.Chr_p2m, "charact\\mapmove\\characm.");
     for (const auto& [n, plan] : w.maps) {
         SCOPED_TRACE("map " + std::to_string(n));
         const std::string id = std::to_string(n);

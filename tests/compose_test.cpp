@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/headless.h"
 #include "frame/tick.h"
 #include "gfx/effects.h"
@@ -127,6 +130,59 @@ TEST_F(ComposeTest, WipeRevealsThroughARectangleAndADisc) {
     EXPECT_EQ(w.pixel(367 + 161, 272), 0u);
     EXPECT_EQ(w.pixel(367 + 120, 272 + 120), 0u);
     EXPECT_EQ(w.pixel(367 + 100, 272 + 100), rgb(10, 200, 30));
+}
+
+// A wipe frame is, by definition, three whole-picture steps: the mask drawn over the view (black,
+// then the shape in white), the picture combined with the mask into the composition buffer, and
+// that buffer copied to the window. The frame, made in one pass, leaves the same pixels in all
+// three, whatever lay in them before.
+TEST_F(ComposeTest, AWipeFrameLeavesWhatItsThreeStepsWouldLeave) {
+    auto& s = g.gfx.s;
+    Image noise = plain(785, 587, 0);
+    for (std::size_t i = 0; i < noise.pixels.size(); ++i)
+        noise.pixels[i] = (i * 2654435761u) & 0xFFFFFF;
+    s.buffer2.load_picture(noise);
+    for (std::size_t i = 0; i < noise.pixels.size(); ++i) noise.pixels[i] ^= 0x5A5A5A;
+    s.efect.load_picture(noise);  // the mask's columns past the view keep what they hold
+    g.frame.speed_setting = 1;
+    for (const int kind : {1, 2, 3, 4}) {
+        gfx::画面エフェクト初期(g, kind);
+        for (int frame = 0; frame < 20 && g.gfx.effect_kind != 0; ++frame) {
+            // The three steps on copies, from the state before the frame.
+            platform::Surface mask("mask", 785, 587), out("out", 785, 587), window("w", 731, 544);
+            blit(mask, 0, 0, 785, 587, s.efect, 0, 0, platform::Rop::SrcCopy);
+            blit(out, 0, 0, 785, 587, s.Buffer1, 0, 0, platform::Rop::SrcCopy);
+            double p = g.gfx.effect_pos;
+            const double step = kind <= 2 ? 5.0 * 7 : 10.0 * 3;
+            p += (kind == 1 || kind == 3) ? step : -step;
+            mask.fill_box(0, 0, 735, 543, 0);
+            if (!((kind == 2 || kind == 4) && p <= 0)) {
+                if (kind <= 2) {
+                    const auto r = [](double v) { return static_cast<int>(std::nearbyint(v)); };
+                    mask.fill_box(r(272 - p), r(272 - p), std::min(735, r(463 + p)),
+                                  std::min(543, r(272 + p)), platform::kWhite);
+                } else {
+                    mask.fill_colour = platform::kWhite;
+                    mask.fill_style = platform::FillStyle::Solid;
+                    platform::Surface view("view", 736, 544);
+                    view.fill_colour = platform::kWhite;
+                    view.fill_style = platform::FillStyle::Solid;
+                    view.fill_circle(367, 272, p);
+                    blit(mask, 0, 0, 736, 544, view, 0, 0, platform::Rop::SrcCopy);
+                }
+            }
+            platform::copy_and(out, s.buffer2, mask, 800, 0, 576);
+            blit(window, 0, 0, 800, 576, out, 0, 0, platform::Rop::SrcCopy);
+
+            gfx::画面エフェクト処理2(g);
+            auto same = [](const platform::Surface& a, const platform::Surface& b) {
+                return std::equal(a.pixels().begin(), a.pixels().end(), b.pixels().begin());
+            };
+            ASSERT_TRUE(same(s.efect, mask)) << "kind " << kind << " frame " << frame;
+            ASSERT_TRUE(same(s.Buffer1, out)) << "kind " << kind << " frame " << frame;
+            ASSERT_TRUE(same(s.Form1, window)) << "kind " << kind << " frame " << frame;
+        }
+    }
 }
 
 TEST_F(ComposeTest, EffectWithNoWipeRunningMovesTheSceneOn) {

@@ -138,6 +138,8 @@ TEST_F(GameFolderTest, MissingOrBadFilesOpenTheSettingsScreen) {
         {"a font of kind 3", "fontcfg.txt", font_settings(" 3"), false},
         {"font settings without the drive", "fontcfg.txt", font_settings().substr(0, 59), false},
         {"font offset not a number", "fontcfg.txt", font_settings(" 0", "left"), false},
+        {"a font kind past any integer", "fontcfg.txt", font_settings(" 1e300"), false},
+        {"a font kind past int", "fontcfg.txt", font_settings(" 4294967297"), false},
     };
     for (const Case& c : cases) {
         write_settings();
@@ -158,11 +160,34 @@ TEST_F(GameFolderTest, MissingOrBadFilesOpenTheSettingsScreen) {
     }
 }
 
-TEST_F(GameFolderTest, ASpeedOf1Point7IsTakenAsSpeed1) {
-    write_settings("1.7");
+TEST_F(GameFolderTest, ASpeedLineIsReadAsADecimalNumberWhenItIsOne) {
+    // " 1" is two characters, like a code, but a code of speed 0..2 holds no digit.
+    const std::pair<std::string, int> cases[] = {
+        {"1.7", 1},
+        {" 1", 1},
+        {"2", 2},
+        {" 2 ", 2},
+        {"+0", 0},
+        {数値TOデータ(0), 0},
+        {数値TOデータ(1), 1},
+        {数値TOデータ(2), 2},
+    };
+    for (const auto& [line, speed] : cases) {
+        write_settings(line);
+        Game& g = start().game;
+        EXPECT_EQ(g.frame.scene_id, 1) << '"' << line << '"';
+        EXPECT_EQ(g.frame.speed_setting, speed) << '"' << line << '"';
+    }
+}
+
+TEST_F(GameFolderTest, AFontOffsetTooLargeForAnIntegerCountsAsNone) {
+    write_settings();
+    folder().write_bytes("fontcfg.txt", font_settings(" 2", " 99999999999999999999", "-1e308"));
     Game& g = start().game;
     EXPECT_EQ(g.frame.scene_id, 1);
-    EXPECT_EQ(g.frame.speed_setting, 1);
+    EXPECT_EQ(g.gfx.font_choice, 2);
+    EXPECT_EQ(g.gfx.font_offset_x, 0);
+    EXPECT_EQ(g.gfx.font_offset_y, 0);
 }
 
 TEST_F(GameFolderTest, TheSettingsScreenWritesFreshFilesAndStartsTheNoticeScreen) {
@@ -229,6 +254,32 @@ TEST_F(GameFolderTest, TheSettingsScreenKeepsTheSavesThePlayerHas) {
     EXPECT_EQ(g.save.slot_map[2], 1024);
     EXPECT_EQ(*g.folder.read_bytes("Savelist."), save_list(1024, 1024, 12, 41, 1024, 1024));
     EXPECT_TRUE(save::save_file_readable(g, "Save2"));
+}
+
+TEST_F(GameFolderTest, AtStartUpTheSaveListIsMadeToAgreeWithTheSlots) {
+    // Slot 2 was saved but the list never learnt of it (its write failed); the list claims slot
+    // 3, whose file is empty; slot 1 agrees.
+    write_settings();
+    {
+        app::HeadlessGame& first = start();
+        Game& g = first.game;
+        g.party.member_name[0] = "オト";
+        g.party.level = {7, 3, 3, 3};
+        g.party.party_size = 4;
+        g.field.current_map = 12;
+        ASSERT_TRUE(save::filesave(g, "Save1"));
+        g.party.level[0] = 9;
+        g.field.current_map = 41;
+        ASSERT_TRUE(save::filesave(g, "Save2"));
+    }
+    folder().write_bytes("Save3", "");
+    folder().write_bytes("Savelist.", save_list(7, 12, 1024, 1024, 30, 5));
+    Game& g = start().game;
+    EXPECT_EQ(g.frame.scene_id, 1);  // the files are usable: no settings screen
+    EXPECT_EQ(save::file_row_text(g, 0), "Level7 " + g.party.location_name[11]);
+    EXPECT_EQ(save::file_row_text(g, 1), "Level9 " + g.party.location_name[40]);
+    EXPECT_EQ(save::file_row_text(g, 2), "Newファイル");
+    EXPECT_EQ(*g.folder.read_bytes("Savelist."), save_list(7, 12, 9, 41, 1024, 1024));
 }
 
 // ---- The file screen ---------------------------------------------------------------------------
@@ -357,6 +408,35 @@ TEST_F(FileScreenTest, AFailedSaveKeepsTheOldSlotAndTheScreen) {
     EXPECT_EQ(game.dialogue.select_context, 1);
     EXPECT_FALSE(game.gfx.s.Msgbx2.visible);
     EXPECT_TRUE(game.gfx.s.Cmw.visible);
+}
+
+TEST_F(FileScreenTest, AFailedSaveListWriteIsToldUntilTheNextThingIsDrawn) {
+    Game& game = g();
+    game.party.member_name[0] = "オト";
+    game.party.level = {9, 3, 3, 3};
+    game.party.party_size = 4;
+    game.field.current_map = 12;
+    const auto list_before = game.folder.read_bytes("Savelist.");
+    fs::create_directory(dir_.path() / "Savelist.tmp");  // the list cannot be replaced
+    open(7);
+    heard();
+    key(vk::kEnter);
+    EXPECT_EQ(heard(), (Sounds{kAccept, kRefuse}));
+    EXPECT_EQ(game.frame.game_mode, 5);  // the slot is saved: back to the field
+    EXPECT_TRUE(save::save_file_readable(game, "Save1"));
+    EXPECT_EQ(game.folder.read_bytes("Savelist."), list_before);
+    EXPECT_TRUE(game.gfx.s.Msgbx3.visible);
+    game_->tick(40);  // nothing else is drawn meanwhile: the notice stays
+    EXPECT_TRUE(game.gfx.s.Msgbx3.visible);
+    game.gfx.s.Cmw.visible = true;  // the next thing drawn (the command menu, say)
+    game_->tick();
+    EXPECT_FALSE(game.gfx.s.Msgbx3.visible);
+
+    // The next start lists the slot all the same.
+    fs::remove(dir_.path() / "Savelist.tmp");
+    Game& again = start().game;
+    EXPECT_EQ(again.save.slot_level[0], 9);
+    EXPECT_EQ(again.save.slot_map[0], 12);
 }
 
 TEST_F(FileScreenTest, LoadingFromTheFieldWipesThenSetsUpTheSlot) {

@@ -67,13 +67,16 @@ TEST_F(FrameTest, InputLockHidesPressesAndReleases) {
     EXPECT_EQ(g.frame.key_dir, 2);
 }
 
-TEST_F(FrameTest, KeyPressedAndReleasedBetweenTicksIsNotSeen) {
+TEST_F(FrameTest, KeyPressedAndReleasedBetweenTicksIsSeenOnce) {
     frame::総合(g, frame::GameMode::key_wait);
     const int step = g.frame.scene_step;
     game_.runner.press(vk::kEnter);
     game_.runner.release(vk::kEnter);
     game_.tick();
-    EXPECT_EQ(g.frame.scene_step, step);
+    EXPECT_EQ(g.frame.scene_step, step + 1);
+    frame::総合(g, frame::GameMode::key_wait);
+    game_.tick(3);
+    EXPECT_EQ(g.frame.scene_step, step + 1);
 }
 
 TEST_F(FrameTest, KeyWaitAdvancesTheSceneAndRemembersEnterAndShift) {

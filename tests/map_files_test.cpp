@@ -201,6 +201,16 @@ TEST_F(MapFilesTest, FaultyFilesStopTheGameNamingFileAndLine) {
         {"map\\data\\event9.mdt", "9\n2\n\"a\",1,1\n", "event9.mdt, line 3: ends before"},
         {"map\\data\\event9.mdt", "0\n0\n", "event9.mdt, line 1: map number 0 outside 1..124"},
         {"map\\data\\st_pos9.mdt", "34\n", "st_pos9.mdt, line 1: the count of entry points 34"},
+        // Positions must lie on the 2 x 2 map: past its last column or row, negative, or so far
+        // out that a step or the view would overflow.
+        {"map\\data\\event9.mdt", "9\n2\n\"a\",1,1\n\"b\",2,0\n",
+         "event9.mdt, line 4: an event position (2, 0) outside the map's 2 x 2 cells"},
+        {"map\\data\\event9.mdt", "9\n1\n\"a\",0,-1\n",
+         "event9.mdt, line 3: an event position (0, -1)"},
+        {"map\\data\\st_pos9.mdt", "1\n\"a\",0,40000\n",
+         "st_pos9.mdt, line 2: an entry point (0, 40000) outside the map's 2 x 2 cells"},
+        {"map\\data\\st_pos9.mdt", "2\n\"a\",0,0\n\"b\",2147483647,1\n",
+         "st_pos9.mdt, line 3: an entry point (2147483647, 1)"},
     };
     for (const Case& c : cases) {
         FixtureMap m;
@@ -215,14 +225,32 @@ TEST_F(MapFilesTest, FaultyFilesStopTheGameNamingFileAndLine) {
     EXPECT_NE(error_of(11).find("map\\data\\map11.: file missing"), std::string::npos);
 }
 
-TEST_F(MapFilesTest, TooManyPeopleIsAnError) {
-    FixtureMap m;
-    m.number = 22;
-    m.rows = {".."};
-    fg.add(m);
-    folder.write_text("map\\data\\chr_set22.mdt", "32\n");
-    EXPECT_NE(error_of(22).find("chr_set22.mdt, line 1: the count of map characters 32"),
-              std::string::npos);
+TEST_F(MapFilesTest, FaultyPeopleStopTheGameNamingFileAndLine) {
+    // The fixture's people sheet has ten rows of figures.
+    struct Case {
+        std::string text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"32\n", "chr_set22.mdt, line 1: the count of map characters 32"},
+        {"1\n\"a\",10,0,0,0\n",
+         "chr_set22.mdt, line 2: a character's sheet row 10 outside the people sheet's rows 0..9"},
+        {"1\n\"a\",-1,0,0,0\n", "chr_set22.mdt, line 2: a character's sheet row -1"},
+        {"1\n\"a\",9,4,0,0\n", "chr_set22.mdt, line 2: a character's facing 4 outside 0..3"},
+        {"2\n\"a\",9,3,1,0\n\"b\",0,0,0,1\n",
+         "chr_set22.mdt, line 3: a character's cell (0, 1) outside the map's 2 x 1 cells"},
+        {"1\n\"a\",0,0,-5,0\n", "chr_set22.mdt, line 2: a character's cell (-5, 0)"},
+    };
+    for (const Case& c : cases) {
+        FixtureMap m;
+        m.number = 22;
+        m.rows = {".."};
+        m.entries = {{0, 0}};
+        fg.add(m);
+        folder.write_text("map\\data\\chr_set22.mdt", c.text);
+        EXPECT_NE(error_of(22).find(c.expected), std::string::npos)
+            << c.expected << " / got: " << error_of(22);
+    }
 }
 
 TEST(AttributeFile, ReadsEveryLineUntrimmedAndRefusesTooManyValues) {

@@ -93,6 +93,49 @@ TEST_F(RunnerTest, TappedArrowMovesOnce) {
     EXPECT_EQ(count(log.str(), "keyup Left"), 1);
 }
 
+TEST_F(RunnerTest, EveryPressBetweenTwoTicksCountsOnce) {
+    std::ostringstream log;
+    game_.runner.record_to(&log, 1);
+    g.frame.game_mode = 3;  // a menu, 50 ms ticks
+    g.frame.tick_interval = 50;
+    // Six taps of Down and an Enter, all before the next tick, as a quick player or a
+    // key-injecting tool sends them.
+    for (int i = 0; i < 6; ++i) {
+        game_.press(vk::kDown);
+        game_.release(vk::kDown);
+    }
+    game_.press(vk::kEnter);
+    game_.release(vk::kEnter);
+    EXPECT_EQ(g.frame.key_code, 4);  // the first press is down until a tick has run with it
+    game_.tick(10);
+    EXPECT_EQ(g.frame.key_code, 0);  // everything was let go
+    // One press a tick, each released before the next: what the recording replays.
+    std::string expected = "key Down\n";
+    for (int i = 0; i < 5; ++i) expected += "tick 1\nkeyup Down\nkey Down\n";
+    expected += "tick 1\nkeyup Down\nkey Enter\ntick 1\nkeyup Enter\n";
+    EXPECT_NE(log.str().find(expected), std::string::npos) << log.str();
+    // No repeat came of the latched presses.
+    game_.wait_ms(1000);
+    EXPECT_EQ(count(log.str(), "key Down"), 6);
+}
+
+TEST(KeyLatch, QuickTapsOnTheFirstRunFontChoiceMoveTheCursorOneRowEach) {
+    testing_support::TempDir dir("latch");
+    testing_support::write_fixture_game(dir.path());
+    app::HeadlessGame game(dir.path());
+    ASSERT_TRUE(game.start(1, false));
+    ASSERT_EQ(game.game.dialogue.select_context, 12);  // no settings yet: the first-run screen
+    game.tap(vk::kEnter);                              // the speed
+    ASSERT_EQ(game.game.dialogue.select_context, 23);  // the font
+    game.tick(3);
+    game.press(vk::kDown);
+    game.release(vk::kDown);
+    game.press(vk::kDown);
+    game.release(vk::kDown);
+    game.tick(4);
+    EXPECT_EQ(game.game.save.settings_cursor, 2);
+}
+
 TEST_F(RunnerTest, RecordingReplaysToTheSameKeyState) {
     std::ostringstream log;
     game_.runner.record_to(&log, 77);
@@ -285,6 +328,39 @@ TEST(Script, PrintsTheRunningScenesByName) {
     std::ostringstream out;
     EXPECT_TRUE(app::run_script(*script, game, out, dir.path(), error)) << error.message;
     EXPECT_EQ(out.str(), "scene=3:opening scene2=38:wiped-out\nscene=25\n");
+}
+
+TEST(Script, ValuesThatIndexTablesOrEndAWipeAreGuardedWhereTheyEnter) {
+    testing_support::TempDir dir("guards");
+    testing_support::write_fixture_game(dir.path());
+    struct Case {
+        const char* script;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"set speed_setting 3\n", false},
+        {"set speed_setting -1\n", false},
+        {"set speed_setting 2\nexpect speed_setting 2\n", true},
+        {"set effect_kind 5\n", false},
+        {"set settings_cursor 7\n", false},
+        // A wipe of a kind that has no end is no wipe: mode 1 hands over at once.
+        {"set after_effect_action 1\nset scene_step 0\ncall 画面エフェクト初期 7\n"
+         "call 総合 1\ntick 2\nexpect effect_kind 0\nexpect game_mode 5\n",
+         true},
+        {"call 画面エフェクト初期 -2\nexpect effect_kind 0\n", true},
+    };
+    for (const Case& c : cases) {
+        app::HeadlessGame game(dir.path());
+        ASSERT_TRUE(game.start(5));
+        app::ScriptError error;
+        const auto script = app::parse_script(c.script, error);
+        ASSERT_TRUE(script.has_value()) << c.script << error.message;
+        std::ostringstream out;
+        EXPECT_EQ(app::run_script(*script, game, out, dir.path(), error), c.ok)
+            << c.script << error.message;
+        EXPECT_GE(game.game.frame.speed_setting, 0);
+        EXPECT_LE(game.game.frame.speed_setting, 2);
+    }
 }
 
 TEST(Startup, SecondCopyOnTheSameFolderEndsAtOnce) {

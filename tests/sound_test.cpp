@@ -213,6 +213,34 @@ TEST_F(SoundTest, APieceThatPlaysOnceEndsAndIsClosed) {
     EXPECT_EQ(log.size(), 4u);
 }
 
+TEST_F(SoundTest, FastForwardNeitherCutsNorRestartsAPiece) {
+    // While the game runs 8 x the wall clock, the device still plays one second a second: in
+    // game time a piece then lasts 8 times as long. Half a jingle at normal speed, the rest fast.
+    write_piece("midi\\fanfale", 1000);
+    sound::Midiplay(g, "midi\\fanfale", 0);
+    game_.wait_ms(500);
+    game_.runner.set_fast_forward(true);
+    game_.wait_ms(3900);  // 487.5 ms of the piece
+    EXPECT_EQ(g.sound.music_playing, -1) << "cut while fast";
+    game_.wait_ms(200);  // past 4000 ms more: its end
+    EXPECT_EQ(g.sound.music_playing, 0);
+    game_.runner.set_fast_forward(false);
+
+    // A looping piece: no restart before its end, however long fast-forward is held.
+    write_piece("midi\\title.", 1000);
+    sound::Midiplay(g, "midi\\title.", 1);
+    game_.audio.clear_log();
+    game_.runner.set_fast_forward(true);
+    game_.wait_ms(7900);
+    EXPECT_EQ(time_of("music play title"), -1) << "restarted early";
+    game_.wait_ms(200);
+    EXPECT_NE(time_of("music play title"), -1);
+    game_.runner.set_fast_forward(false);
+    game_.audio.clear_log();
+    game_.wait_ms(1100);  // at normal speed again, one second a piece
+    EXPECT_NE(time_of("music play title"), -1);
+}
+
 TEST_F(SoundTest, StoppingWhenNothingPlaysSendsNothing) {
     sound::midistop(g);
     sound::midiw_Timer(g);

@@ -34,6 +34,11 @@ void write_fixture_game(const fs::path& dir, const std::string& chars, int cols)
     for (const gfx::SheetLoad& sheet : gfx::startup_sheets(surfaces)) {
         folder.write_bytes(sheet.file, platform::encode_bmp(img));
     }
+    // The people sheet and its mask: ten rows of figures, each facing four ways.
+    platform::Image people{128, 320, std::vector<std::uint32_t>(128 * 320, 0xFFFFFF)};
+    for (const char* file : {"charact\\mapmove\\charac.", "charact\\mapmove\\characm."}) {
+        folder.write_bytes(file, platform::encode_bmp(people));
+    }
     const auto list = platform::utf8_chars(chars);
     const int rows = static_cast<int>((list.size() + cols - 1) / cols);
     std::string table = std::to_string(rows) + "," + std::to_string(cols) + "\r\n";

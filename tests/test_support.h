@@ -28,8 +28,8 @@ class TempDir {
     std::filesystem::path path_;
 };
 
-// Writes a small but complete game folder: every start-up picture (small plain pictures of the
-// given colour) and a character table of `chars` in rows of `cols`.
+// Writes a small but complete game folder: every start-up picture (plain white, 64 x 64; the
+// people sheet 128 x 320, ten rows of figures) and a character table of `chars` in rows of `cols`.
 void write_fixture_game(const std::filesystem::path& dir, const std::string& chars = "あいうえお",
                         int cols = 5);
 

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "app/headless.h"
 #include "dialogue/dialogue.h"
 #include "dialogue/messages.h"
@@ -94,6 +100,64 @@ TEST_F(TextTest, MissingCharacterIsARedSquare) {
     EXPECT_EQ(target().pen_mode, platform::PenMode::Copy);
     gfx::Fprces(g, 0, 0, "漢", 8);
     EXPECT_EQ(target().pen_mode, platform::PenMode::Mask);
+}
+
+// The cells of "あいう" as the text renderer draws them now, with the frame of each cell.
+std::vector<std::uint32_t> drawn(Game& g) {
+    g.gfx.s.Buffer1.clear();
+    gfx::Fprces(g, 0, 0, "あいう", 8);
+    std::vector<std::uint32_t> out;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 96; ++x) out.push_back(g.gfx.s.Buffer1.pixel(x, y));
+    }
+    return out;
+}
+
+TEST_F(TextTest, WithoutASystemFontTheBitmapFontDrawsNeverNothing) {
+    const auto bitmap = drawn(g);
+    for (const int choice : {1, 2}) {
+        g.gfx.font_choice = choice;
+        g.gfx.system_fonts = std::make_unique<gfx::SystemFonts>(
+            std::array<std::string, 2>{"", (dir_.path() / "no-such-font.ttf").string()});
+        EXPECT_EQ(drawn(g), bitmap) << "choice " << choice;
+    }
+}
+
+TEST_F(TextTest, TheFontConfigurationFindsAJapaneseSystemFont) {
+    const std::string gothic = gfx::system_font_file(0);
+    const std::string mincho = gfx::system_font_file(1);
+    if (gothic.empty() || mincho.empty()) GTEST_SKIP() << "no Japanese system font installed";
+    EXPECT_TRUE(std::filesystem::is_regular_file(gothic)) << gothic;
+    EXPECT_TRUE(std::filesystem::is_regular_file(mincho)) << mincho;
+    const auto bitmap = drawn(g);
+    g.gfx.font_choice = 1;
+    g.gfx.system_fonts = std::make_unique<gfx::SystemFonts>();
+    const auto system = drawn(g);
+    EXPECT_NE(system, bitmap);
+    // Every cell shows something: the glyph is drawn, not an empty cell.
+    for (int c = 0; c < 3; ++c) {
+        bool lit = false;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x)
+                lit = lit || system[static_cast<std::size_t>(y * 96 + 32 * c + x)] != 0;
+        }
+        EXPECT_TRUE(lit) << "cell " << c;
+    }
+}
+
+TEST_F(TextTest, ACharacterNoSystemFontHasComesFromTheBitmapFont) {
+    std::string error;
+    // A private-use character: in the game's own font, in no system font.
+    ASSERT_TRUE(gfx::parse_font_table("1,6\nあいう\uE000お＠\n", g, error)) << error;
+    if (gfx::system_font_file(0).empty()) GTEST_SKIP() << "no Japanese system font installed";
+    gfx::Fprces(g, 0, 0, "\uE000", 8);
+    const std::uint32_t bitmap = target().pixel(16, 16);
+    ASSERT_EQ(bitmap, platform::kWhite);
+    g.gfx.font_choice = 2;
+    target().clear();
+    gfx::Fprces(g, 0, 0, "\uE000", 8);
+    EXPECT_EQ(target().pixel(16, 16), bitmap);
+    EXPECT_EQ(target().pixel(0, 0), 0u);  // the bitmap glyph's frame
 }
 
 TEST_F(TextTest, OpeningQuoteHasItsOwnCell) {

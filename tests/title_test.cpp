@@ -190,4 +190,44 @@ TEST_F(TitleTest, TheRewardUnlocksTheBonusAddsCoinsAndQuits) {
     EXPECT_EQ(next.game.save.note_coins, 12003);
 }
 
+TEST_F(TitleTest, ARewardThatCannotBeSavedIsToldAndTheGameStaysOpenToTryAgain) {
+    // The system file's temporary name is taken by a folder: the write fails.
+    const auto blocker = dir_.path() / "System.tmp";
+    std::filesystem::create_directory(blocker);
+    scenes::evttr(g, 1000);
+    for (int guard = 0; guard < 200 && g.frame.scene_step < 10; ++guard) {
+        game_.tick();
+        if (g.frame.scene_step % 2 == 1 && g.frame.scene_step < 10) game_.tap(vk::kEnter);
+    }
+    game_.tick(2);
+    const int told = g.frame.scene_step;
+    EXPECT_LT(g.quit_code, 0);
+    EXPECT_TRUE(g.timers_running);
+    EXPECT_TRUE(g.gfx.s.msgbx.visible);
+    EXPECT_NE(testing_support::sounds_heard(game_.audio).back().find("Buzzer"), std::string::npos);
+    game_.tick(20);  // it waits for the player
+    EXPECT_EQ(g.frame.scene_step, told);
+    EXPECT_LT(g.quit_code, 0);
+
+    game_.tap(vk::kEnter);  // still failing: told again, the coins are not given twice
+    game_.tick(3);
+    EXPECT_LT(g.quit_code, 0);
+    EXPECT_TRUE(g.gfx.s.msgbx.visible);
+    EXPECT_NE(testing_support::sounds_heard(game_.audio).back().find("Buzzer"), std::string::npos);
+    EXPECT_EQ(g.save.note_coins, 12003);
+    const int again = g.frame.scene_step;
+    game_.tick(5);
+    EXPECT_EQ(g.frame.scene_step, again);
+
+    std::filesystem::remove(blocker);
+    game_.tap(vk::kEnter);
+    for (int guard = 0; guard < 10 && g.quit_code < 0; ++guard) game_.tick();
+    EXPECT_EQ(g.quit_code, 0);
+    EXPECT_FALSE(g.timers_running);
+    app::HeadlessGame next(dir_.path());
+    ASSERT_TRUE(save::システムファイル読み込み(next.game));
+    EXPECT_EQ(next.game.save.bonus_unlocked, 1);
+    EXPECT_EQ(next.game.save.note_coins, 12003);
+}
+
 }  // namespace

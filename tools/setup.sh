@@ -7,8 +7,8 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config
-    libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev libfontconfig-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
     timgm6mb-soundfont
     fonts-dotgothic16 fonts-ipafont-gothic fonts-ipafont-mincho
     xvfb xauth xdotool x11-utils openbox

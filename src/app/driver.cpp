@@ -1,5 +1,7 @@
 #include "app/driver.h"
 
+#include <chrono>
+#include <fstream>
 #include <span>
 #include <sstream>
 
@@ -25,6 +27,26 @@ std::vector<std::string> words(std::string_view line) {
 }
 
 using platform::parse_whole;
+
+// The system's monotonic clock, for timing a run from outside the program.
+long long monotonic_us() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The most memory this program has held resident since it started (VmHWM), in kilobytes; -1
+// where the system does not say.
+long long peak_resident_kb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            long long kb = -1;
+            std::istringstream(line.substr(6)) >> kb;
+            return kb;
+        }
+    }
+    return -1;
+}
 
 // The variables whose numbered values have names a script may write instead of the number
 // ("expect game_mode field"). print shows the number, as saves and recordings do.
@@ -81,7 +103,7 @@ constexpr Shape kShapes[] = {
     {"seed", 1, 1},  {"tick", 0, 1},    {"wait", 1, 1},    {"until", 2, 4},  {"press", 1, 1},
     {"hold", 1, 1},  {"release", 1, 1}, {"key", 1, 1},     {"keyup", 1, 1},  {"paint", 0, 0},
     {"shot", 1, 1},  {"print", 1, -1},  {"set", 2, 2},     {"expect", 2, 2}, {"echo", 0, -1},
-    {"call", 1, -1}, {"walk", 2, 3},    {"restart", 0, 0},
+    {"call", 1, -1}, {"walk", 2, 3},    {"restart", 0, 0}, {"fast", 1, 1},
 };
 
 bool check(const ScriptCommand& c, std::string& why) {
@@ -122,6 +144,10 @@ bool check(const ScriptCommand& c, std::string& why) {
     }
     if (c.op == "until" && n > 2 && (n != 4 || a[2] != "max" || !parse_whole(a[3], v) || v <= 0)) {
         why = "until takes VAR VALUE [max N]";
+        return false;
+    }
+    if (c.op == "fast" && a[0] != "on" && a[0] != "off") {
+        why = "fast takes on or off";
         return false;
     }
     if (c.op == "press" || c.op == "hold" || c.op == "release" || c.op == "key" ||
@@ -365,6 +391,8 @@ bool run_script(const Script& script, HeadlessGame& first, std::ostream& out,
             game.runner.key_up_event(key(0));
         } else if (c.op == "paint") {
             game.runner.paint();
+        } else if (c.op == "fast") {
+            game.runner.set_fast_forward(a[0] == "on");
         } else if (c.op == "shot") {
             const std::filesystem::path path = out_dir / a[0];
             std::error_code ec;
@@ -380,6 +408,10 @@ bool run_script(const Script& script, HeadlessGame& first, std::ostream& out,
                     value = std::to_string(game.runner.ticks());
                 } else if (name == "presents") {
                     value = std::to_string(game.screen.presents());
+                } else if (name == "wall_us") {
+                    value = std::to_string(monotonic_us());
+                } else if (name == "peak_kb") {
+                    value = std::to_string(peak_resident_kb());
                 } else if (name == "scene") {
                     value = scene_name(game.game.frame.scene_id, scenes::scene_slug);
                 } else if (name == "scene2") {

@@ -9,8 +9,10 @@
 //   hold KEY / release KEY    a key held down (it repeats as a player's key would) / let go
 //   key KEY / keyup KEY       one key-down / key-up event, no repeat (what --record writes)
 //   paint                     the window asks for a repaint
+//   fast on / fast off        fast-forward held / let go (what --record writes for Tab)
 //   shot FILE                 write the picture the player sees to FILE (PNG)
-//   print NAME...             print state variables, or time, ticks, presents, sounds
+//   print NAME...             print state variables, or time, ticks, presents, sounds, and
+//                             wall_us and peak_kb (the wall clock and the peak memory, for timing)
 //   set VAR VALUE             set a state variable
 //   expect VAR VALUE          stop with an error unless VAR reads VALUE
 //                             (game_mode, after_effect_action, after_key_action, key_code and

@@ -66,7 +66,8 @@ platform::Frame HeadlessGame::frame() const {
 }
 
 bool HeadlessGame::write_png(const std::filesystem::path& path) const {
-    return platform::write_png(path, frame().image());
+    const platform::Frame f = frame();
+    return platform::write_png_fast(path, f.pixels, platform::kViewWidth, platform::kViewHeight);
 }
 
 }  // namespace app

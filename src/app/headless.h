@@ -28,6 +28,12 @@ class HeadlessScreen final : public platform::Screen {
     void present(const platform::Surface& window, std::span<const platform::Surface* const> panels,
                  std::int64_t due_ms) override;
 
+    // With tracing, or when told to draw every picture (what a benchmark of the drawing wants),
+    // each picture is composed in full; otherwise pictures that are over within their tick are
+    // only counted.
+    bool sees_every_picture() const override { return tracing_ || draws_all_; }
+    void draw_every_picture(bool on) { draws_all_ = on; }
+
     std::uint64_t presents() const { return presents_; }
     void set_tracing(bool on) { tracing_ = on; }
     const std::vector<Shown>& trace() const { return trace_; }
@@ -36,6 +42,7 @@ class HeadlessScreen final : public platform::Screen {
   private:
     std::uint64_t presents_ = 0;
     bool tracing_ = false;
+    bool draws_all_ = false;
     std::vector<Shown> trace_;
     platform::Frame scratch_;
 };

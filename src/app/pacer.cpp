@@ -29,6 +29,7 @@ void Pacer::set_fast(bool on, std::int64_t wall_now) {
     game0_ = game_time(wall_now);
     wall0_ = wall_now;
     speed_ = on ? kFastForward : 1;
+    runner_.set_fast_forward(on);
 }
 
 std::int64_t Pacer::sleep_ms(std::int64_t wall_now,

@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <optional>
 
-namespace app {
+#include "app/runner.h"
 
-class Runner;
+namespace app {
 
 class Pacer {
   public:
-    static constexpr std::int64_t kFastForward = 8;
+    static constexpr std::int64_t kFastForward = Runner::kFastForward;
     static constexpr std::int64_t kMaxLagMs = 250;
 
     Pacer(Runner& runner, std::int64_t wall_now);

@@ -35,12 +35,14 @@ std::int64_t repeat_delay(const Game& g, int key, bool first) {
 Runner::Runner(Game& g) : g_(g) {}
 
 void Runner::tick() {
+    deliver_latched();
     deliver_repeat();
     g_.tick_start_ms = now_ms_;
     g_.presents_in_tick = 0;
     g_.audio.set_time(now_ms_);
     frame::total_Timer(g_);
     g_.show_if_changed();
+    unread_ = false;
     const std::int64_t drawing = g_.presents_in_tick * Game::kPresentCostMs;
     now_ms_ += std::max(real_interval_ms(g_.frame.tick_interval), drawing);
     ++ticks_;
@@ -53,20 +55,44 @@ void Runner::show_if_changed() {
     g_.show_if_changed();
 }
 
+void Runner::deliver_latched() {
+    // Releases up to the next press, then that press, which this tick will read.
+    while (!latched_.empty() && !unread_) {
+        const KeyEvent e = latched_.front();
+        latched_.pop_front();
+        if (e.down) {
+            key_down_event(e.vk);
+            unread_ = true;
+            if (held_ == e.vk) next_repeat_ms_ = now_ms_ + repeat_delay(g_, e.vk, true);
+        } else {
+            key_up_event(e.vk);
+        }
+    }
+}
+
 void Runner::deliver_repeat() {
-    if (held_ == 0 || now_ms_ < next_repeat_ms_) return;
+    if (held_ == 0 || unread_ || now_ms_ < next_repeat_ms_) return;
     key_down_event(held_);
     next_repeat_ms_ = now_ms_ + repeat_delay(g_, held_, false);
 }
 
 void Runner::press(int vk) {
-    key_down_event(vk);
     held_ = vk;
     next_repeat_ms_ = now_ms_ + repeat_delay(g_, vk, true);
+    if (unread_ || !latched_.empty()) {
+        latched_.push_back({true, vk});
+        return;
+    }
+    key_down_event(vk);
+    unread_ = true;
 }
 
 void Runner::release(int vk) {
     if (held_ == vk) held_ = 0;
+    if (unread_ || !latched_.empty()) {
+        latched_.push_back({false, vk});
+        return;
+    }
     key_up_event(vk);
 }
 
@@ -85,6 +111,12 @@ void Runner::paint() {
     g_.tick_start_ms = now_ms_;
     g_.presents_in_tick = 0;
     Form_Paint(g_);
+}
+
+void Runner::set_fast_forward(bool on) {
+    note(on ? "fast on" : "fast off", 0);
+    g_.audio.set_time(now_ms_);
+    g_.audio.set_rate(on ? kFastForward : 1);
 }
 
 void Runner::record_to(std::ostream* out, std::uint64_t seed) {

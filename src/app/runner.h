@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <ostream>
 
 class Game;
@@ -30,6 +31,9 @@ struct RepeatPolicy {
 
 class Runner {
   public:
+    // Holding fast-forward runs game time this many times faster than the wall clock.
+    static constexpr int kFastForward = 8;
+
     explicit Runner(Game& g);
 
     std::int64_t now() const { return now_ms_; }  // game time at which the next tick runs
@@ -40,7 +44,9 @@ class Runner {
     // Shows the current picture when a panel or the window changed outside a present.
     void show_if_changed();
 
-    // A key held down by the player (repeats while held) and its release.
+    // A key held down by the player (repeats while held) and its release. Every press reaches
+    // the game and stays down for at least one tick: a press and release (or several) between two
+    // ticks are latched and handed over one press a tick, so a quick tap is never lost.
     void press(int vk);
     void release(int vk);
     // One key event exactly as given, without repeat (what a recording replays).
@@ -48,6 +54,8 @@ class Runner {
     void key_up_event(int vk);
     // The window asks for a repaint.
     void paint();
+    // Fast-forward held or let go: the music device keeps its own speed meanwhile.
+    void set_fast_forward(bool on);
 
     // Writes every key event and repaint, with the ticks between them, as a driver script.
     void record_to(std::ostream* out, std::uint64_t seed);
@@ -55,6 +63,11 @@ class Runner {
     void end_recording();
 
   private:
+    struct KeyEvent {
+        bool down;
+        int vk;
+    };
+    void deliver_latched();
     void deliver_repeat();
     void note(const char* what, int vk);
 
@@ -63,6 +76,8 @@ class Runner {
     std::uint64_t ticks_ = 0;
     int held_ = 0;  // the key that repeats, 0 none
     std::int64_t next_repeat_ms_ = 0;
+    bool unread_ = false;           // a press has reached the game that no tick has run with
+    std::deque<KeyEvent> latched_;  // what came after it, for the ticks to come
     std::ostream* record_ = nullptr;
     std::uint64_t recorded_ticks_ = 0;
 };

@@ -29,7 +29,11 @@ bool today_is_sunday() {
 
 void load_startup_sheets(Game& g) {
     for (const gfx::SheetLoad& sheet : gfx::startup_sheets(g.gfx.s)) {
-        gfx::load_picture(g, *sheet.surface, sheet.file);
+        if (sheet.palette != nullptr) {
+            gfx::load_picture(g, *sheet.palette, sheet.file);
+        } else {
+            gfx::load_picture(g, *sheet.surface, sheet.file);
+        }
     }
 }
 
@@ -106,6 +110,10 @@ bool Form_Load(Game& g, const StartupOptions& options) {
     // 15. The system file, the save list and the font settings, all or nothing.
     const bool read_all = save::システムファイル読み込み(g) && save::セーブ一覧読み込み(g) &&
                           save::フォント設定読み込み(g);
+    // A save list that a failed write left behind must not show a whole save as a new file:
+    // where it disagrees with the slot files it is rebuilt from them, and written again (a
+    // folder that cannot be written is checked again at the next start).
+    if (read_all && save::reconcile_save_list(g)) save::セーブ一覧書き込み(g);
     // 16. The speed read, truncated toward minus infinity, must be 0, 1 or 2.
     const int speed = read_all ? save::accepted_speed(g.save.speed_read) : -1;
     const bool accepted = speed >= 0;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <type_traits>
+#include <utility>
 
 #include "frame/game.h"
 #include "platform/text.h"
@@ -61,6 +62,25 @@ bool parse(std::string_view text, int& out) {
 }
 bool parse(std::string_view text, std::string& out) {
     out = std::string(text);
+    return true;
+}
+
+// Variables that index the game's tables or end a step machine take only these values: a value
+// outside them would read past a table or never end.
+struct Range {
+    std::string_view name;
+    int lo, hi;
+};
+constexpr Range kRanges[] = {
+    {"speed_setting", 0, 2},
+    {"effect_kind", 0, 4},
+    {"settings_cursor", 0, 2},
+};
+
+bool in_range(std::string_view name, int v) {
+    for (const Range& r : kRanges) {
+        if (r.name == name) return v >= r.lo && v <= r.hi;
+    }
     return true;
 }
 
@@ -141,7 +161,15 @@ bool write_state(Game& g, std::string_view name, std::string_view value) {
     bool written = false;
     find_field(g, n, [&](auto& field) {
         using Field = std::remove_cvref_t<decltype(field)>;
-        if constexpr (!ArrayOf<Field>::value) written = parse(value, field);
+        if constexpr (!ArrayOf<Field>::value) {
+            Field v = field;
+            if (!parse(value, v)) return;
+            if constexpr (std::is_same_v<Field, int>) {
+                if (!in_range(n.base, v)) return;
+            }
+            field = std::move(v);
+            written = true;
+        }
     });
     return written;
 }

@@ -76,9 +76,14 @@ inline constexpr frame::ValueName kMenuContextNames[] = {
 constexpr int kScenarioLines = 201;  // lines 0..200
 constexpr int kScenarioCount = 31;   // scenarios 0..30
 
+// A top-bar notice that goes by itself: drawn, then on a picture, then gone with the next picture
+// that shows anything else.
+enum class PassingNotice { none, drawn, shown };
+
 struct DialogueState {
     int select_context = MenuContext::none;  // which menu the router serves
-    std::string message_line;                // the line last prepared for the lower window
+    PassingNotice passing_notice = PassingNotice::none;
+    std::string message_line;  // the line last prepared for the lower window
     // The story's lines, [line][scenario].
     std::array<std::array<std::string, kScenarioCount>, kScenarioLines> scenario_text;
 

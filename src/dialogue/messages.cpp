@@ -84,6 +84,12 @@ void 文章表示上2(Game& g, std::string_view text) {
     if (!bar.visible) bar.visible = true;
     bar.clear();
     gfx::Fprces(g, 0, 0, "Ｃ7" + std::string(text), kTopBar);
+    g.dialogue.passing_notice = PassingNotice::none;
+}
+
+void passing_notice(Game& g, std::string_view text) {
+    文章表示上2(g, text);
+    g.dialogue.passing_notice = PassingNotice::drawn;
 }
 
 }  // namespace dialogue

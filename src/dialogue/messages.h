@@ -17,5 +17,8 @@ void メッセージウインドゥ出現(Game& g);
 void メッセージウインドゥ消去(Game& g);
 void Meser(Game& g);
 void 文章表示上2(Game& g, std::string_view text);
+// A notice on the top bar that stays until the next thing is drawn: the first picture after it
+// that shows anything else no longer has it.
+void passing_notice(Game& g, std::string_view text);
 
 }  // namespace dialogue

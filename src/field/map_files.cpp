@@ -9,11 +9,14 @@
 // a code whose first character is a space is an ordinary small number. The .mdt files are text:
 // fields separated by commas or line ends, a text field optionally in double quotes.
 //
-// A missing file, a count beyond its table, a size beyond the 301 x 301 grid or a field that is
-// not what it should be stops the game with a GameError naming the file and the line.
+// A missing file, a count beyond its table, a size beyond the 301 x 301 grid, a position outside
+// the map, a figure past the people sheet or a field that is not what it should be stops the game
+// with a GameError naming the file and the line.
 #include <algorithm>
 #include <charconv>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "field/character_maps.h"
@@ -29,6 +32,7 @@ namespace field {
 namespace {
 
 const std::string kDataFolder = "map\\data\\";
+constexpr int kTile = 32;  // a figure of the people sheet is one cell
 const std::string kAttrFile = "map\\attr.";
 
 [[noreturn]] void fail(std::string_view file, int line, const std::string& what) {
@@ -106,6 +110,20 @@ class FieldReader {
     }
 
     int line_of_next() const { return next_ < fields_.size() ? fields_[next_].line : last_line(); }
+
+    // A cell of the map: x in 0..width - 1 and y in 0..height - 1 of the map file just read.
+    std::pair<int, int> cell(const FieldState& f, const char* what) {
+        const int line = line_of_next();
+        const int x = number(what);
+        const int y = number(what);
+        if (x < 0 || y < 0 || x >= f.map_width || y >= f.map_height) {
+            fail(file_, line,
+                 std::string(what) + " (" + std::to_string(x) + ", " + std::to_string(y) +
+                     ") outside the map's " + std::to_string(f.map_width) + " x " +
+                     std::to_string(f.map_height) + " cells");
+        }
+        return {x, y};
+    }
 
   private:
     struct Field {
@@ -223,8 +241,8 @@ void マップイベント発生位置読み込み(Game& g, std::string_view マ
     f.event_count = in.count("the count of event positions", kEventCount);
     for (int k = 0; k < f.event_count; ++k) {
         in.text("an event label");
-        f.event_x[static_cast<std::size_t>(k)] = in.number("an event's x");
-        f.event_y[static_cast<std::size_t>(k)] = in.number("an event's y");
+        std::tie(f.event_x[static_cast<std::size_t>(k)], f.event_y[static_cast<std::size_t>(k)]) =
+            in.cell(f, "an event position");
     }
 }
 
@@ -237,8 +255,8 @@ void スタート読み込み(Game& g, std::string_view fln3) {
     f.start_count = in.count("the count of entry points", kStartCount);
     for (int k = 0; k < f.start_count; ++k) {
         in.text("an entry label");
-        f.start_x[static_cast<std::size_t>(k)] = in.number("an entry point's x");
-        f.start_y[static_cast<std::size_t>(k)] = in.number("an entry point's y");
+        std::tie(f.start_x[static_cast<std::size_t>(k)], f.start_y[static_cast<std::size_t>(k)]) =
+            in.cell(f, "an entry point");
     }
     fin_prces(g);
 }
@@ -255,6 +273,9 @@ void load_map_characters(Game& g, std::string_view file_name) {
     if (f.has_npcs != 0) {
         const std::string file = kDataFolder + std::string(file_name);
         FieldReader in(g, file);
+        // The people sheet holds one figure a row of 32 pixels.
+        const int sheet_rows =
+            std::min(g.gfx.s.Chr_p2.pixel_height(), g.gfx.s.Chr_p2m.pixel_height()) / kTile;
         f.npc_count = in.count("the count of map characters", kNpcCount);
         for (int k = 0; k < f.npc_count; ++k) {
             const auto i = static_cast<std::size_t>(k);
@@ -263,11 +284,16 @@ void load_map_characters(Game& g, std::string_view file_name) {
             const int row_line = in.line_of_next();
             f.npc_row[i] = in.number("a character's sheet row");
             f.npc_dir[i] = in.number("a character's facing");
-            if (f.npc_row[i] < 0 || f.npc_dir[i] < 0 || f.npc_dir[i] > 3) {
-                fail(file, row_line, "a character's sheet row or facing is out of range");
+            if (f.npc_row[i] < 0 || f.npc_row[i] >= sheet_rows) {
+                fail(file, row_line,
+                     "a character's sheet row " + std::to_string(f.npc_row[i]) +
+                         " outside the people sheet's rows 0.." + std::to_string(sheet_rows - 1));
             }
-            f.npc_x[i] = in.number("a character's x");
-            f.npc_y[i] = in.number("a character's y");
+            if (f.npc_dir[i] < 0 || f.npc_dir[i] > 3) {
+                fail(file, row_line,
+                     "a character's facing " + std::to_string(f.npc_dir[i]) + " outside 0..3");
+            }
+            std::tie(f.npc_x[i], f.npc_y[i]) = in.cell(f, "a character's cell");
         }
         キャラM除去(g);
     }

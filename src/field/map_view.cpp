@@ -111,12 +111,21 @@ int slide_offset(int d, int n, int granularity) {
 void step_slide(Game& g) {
     FieldState& f = g.field;
     const int granularity = f.walk_granularity > 0 ? f.walk_granularity : 1;
-    // Frames at i = 0, 31 / granularity, ... up to 31, one after another inside this tick.
+    // Frames at i = 0, 31 / granularity, ... up to 31, one after another inside this tick. When
+    // the screen only counts pictures, the frames are counted and paced but not composed: the
+    // step's last picture (below) is, and nothing else of them outlives the tick.
+    const bool composed = g.screen.sees_every_picture();
     for (int n = 0; n <= granularity; ++n) {
-        compose_view(g, slide_offset(f.step_dx, n, granularity),
-                     slide_offset(f.step_dy, n, granularity));
+        if (composed) {
+            compose_view(g, slide_offset(f.step_dx, n, granularity),
+                         slide_offset(f.step_dy, n, granularity));
+        }
         ptchr(g);
-        present(g);
+        if (composed) {
+            present(g);
+        } else {
+            g.present_unseen();
+        }
     }
     マップデーター描(g);
     show_view(g);

@@ -17,8 +17,17 @@ void Game::show_if_changed() {
 }
 
 void Game::show(const platform::Surface& window) {
+    // A passing notice that has been on a picture goes with the next one.
+    using dialogue::PassingNotice;
+    if (dialogue.passing_notice == PassingNotice::shown) {
+        gfx.s.Msgbx3.visible = false;
+        dialogue.passing_notice = PassingNotice::none;
+    }
     screen.present(window, gfx.s.panel_stack, tick_start_ms + presents_in_tick * kPresentCostMs);
     shown_signature_ = picture_signature();
+    if (dialogue.passing_notice == PassingNotice::drawn && gfx.s.Msgbx3.visible) {
+        dialogue.passing_notice = PassingNotice::shown;
+    }
 }
 
 std::uint64_t Game::picture_signature() const {

@@ -99,6 +99,9 @@ class Game final : public platform::SurfaceObserver {
 
     // The window was drawn into: that picture is presented.
     void surface_drawn(const platform::Surface& surface) override;
+    // A picture the screen does not look at (see platform::Screen::sees_every_picture) and that
+    // is over before the tick ends: presented, counted and paced like any other, but never drawn.
+    void present_unseen() { surface_drawn(gfx.s.Form1); }
 
   private:
     void show(const platform::Surface& window);

@@ -1,6 +1,8 @@
 #include "gfx/compose.h"
 
+#include <filesystem>
 #include <string>
+#include <utility>
 
 #include "frame/game.h"
 #include "platform/image_io.h"
@@ -9,13 +11,32 @@ namespace gfx {
 
 using platform::Rop;
 
+namespace {
+
+// Where a picture file of the game folder lies; a missing one stops the game.
+std::filesystem::path picture_file(const Game& g, std::string_view file) {
+    const auto path = g.folder.resolve(file);
+    std::error_code ec;
+    if (!path || !std::filesystem::is_regular_file(*path, ec)) {
+        throw GameError(std::string(file) + ": picture file missing or unreadable");
+    }
+    return *path;
+}
+
+}  // namespace
+
 void load_picture(Game& g, platform::Surface& surface, std::string_view file) {
-    const auto bytes = g.folder.read_bytes(file);
-    if (!bytes) throw GameError(std::string(file) + ": picture file missing or unreadable");
     std::string why;
-    const auto image = platform::decode_bmp(*bytes, &why);
-    if (!image) throw GameError(std::string(file) + ": not a readable bitmap (" + why + ")");
-    surface.load_picture(*image);
+    auto picture = platform::read_bmp(picture_file(g, file), &why);
+    if (!picture) throw GameError(std::string(file) + ": not a readable bitmap (" + why + ")");
+    surface.load_picture(picture->width, picture->height, std::move(picture->pixels));
+}
+
+void load_picture(Game& g, platform::PalettePicture& picture, std::string_view file) {
+    std::string why;
+    if (!picture.read_bmp(picture_file(g, file), why)) {
+        throw GameError(std::string(file) + ": not a readable bitmap (" + why + ")");
+    }
 }
 
 void 背景転送(Game& g) {

@@ -6,14 +6,16 @@
 class Game;
 
 namespace platform {
+class PalettePicture;
 class Surface;
-}
+}  // namespace platform
 
 namespace gfx {
 
 // Loads a picture file of the game folder into a surface; a missing or unreadable picture stops
 // the game with a message naming the file.
 void load_picture(Game& g, platform::Surface& surface, std::string_view file);
+void load_picture(Game& g, platform::PalettePicture& picture, std::string_view file);
 
 // Copies the background picture (buffer2) into the composition buffer (Buffer1).
 void 背景転送(Game& g);

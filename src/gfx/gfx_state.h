@@ -10,6 +10,7 @@
 
 #include "gfx/surfaces.h"
 #include "gfx/text.h"
+#include "gfx/wipe_frame.h"
 #include "platform/surface.h"
 
 namespace gfx {
@@ -35,6 +36,7 @@ struct GfxState {
     // The screen wipe.
     int effect_kind = 0;  // 0 none, 1 rectangle opens, 2 closes, 3 disc opens, 4 closes
     double effect_pos = 0;
+    PendingWipe pending_wipe{s};  // a frame nobody has looked at yet
 };
 
 // The names the driver's scripts read and set this state by (print, set, expect): each(name,

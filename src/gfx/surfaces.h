@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/palette_picture.h"
 #include "platform/surface.h"
 
 namespace gfx {
@@ -28,7 +29,7 @@ struct Surfaces {
     Surface CP_Face;                   // composer portrait of the jukebox
 
     // Sheets loaded at start-up.
-    Surface FTS;                                   // the bitmap font
+    platform::PalettePicture FTS;                  // the bitmap font
     Surface Numw, numG, numc, numm;                // digit sheets and their mask
     Surface importt, buttons, cursole, cursolem;   // valuables icons, command buttons, cursor
     Surface itmth, itmthm, iteml, CP_FaceM;        // item icons and pictures, composer portraits
@@ -61,10 +62,12 @@ struct Surfaces {
     Surfaces& operator=(const Surfaces&) = delete;
 };
 
-// A picture file of the start-up list and the surface that receives it.
+// A picture file of the start-up list and the surface that receives it (the bitmap font goes
+// to its palette picture instead).
 struct SheetLoad {
     std::string file;
     Surface* surface;
+    platform::PalettePicture* palette = nullptr;
 };
 // The start-up list, the bitmap font first.
 std::vector<SheetLoad> startup_sheets(Surfaces& s);

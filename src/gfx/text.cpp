@@ -1,11 +1,13 @@
 #include "gfx/text.h"
 
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -27,6 +29,14 @@ constexpr int kWrapX = 672;  // a glyph that would start past here goes to the n
 
 bool is(std::string_view ch, std::string_view upper, std::string_view lower) {
     return ch == upper || ch == lower;
+}
+
+// Table cell k of the bitmap font to (x, y) of target.
+void bitmap_glyph(Game& g, Surface& target, int x, int y, int k) {
+    const GfxState& s = g.gfx;
+    const int cols = std::max(1, s.font_cols);
+    blit(target, x, y, kCell, kCell, s.s.FTS, s.font_offset_x + kCell * (k % cols),
+         s.font_offset_y + kCell * (k / cols));
 }
 
 // The characters the renderer reads as codes.
@@ -54,15 +64,17 @@ int font_cell(const Game& g, std::string_view ch) {
 void copy_glyph(Game& g, Surface& target, int x, int y, std::string_view ch, int k) {
     GfxState& s = g.gfx;
     if (s.font_choice == 0) {
-        const int cols = std::max(1, s.font_cols);
-        blit(target, x, y, kCell, kCell, s.s.FTS, s.font_offset_x + kCell * (k % cols),
-             s.font_offset_y + kCell * (k / cols), Rop::SrcCopy);
+        bitmap_glyph(g, target, x, y, k);
         return;
     }
     if (!s.system_fonts) s.system_fonts = std::make_unique<SystemFonts>();
-    s.system_fonts->render(s.s.fontst, s.font_choice,
-                           ch == "＠" ? std::string_view(s.quote_open) : ch);
-    blit(target, x, y, kCell, kCell, s.s.fontst, 0, 0, Rop::SrcCopy);
+    if (s.system_fonts->render(s.s.fontst, s.font_choice,
+                               ch == "＠" ? std::string_view(s.quote_open) : ch)) {
+        blit(target, x, y, kCell, kCell, s.s.fontst, 0, 0, Rop::SrcCopy);
+        return;
+    }
+    // No system font has it: the bitmap font's glyph, as with font choice 0.
+    bitmap_glyph(g, target, x, y, k);
 }
 
 void draw_text(Game& g, Surface& target, int x0, int y0, std::string_view text) {
@@ -168,48 +180,99 @@ std::string キャラクター名変換(const Game& g, std::string_view 変換�
     return out;
 }
 
-// The system fonts: the Gothic and Mincho faces of the Japanese fonts the set-up installs.
+// The system fonts: the Gothic and Mincho faces the font configuration offers.
 struct SystemFonts::Impl {
     bool ready = false;
-    std::array<TTF_Font*, 2> fonts{};                          // 0 Gothic, 1 Mincho
-    std::unordered_map<std::uint64_t, platform::Image> cache;  // by face and code point
+    std::array<TTF_Font*, 2> fonts{};  // 0 Gothic, 1 Mincho
+    // Each face's glyphs by code point; nothing where no font has the character.
+    std::unordered_map<std::uint64_t, std::optional<platform::Image>> cache;
 };
 
 namespace {
 
-constexpr const char* kGothic[] = {
-    "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf",
-    "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
-    "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf",
-};
-constexpr const char* kMincho[] = {
-    "/usr/share/fonts/opentype/ipafont-mincho/ipamp.ttf",
-    "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf",
-    "/usr/share/fonts/truetype/fonts-japanese-mincho.ttf",
+// The families we ask for, best first; the generic family last, so that any Japanese font the
+// desktop has will do.
+constexpr const char* kFamilies[2] = {
+    "IPAPGothic,IPAGothic,Noto Sans CJK JP,sans-serif",
+    "IPAPMincho,IPAMincho,Noto Serif CJK JP,serif",
 };
 constexpr int kPointSize = 30;  // 24 points on a 96-dpi screen is 32 pixels; leave a margin
 
-TTF_Font* open_first(std::span<const char* const> paths) {
-    for (const char* p : paths) {
-        std::error_code ec;
-        if (!std::filesystem::exists(p, ec)) continue;
-        if (TTF_Font* f = TTF_OpenFont(p, kPointSize)) return f;
+TTF_Font* open_font(const std::string& file) {
+    if (file.empty()) return nullptr;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
+    return TTF_OpenFont(file.c_str(), kPointSize);
+}
+
+// One character white on black in a 32 x 32 cell, its box centred, its alpha the brightness;
+// nothing when the font draws nothing.
+std::optional<platform::Image> render_glyph(TTF_Font* font, std::string_view ch) {
+    const std::string text(ch);
+    SDL_Surface* r = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (r == nullptr) return std::nullopt;
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(r, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(r);
+    if (c == nullptr) return std::nullopt;
+    platform::Image img{kCell, kCell, std::vector<std::uint32_t>(kCell * kCell, 0)};
+    const int ox = std::max(0, (kCell - c->w) / 2);
+    const int oy = std::max(0, (kCell - c->h) / 2);
+    for (int y = 0; y < std::min(c->h, kCell - oy); ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(c->pixels) +
+                                                   static_cast<std::ptrdiff_t>(y) * c->pitch);
+        for (int x = 0; x < std::min(c->w, kCell - ox); ++x) {
+            const std::uint32_t a = row[x] >> 24;
+            img.pixels[static_cast<std::size_t>(y + oy) * kCell + x + ox] =
+                a | (a << 8) | (a << 16);
+        }
     }
-    return nullptr;
+    SDL_FreeSurface(c);
+    return img;
 }
 
 }  // namespace
 
-SystemFonts::SystemFonts() : impl_(std::make_unique<Impl>()) {
+std::string system_font_file(int face) {
+    if (FcInit() == FcFalse) return {};
+    const std::string query = std::string(kFamilies[face == 0 ? 0 : 1]) + ":lang=ja";
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(query.c_str()));
+    if (pattern == nullptr) return {};
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (match == nullptr) return {};
+    std::string file;
+    FcChar8* path = nullptr;
+    FcLangSet* langs = nullptr;
+    // A match is only offered when it covers Japanese; a Latin font would draw empty cells.
+    if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
+        FcPatternGetLangSet(match, FC_LANG, 0, &langs) == FcResultMatch &&
+        FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>("ja")) != FcLangDifferentLang) {
+        file = reinterpret_cast<const char*>(path);
+    }
+    FcPatternDestroy(match);
+    return file;
+}
+
+SystemFonts::SystemFonts() : SystemFonts({system_font_file(0), system_font_file(1)}) {}
+
+SystemFonts::SystemFonts(const std::array<std::string, 2>& files)
+    : impl_(std::make_unique<Impl>()) {
     if (TTF_Init() != 0) {
         std::fprintf(stderr, "felmora3: system fonts unavailable: %s\n", TTF_GetError());
         return;
     }
     impl_->ready = true;
-    impl_->fonts[0] = open_first(kGothic);
-    impl_->fonts[1] = open_first(kMincho);
+    impl_->fonts[0] = open_font(files[0]);
+    impl_->fonts[1] = open_font(files[1]);
     if (impl_->fonts[0] == nullptr) impl_->fonts[0] = impl_->fonts[1];
     if (impl_->fonts[1] == nullptr) impl_->fonts[1] = impl_->fonts[0];
+    if (impl_->fonts[0] == nullptr) {
+        std::fprintf(stderr, "felmora3: no Japanese system font found; using the game's font\n");
+    }
 }
 
 SystemFonts::~SystemFonts() {
@@ -221,44 +284,27 @@ SystemFonts::~SystemFonts() {
     TTF_Quit();
 }
 
-void SystemFonts::render(Surface& cell, int choice, std::string_view ch) {
+bool SystemFonts::render(Surface& cell, int choice, std::string_view ch) {
     const int face = choice == 1 ? 0 : 1;
-    const std::uint64_t key = (static_cast<std::uint64_t>(face) << 32) | platform::utf8_decode(ch);
+    const char32_t cp = platform::utf8_decode(ch);
+    const std::uint64_t key = (static_cast<std::uint64_t>(face) << 32) | cp;
     auto it = impl_->cache.find(key);
     if (it == impl_->cache.end()) {
-        platform::Image img{kCell, kCell, std::vector<std::uint32_t>(kCell * kCell, 0)};
+        std::optional<platform::Image> glyph;
         TTF_Font* font = impl_->fonts[static_cast<std::size_t>(face)];
-        if (font != nullptr) {
-            const std::string text(ch);
-            if (SDL_Surface* r =
-                    TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
-                if (SDL_Surface* c = SDL_ConvertSurfaceFormat(r, SDL_PIXELFORMAT_ABGR8888, 0)) {
-                    // Centre the glyph's box in the cell; its alpha is the brightness.
-                    const int ox = std::max(0, (kCell - c->w) / 2);
-                    const int oy = std::max(0, (kCell - c->h) / 2);
-                    for (int y = 0; y < std::min(c->h, kCell - oy); ++y) {
-                        const auto* row = reinterpret_cast<const std::uint32_t*>(
-                            static_cast<const std::uint8_t*>(c->pixels) +
-                            static_cast<std::ptrdiff_t>(y) * c->pitch);
-                        for (int x = 0; x < std::min(c->w, kCell - ox); ++x) {
-                            const std::uint32_t a = row[x] >> 24;
-                            img.pixels[static_cast<std::size_t>(y + oy) * kCell + x + ox] =
-                                a | (a << 8) | (a << 16);
-                        }
-                    }
-                    SDL_FreeSurface(c);
-                }
-                SDL_FreeSurface(r);
-            }
+        if (font != nullptr && TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp)) != 0) {
+            glyph = render_glyph(font, ch);
         }
-        it = impl_->cache.emplace(key, std::move(img)).first;
+        it = impl_->cache.emplace(key, std::move(glyph)).first;
     }
-    const platform::Image& img = it->second;
+    if (!it->second) return false;
+    const platform::Image& img = *it->second;
     const int w = std::min(kCell, cell.pixel_width());
     for (int y = 0; y < kCell && y < cell.pixel_height(); ++y) {
         std::copy_n(img.pixels.data() + static_cast<std::size_t>(y) * kCell, w, cell.row(y));
     }
     cell.touched();
+    return true;
 }
 
 }  // namespace gfx

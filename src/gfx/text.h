@@ -2,6 +2,7 @@
 // voices, drawn from the bitmap font or from a system font.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,15 +40,25 @@ inline constexpr std::string_view kLiteralMark = "";
 // The value that a run of characters begins with (its leading half-width digits; 0 when none).
 int leading_number(std::string_view chars);
 
+// The font file the desktop's font configuration (fontconfig) offers for the Gothic (face 0) or
+// Mincho (face 1) system font: the best match that covers Japanese text, or "" when none does.
+std::string system_font_file(int face);
+
 // The system fonts that replace the bitmap font at the player's choice, opened when first needed.
 class SystemFonts {
   public:
+    // The faces the font configuration offers.
     SystemFonts();
+    // The given files for the Gothic and Mincho faces ("" or a file that cannot be opened: the
+    // other face's font, or none).
+    explicit SystemFonts(const std::array<std::string, 2>& files);
     ~SystemFonts();
     SystemFonts(const SystemFonts&) = delete;
     SystemFonts& operator=(const SystemFonts&) = delete;
     // Draws ch white on black into the 32 x 32 cell surface (Gothic for choice 1, else Mincho).
-    void render(platform::Surface& cell, int choice, std::string_view ch);
+    // False, with the cell untouched, when no system font has the character: the caller then
+    // draws the bitmap font's glyph, so text never goes invisible.
+    bool render(platform::Surface& cell, int choice, std::string_view ch);
 
   private:
     struct Impl;

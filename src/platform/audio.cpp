@@ -17,6 +17,15 @@ std::optional<std::int64_t> file_length_ms(const std::filesystem::path& file) {
 
 }  // namespace
 
+void Audio::set_time(std::int64_t now_ms) {
+    if (now_ms > now_ms_) played_us_ += (now_ms - now_ms_) * 1000 / rate_;
+    now_ms_ = now_ms;
+}
+
+void Audio::set_rate(int game_ms_per_played_ms) {
+    rate_ = game_ms_per_played_ms >= 1 ? game_ms_per_played_ms : 1;
+}
+
 bool Audio::music_open(const std::filesystem::path& file) {
     music_close();
     const auto length = file_length_ms(file);
@@ -31,7 +40,7 @@ bool Audio::music_open(const std::filesystem::path& file) {
 bool Audio::music_play() {
     if (!open_ || !device_music_play()) return false;
     started_ = true;
-    started_at_ = now_ms_;
+    started_at_us_ = played_us_;
     return true;
 }
 
@@ -42,7 +51,7 @@ void Audio::music_rewind() {
 }
 
 bool Audio::music_stopped() const {
-    return open_ && (!started_ || now_ms_ - started_at_ >= length_ms_);
+    return open_ && (!started_ || played_us_ - started_at_us_ >= length_ms_ * 1000);
 }
 
 void Audio::music_close() {

@@ -1,8 +1,11 @@
 // The music device and the wave player.
 //
 // The music device holds one standard MIDI file at a time. A piece counts as stopped once the
-// time of its own notes has passed (the synthesiser's release tail does not count), measured in
-// game time, so that a replay of the same ticks sees a piece end on the same tick.
+// time of its own notes has passed (the synthesiser's release tail does not count), measured on
+// the game's clock, so that a replay of the same ticks sees a piece end on the same tick. While
+// the game runs fast (game time faster than the wall clock) the device still plays at its own
+// speed, so the piece's clock then advances by game time divided by the rate: fast-forward
+// neither cuts a piece nor restarts a looping one early.
 // The wave player plays one wave at a time; a new wave cuts the old one off.
 #pragma once
 
@@ -19,7 +22,10 @@ class Audio {
     virtual ~Audio() = default;
 
     // Game time in milliseconds; the frame keeps it current.
-    void set_time(std::int64_t now_ms) { now_ms_ = now_ms; }
+    void set_time(std::int64_t now_ms);
+    // How many milliseconds of game time pass while the device plays one (1, or the
+    // fast-forward factor); it applies to the time that passes from now on.
+    void set_rate(int game_ms_per_played_ms);
 
     // Opens a piece, closing any open one first. False when the file is not a playable piece.
     bool music_open(const std::filesystem::path& file);
@@ -47,9 +53,11 @@ class Audio {
 
   private:
     std::int64_t now_ms_ = 0;
+    std::int64_t played_us_ = 0;  // the device's clock: game time as the device plays it
+    int rate_ = 1;
     bool open_ = false;
     bool started_ = false;
-    std::int64_t started_at_ = 0;
+    std::int64_t started_at_us_ = 0;
     std::int64_t length_ms_ = 0;
 };
 

@@ -30,6 +30,9 @@ class Screen {
     // A picture has reached the window; it is due on the screen at game time due_ms.
     virtual void present(const Surface& window, std::span<const Surface* const> panels,
                          std::int64_t due_ms) = 0;
+    // False when the screen only counts the pictures (a headless run that keeps no
+    // fingerprints): a picture that is over within its tick then need not be composed at all.
+    virtual bool sees_every_picture() const { return true; }
 };
 
 }  // namespace platform

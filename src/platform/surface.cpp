@@ -1,11 +1,57 @@
 #include "platform/surface.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <utility>
 
 namespace platform {
+
+namespace {
+
+// From this size on, a buffer is mapped from the system rather than taken from the heap.
+constexpr std::size_t kMappedBytes = 256 * 1024;
+
+}  // namespace
+
+void PixelRelease::operator()(std::uint32_t* p) const {
+    if (mapped) {
+        ::munmap(p, bytes);
+    } else {
+        std::free(p);
+    }
+}
+
+PixelBuffer PixelBuffer::make(std::size_t n, bool mapped, bool populate) {
+    PixelBuffer b;
+    if (n == 0) return b;
+    const std::size_t bytes = n * sizeof(std::uint32_t);
+    void* p = nullptr;
+    if (mapped) {
+        p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                   MAP_PRIVATE | MAP_ANONYMOUS | (populate ? MAP_POPULATE : 0), -1, 0);
+        if (p == MAP_FAILED) p = nullptr;
+    } else {
+        p = populate ? std::malloc(bytes) : std::calloc(n, sizeof(std::uint32_t));
+    }
+    if (p == nullptr) throw std::bad_alloc();
+    b.data_ = std::unique_ptr<std::uint32_t[], PixelRelease>(static_cast<std::uint32_t*>(p),
+                                                             PixelRelease{bytes, mapped});
+    b.size_ = n;
+    return b;
+}
+
+PixelBuffer::PixelBuffer(std::size_t n, std::uint32_t fill) {
+    *this = make(n, n * sizeof(std::uint32_t) >= kMappedBytes, false);  // zero pages or zeroes
+    if (fill != 0) std::fill_n(data(), n, fill);
+}
+
+PixelBuffer PixelBuffer::uninitialised(std::size_t n) {
+    return make(n, n * sizeof(std::uint32_t) >= kMappedBytes, true);
+}
 
 Surface::Surface(std::string name, int width, int height, int border)
     : name_(std::move(name)), border_(std::max(0, border)) {
@@ -13,22 +59,23 @@ Surface::Surface(std::string name, int width, int height, int border)
 }
 
 void Surface::resize(int width, int height) {
+    settle();
     width_ = std::max(0, width);
     height_ = std::max(0, height);
     const int pw = std::max(0, width_ - 2 * border_);
     const int ph = std::max(0, height_ - 2 * border_);
-    std::vector<std::uint32_t> next(static_cast<std::size_t>(pw) * ph, back_colour);
+    PixelBuffer next(static_cast<std::size_t>(pw) * ph, back_colour);
     const int keep_w = std::min(pw, pw_);
     const int keep_h = std::min(ph, ph_);
     for (int y = 0; y < keep_h; ++y) {
-        std::memcpy(next.data() + static_cast<std::size_t>(y) * pw, row(y),
-                    sizeof(std::uint32_t) * keep_w);
+        std::memcpy(next.data() + static_cast<std::size_t>(y) * pw,
+                    readable() + static_cast<std::size_t>(y) * pw_, sizeof(std::uint32_t) * keep_w);
     }
-    pixels_ = std::move(next);
+    own_ = std::move(next);
     pw_ = pw;
     ph_ = ph;
-    has_picture_ = false;
-    picture_.clear();
+    on_picture_ = false;
+    picture_.reset();
     touched();
 }
 
@@ -37,26 +84,56 @@ std::uint32_t Surface::pixel(int x, int y) const {
     return row(y)[x];
 }
 
-void Surface::load_picture(const Image& image) {
-    if (auto_size) resize(image.width + 2 * border_, image.height + 2 * border_);
-    picture_.assign(static_cast<std::size_t>(pw_) * ph_, back_colour & kColourMask);
-    const int w = std::min(pw_, image.width);
-    const int h = std::min(ph_, image.height);
-    for (int y = 0; y < h; ++y) {
-        std::memcpy(picture_.data() + static_cast<std::size_t>(y) * pw_,
-                    image.pixels.data() + static_cast<std::size_t>(y) * image.width,
-                    sizeof(std::uint32_t) * w);
-    }
-    has_picture_ = true;
-    pixels_ = picture_;
+void Surface::leave_picture() {
+    const std::size_t n = static_cast<std::size_t>(pw_) * ph_;
+    if (own_.size() != n) own_ = PixelBuffer::uninitialised(n);
+    if (n > 0) std::memcpy(own_.data(), picture_->data(), n * sizeof(std::uint32_t));
+    on_picture_ = false;
+}
+
+void Surface::take_picture(PixelBuffer&& picture) {
+    settle();
+    picture_ = std::make_shared<const PixelBuffer>(std::move(picture));
+    on_picture_ = true;
+    own_ = PixelBuffer();  // nothing drawn yet: the picture is the pixels
     touched();
 }
 
+void Surface::load_picture(const Image& image) {
+    if (auto_size) resize(image.width + 2 * border_, image.height + 2 * border_);
+    const std::size_t n = static_cast<std::size_t>(pw_) * ph_;
+    PixelBuffer picture = PixelBuffer::uninitialised(n);
+    const int w = std::max(0, std::min(pw_, image.width));
+    const int h = std::max(0, std::min(ph_, image.height));
+    const std::uint32_t back = back_colour & kColourMask;
+    for (int y = 0; y < ph_; ++y) {
+        std::uint32_t* row = picture.data() + static_cast<std::size_t>(y) * pw_;
+        if (y < h) {
+            std::memcpy(row, image.pixels.data() + static_cast<std::size_t>(y) * image.width,
+                        sizeof(std::uint32_t) * static_cast<std::size_t>(w));
+        }
+        std::fill(row + (y < h ? w : 0), row + pw_, back);
+    }
+    take_picture(std::move(picture));
+}
+
+void Surface::load_picture(int width, int height, PixelBuffer&& pixels) {
+    if (auto_size) resize(width + 2 * border_, height + 2 * border_);
+    if (width == pw_ && height == ph_ && pixels.size() == static_cast<std::size_t>(pw_) * ph_) {
+        take_picture(std::move(pixels));
+        return;
+    }
+    Image image{width, height, {}};
+    image.pixels.assign(pixels.data(), pixels.data() + pixels.size());
+    load_picture(image);
+}
+
 void Surface::clear() {
-    if (has_picture_) {
-        pixels_ = picture_;
+    settle();
+    if (picture_) {
+        on_picture_ = true;
     } else {
-        std::fill(pixels_.begin(), pixels_.end(), back_colour & kColourMask);
+        std::fill_n(writable(), static_cast<std::size_t>(pw_) * ph_, back_colour & kColourMask);
     }
     touched();
 }
@@ -89,6 +166,14 @@ FELMORA_HOT void copy_and_row(std::uint32_t* __restrict d, const std::uint32_t* 
 }
 
 }  // namespace
+
+void fill_pixels(std::uint32_t* d, std::size_t n, std::uint32_t c) {
+    fill_row(d, static_cast<int>(n), c);
+}
+
+void and_pixels(std::uint32_t* d, const std::uint32_t* a, const std::uint32_t* b, std::size_t n) {
+    copy_and_row(d, a, b, static_cast<int>(n));
+}
 
 void Surface::span(int x1, int x2, int y, Colour c) {
     std::uint32_t* p = row(y) + x1;
@@ -171,6 +256,7 @@ void copy_and(Surface& dst, const Surface& src, const Surface& mask, int w, int 
     const int y1 = std::min({y0 + h, dst.ph_, src.ph_, mask.ph_});
     y0 = std::max(0, y0);
     if (w <= 0 || y0 >= y1) return;
+    dst.writable();
     for (int y = y0; y < y1; ++y) copy_and_row(dst.row(y), src.row(y), mask.row(y), w);
     dst.touched();
 }
@@ -200,6 +286,7 @@ void blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx
     w = std::min({w, src.pw_ - sx, dst.pw_ - dx});
     h = std::min({h, src.ph_ - sy, dst.ph_ - dy});
     if (w <= 0 || h <= 0) return;
+    dst.writable();  // before any source row is read: the source may be the same surface
 
     if (&dst == &src) {
         const bool overlap = dx < sx + w && sx < dx + w && dy < sy + h && sy < dy + h;

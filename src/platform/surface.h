@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -47,6 +49,43 @@ struct Image {
 };
 
 class Surface;
+
+// A drawing put off until its result is looked at. A surface that waits for one (wait_for) has it
+// settled first whenever its pixels are read, drawn into or replaced; settle() stops every
+// surface waiting for it before it draws, and marks nothing as drawn (that was done when the
+// drawing was put off).
+class Deferred {
+  public:
+    virtual ~Deferred() = default;
+    virtual void settle() = 0;
+};
+
+// How a pixel buffer goes back to the system.
+struct PixelRelease {
+    std::size_t bytes = 0;
+    bool mapped = false;
+    void operator()(std::uint32_t* p) const;
+};
+
+// Pixel memory of a surface. A large buffer is mapped from the system: made black, it is the
+// system's zero pages, which cost nothing until they are first drawn into; made to be written
+// whole at once, its pages are all mapped in one go.
+class PixelBuffer {
+  public:
+    PixelBuffer() = default;
+    // n pixels, each `fill`.
+    PixelBuffer(std::size_t n, std::uint32_t fill);
+    std::uint32_t* data() { return data_.get(); }
+    const std::uint32_t* data() const { return data_.get(); }
+    std::size_t size() const { return size_; }
+    // n pixels of no particular value, about to be written whole.
+    static PixelBuffer uninitialised(std::size_t n);
+
+  private:
+    static PixelBuffer make(std::size_t n, bool mapped, bool populate);
+    std::unique_ptr<std::uint32_t[], PixelRelease> data_;
+    std::size_t size_ = 0;
+};
 
 // Told whenever a surface it watches has been drawn into (the window uses this to present).
 class SurfaceObserver {
@@ -90,19 +129,25 @@ class Surface {
     PenMode pen_mode = PenMode::Copy;
 
     // Pixels.
-    std::uint32_t* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * pw_; }
-    const std::uint32_t* row(int y) const {
-        return pixels_.data() + static_cast<std::size_t>(y) * pw_;
+    std::uint32_t* row(int y) { return writable() + static_cast<std::size_t>(y) * pw_; }
+    const std::uint32_t* row(int y) const { return readable() + static_cast<std::size_t>(y) * pw_; }
+    std::span<const std::uint32_t> pixels() const {
+        return {readable(), static_cast<std::size_t>(pw_) * ph_};
     }
-    std::span<const std::uint32_t> pixels() const { return pixels_; }
     std::uint32_t pixel(int x, int y) const;  // 0 outside
 
     // Operations.
     void load_picture(const Image& image);  // keeps the picture for clear()
-    void clear();                           // back to the picture, or to the background colour
+    // The same, from a picture of width x height already in surface memory (taken as it is when
+    // it fits the surface).
+    void load_picture(int width, int height, PixelBuffer&& pixels);
+    void clear();  // back to the picture, or to the background colour
     void fill_box(int x1, int y1, int x2, int y2);            // in the pen colour
     void fill_box(int x1, int y1, int x2, int y2, Colour c);  // both corners included
     void fill_circle(double cx, double cy, double radius);    // a disc in the fill colour
+
+    // The pixels are those a deferred drawing will make (nullptr: none pending).
+    void wait_for(Deferred* drawing) { deferred_ = drawing; }
 
     // Bumped by every change of the pixels; lets the screen tell when to recompose.
     std::uint64_t generation() const { return generation_; }
@@ -116,16 +161,40 @@ class Surface {
     friend void blit(Surface&, int, int, int, int, const Surface&, int, int, Rop);
     friend void copy_and(Surface&, const Surface&, const Surface&, int, int, int);
     void span(int x1, int x2, int y, Colour c);  // one row, pen mode applied, already clipped
+    void take_picture(PixelBuffer&& picture);
+
+    // The pixels as they are, to read; and to draw into, which first gives the surface a copy of
+    // its own when it still shows its picture.
+    const std::uint32_t* readable() const {
+        settle();
+        return on_picture_ ? picture_->data() : own_.data();
+    }
+    std::uint32_t* writable() {
+        settle();
+        if (on_picture_) leave_picture();
+        return own_.data();
+    }
+    void leave_picture();
+    void settle() const {
+        if (deferred_ != nullptr) deferred_->settle();
+    }
 
     std::string name_;
     int width_ = 0, height_ = 0, border_ = 0;
     int pw_ = 0, ph_ = 0;
-    std::vector<std::uint32_t> pixels_;
-    std::vector<std::uint32_t> picture_;  // the loaded picture at pixel size, if any
-    bool has_picture_ = false;
+    // A loaded picture is shared, not copied: the surface shows it (on_picture_) until it is first
+    // drawn into, and clear() goes back to it without copying.
+    PixelBuffer own_;
+    std::shared_ptr<const PixelBuffer> picture_;  // at pixel size, if any
+    bool on_picture_ = false;
     std::uint64_t generation_ = 0;
     SurfaceObserver* observer_ = nullptr;
+    Deferred* deferred_ = nullptr;
 };
+
+// The hot row loops, vectorised: n pixels of d set to c; d = a AND b over n pixels.
+void fill_pixels(std::uint32_t* d, std::size_t n, std::uint32_t c);
+void and_pixels(std::uint32_t* d, const std::uint32_t* a, const std::uint32_t* b, std::size_t n);
 
 // The columns x1..x2 that row y of a disc covers (pixels whose distance from the centre is at most
 // the radius), clipped to 0..max_x; false when the row misses the disc.

@@ -93,7 +93,12 @@ void decide_save(Game& g) {
     const auto i = static_cast<std::size_t>(slot);
     g.save.slot_level[i] = g.party.level[0];
     g.save.slot_map[i] = g.field.current_map;
-    if (!セーブ一覧書き込み(g)) refuse(g, "セーブ一覧を書き込めませんでした。");
+    if (!セーブ一覧書き込み(g)) {
+        // The slot is saved; the list is checked against it at the next start. The notice goes
+        // with the field's next picture.
+        sound::Soundpl(g, 2);
+        dialogue::passing_notice(g, "セーブ一覧を書き込めませんでした。");
+    }
     frame::総合(g, frame::GameMode::field);
 }
 
@@ -164,6 +169,20 @@ bool セーブ一覧読み込み(Game& g) {
     g.save.slot_level = level;
     g.save.slot_map = map;
     return true;
+}
+
+bool reconcile_save_list(Game& g) {
+    bool changed = false;
+    for (int s = 0; s < 3; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        int level = kEmptySlot, map = kEmptySlot;
+        if (!slot_summary(g, slot_file_name(g, s), level, map)) level = map = kEmptySlot;
+        if (g.save.slot_level[i] == level && g.save.slot_map[i] == map) continue;
+        g.save.slot_level[i] = level;
+        g.save.slot_map[i] = map;
+        changed = true;
+    }
+    return changed;
 }
 
 void ファイル一覧(Game& g) {

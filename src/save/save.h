@@ -34,6 +34,9 @@ void セーブファイル展開(Game& g);
 
 bool セーブ一覧書き込み(Game& g);
 bool セーブ一覧読み込み(Game& g);
+// Makes the save list agree with the slot files: a slot whose file reads whole shows that file's
+// level and place, any other slot is empty. True when the list changed.
+bool reconcile_save_list(Game& g);
 // Draws the file screen of select_context 5 (play), 6 (load) or 7 (save).
 void ファイル一覧(Game& g);
 // The text of a row: slots 0..2 ("Newファイル" or level and place), 3 "スタート", 4 the bonus.

@@ -1,5 +1,6 @@
 // The system file "System.", the font settings "fontcfg.txt", the continue file "nextgame." and
 // the first-run settings screen that writes them.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -99,17 +100,6 @@ bool read_continue(LineReader& in, ContinueParty& c) {
     return r.ok;
 }
 
-// Every slot whose file reads whole keeps its place in the save list.
-void rebuild_save_list(Game& g) {
-    for (int s = 0; s < 3; ++s) {
-        const auto i = static_cast<std::size_t>(s);
-        int level = 0, map = 0;
-        const bool used = slot_summary(g, slot_file_name(g, s), level, map);
-        g.save.slot_level[i] = used ? level : kEmptySlot;
-        g.save.slot_map[i] = used ? map : kEmptySlot;
-    }
-}
-
 }  // namespace
 
 int accepted_speed(double value) {
@@ -123,13 +113,15 @@ bool システムファイル読み込み(Game& g) {
     LineReader in(*bytes);
     if (!in.raw()) return false;  // the header, not read
     // The speed is a code; a plain decimal number (a hand-edited file) is taken as it stands.
+    // A code of speed 0..2 is a blank followed by a blank, "!" or '"', never a digit, so a line
+    // that reads as a decimal number (" 1", "2") is taken as one.
     const auto speed_line = in.raw();
     if (!speed_line) return false;
     double speed = 0;
-    if (speed_line->size() == 2) {
-        speed = field::データTO数値(*speed_line);
-    } else if (const auto d = decimal(*speed_line)) {
+    if (const auto d = decimal(*speed_line)) {
         speed = *d;
+    } else if (speed_line->size() == 2) {
+        speed = field::データTO数値(*speed_line);
     } else {
         return false;
     }
@@ -238,6 +230,8 @@ void 設定下(Game& g) {
 
 void 設定決定(Game& g) {
     SaveState& sv = g.save;
+    // The row becomes the speed class or the font kind: never anything but 0..2.
+    sv.settings_cursor = std::clamp(sv.settings_cursor, 0, 2);
     sound::Soundpl(g, 0);
     if (sv.settings_phase == 0) {
         sv.export_drive = "A";
@@ -252,7 +246,7 @@ void 設定決定(Game& g) {
     g.gfx.font_choice = sv.settings_cursor;
     bool written = システムファイル書き込み(g, 0);
     // The save slots the player already has stay listed; only missing slot files are created.
-    rebuild_save_list(g);
+    reconcile_save_list(g);
     written = セーブ一覧書き込み(g) && written;
     for (int s = 0; s < 3; ++s) {
         const std::string name = slot_file_name(g, s);

@@ -12,7 +12,6 @@
 #include "gfx/compose.h"
 #include "gfx/effects.h"
 #include "party/recovery.h"
-#include "save/save.h"
 #include "scenes/scenes.h"
 #include "sound/effect_table.h"
 #include "sound/sound.h"
@@ -287,11 +286,6 @@ int perform(Game& g, const Instr& i, int pc) {
         case Op::file_screen:
             frame::総合(g, frame::GameMode::idle);
             flllll(g);
-            return kOwn;
-        case Op::save_and_quit:
-            g.timers_running = false;
-            save::システムファイル書き込み(g, 1);
-            g.quit_code = 0;
             return kOwn;
         case Op::custom_end:
             i.action(g);
@@ -715,9 +709,6 @@ Instr ending_choice(std::string_view options) {
 Instr file_screen() {
     return make(Op::file_screen);
 }
-Instr save_and_quit() {
-    return make(Op::save_and_quit);
-}
 
 // ---- Reading programs ----
 
@@ -749,7 +740,6 @@ Flow flow_of(const Instr& i) {
         case Op::staff_roll:
         case Op::ending_choice:
         case Op::file_screen:
-        case Op::save_and_quit:
         case Op::custom_end:
             return Flow::hands_over;
         default:
@@ -779,16 +769,18 @@ std::string describe(const Value& v) {
 }
 
 std::string describe(const Instr& i) {
-    static constexpr std::array<std::string_view, 45> kNames = {
-        "window",        "line",         "key",           "close_window", "hide_window",
-        "picture",       "show_picture", "clear_picture", "wipe",         "wait_wipe",
-        "present",       "music",        "music_once",    "wait_music",   "stop_music",
-        "map_music",     "sound",        "stop_sound",    "pause",        "any_key",
-        "set",           "add",          "recover",       "refresh_map",  "jump",
-        "jump_if",       "either",       "custom",        "custom_jump",  "custom_wait",
-        "to_field",      "key_to_field", "reenter",       "enter_map",    "show_field",
-        "hand_back",     "next_scene",   "boss_begin",    "boss_enter",   "staff_roll",
-        "ending_choice", "file_screen",  "save_and_quit", "custom_end",   "?",
+    static constexpr std::array<std::string_view, 44> kNames = {
+        "window",        "line",        "key",          "close_window",
+        "hide_window",   "picture",     "show_picture", "clear_picture",
+        "wipe",          "wait_wipe",   "present",      "music",
+        "music_once",    "wait_music",  "stop_music",   "map_music",
+        "sound",         "stop_sound",  "pause",        "any_key",
+        "set",           "add",         "recover",      "refresh_map",
+        "jump",          "jump_if",     "either",       "custom",
+        "custom_jump",   "custom_wait", "to_field",     "key_to_field",
+        "reenter",       "enter_map",   "show_field",   "hand_back",
+        "next_scene",    "boss_begin",  "boss_enter",   "staff_roll",
+        "ending_choice", "file_screen", "custom_end",   "?",
     };
     static_assert(static_cast<std::size_t>(Op::custom_end) + 2 == kNames.size());
     const auto n = static_cast<std::size_t>(i.op);

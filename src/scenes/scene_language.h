@@ -145,7 +145,6 @@ enum class Op : std::uint8_t {
     staff_roll,
     ending_choice,
     file_screen,
-    save_and_quit,
     custom_end,
 };
 
@@ -290,7 +289,6 @@ Part boss(int boss_id);  // the window closes and the boss battle starts through
 Instr staff_roll(std::string_view closing_piece);
 Instr ending_choice(std::string_view options);  // the two options, separated by '#'
 Instr file_screen();                            // the title's menu: the file screen
-Instr save_and_quit();                          // the system file is written and the game ends
 
 // ---- Reading programs --------------------------------------------------------------------------
 

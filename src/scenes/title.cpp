@@ -5,11 +5,14 @@
 // (the notice holds on step 4, the title waits on step 4, the opening's key waits), so a change
 // here that moves a step moves them too.
 #include "dialogue/dialogue.h"
+#include "dialogue/messages.h"
 #include "field/field.h"
 #include "frame/game.h"
 #include "frame/tick.h"
 #include "gfx/surfaces.h"
+#include "gfx/text.h"
 #include "party/party.h"
+#include "save/save.h"
 #include "scenes/scene_table.h"
 #include "scenes/scenes.h"
 #include "sound/effect_table.h"
@@ -54,6 +57,29 @@ void onto_the_first_map(Game& g) {
 void give_note_coins(Game& g) {
     g.save.bonus_unlocked = 1;
     g.save.note_coins += 3;
+}
+
+// The reward goes into the system file before the game ends. A write that fails keeps the game
+// open and says so, and the next key tries again: quitting would lose the bonus mode and the coins.
+constexpr const char* kRewardNotSaved =
+    "Ｃ2おまけの記録を保存できませんでした。Ｃ7#ゲームフォルダーに書き込めるか確かめて、#"
+    "リターンキーでもう一度保存します。";
+
+bool reward_saved(Game& g) {
+    return save::システムファイル書き込み(g, 1);
+}
+void tell_reward_not_saved(Game& g) {
+    sound::Soundpl(g, 2);
+    dialogue::メッセージウインドゥ出現(g);
+    gfx::Fprces(g, 0, 0, kRewardNotSaved, 0);
+}
+void clear_notice(Game& g) {
+    g.gfx.s.msgbx.clear();
+    g.gfx.s.msgbx.visible = false;
+}
+void quit_game(Game& g) {
+    g.timers_running = false;
+    g.quit_code = 0;
 }
 
 Program notice() {
@@ -174,9 +200,16 @@ Program repainting_ending() {
 
 Program note_coin_reward() {
     return program({
-        together(clear_picture(), window()),                                 // 1
-        say(29, 133, 136),                                                   // 2-9
-        together(custom(give_note_coins), close_window(), save_and_quit()),  // 10
+        together(clear_picture(), window()),  // 1
+        say(29, 133, 136),                    // 2-9
+        together(custom(give_note_coins), close_window(), custom(reward_saved, "quit"),
+                 custom(tell_reward_not_saved)),  // 10: saved, or told why not
+        label("told"),
+        key(),  // 11
+        together(custom(clear_notice), custom(reward_saved, "quit"), custom(tell_reward_not_saved),
+                 jump("told")),  // 12: tried again
+        label("quit"),
+        custom_end(quit_game),  // 13
     });
 }
 
