@@ -7,69 +7,30 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <optional>
 #include <set>
 #include <sstream>
 
-#include "app/driver.h"
-#include "app/headless.h"
+#include "script_support.h"
 #include "test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::optional<app::Script> read_walk() {
-    std::ifstream in(fs::path(FELMORA_SOURCE_DIR) / "tests/scripts/first_region.txt");
-    std::stringstream text;
-    text << in.rdbuf();
-    app::ScriptError error;
-    auto script = app::parse_script(text.str(), error);
-    EXPECT_TRUE(script) << "line " << error.line << ": " << error.message;
-    return script;
-}
-
-// Runs the walk with its seed on a fresh game folder, its pictures into shots; the driver's
-// output.
-std::string walk(const app::Script& script, const fs::path& shots) {
-    testing_support::TempDir dir("first-region");
-    if (!testing_support::link_built_game(dir.path())) {
-        ADD_FAILURE() << "no built game folder";
-        return {};
-    }
-    app::HeadlessGame game(dir.path());
-    EXPECT_TRUE(game.start(script.seed));
-    std::ostringstream out;
-    app::ScriptError error;
-    EXPECT_TRUE(app::run_script(script, game, out, shots, error))
-        << "line " << error.line << ": " << error.message << "\n"
-        << out.str();
-    return out.str();
-}
-
-std::string bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-bool built_game_exists() {
-    return fs::exists(fs::path(FELMORA_GAME_DIR) / "map" / "data" / "map1");
-}
+using testing_support::built_game_exists;
+using testing_support::play_script;
+using testing_support::read_script;
 
 TEST(FirstRegion, TheWalkReachesEveryMapAndComesHome) {
     if (!built_game_exists()) {
         GTEST_SKIP() << "no game folder at " << FELMORA_GAME_DIR
                      << " (build the game_folder target)";
     }
-    const auto script = read_walk();
+    const auto script = read_script("first_region.txt");
     ASSERT_TRUE(script);
     const fs::path shots = fs::path(FELMORA_TEST_OUTPUT_DIR) / "first-region";
     std::error_code ec;
     fs::remove_all(shots, ec);
-    const std::string out = walk(*script, shots);
+    const std::string out = play_script(*script, shots);
 
     std::set<int> reached;
     std::vector<int> order;
@@ -93,20 +54,13 @@ TEST(FirstRegion, TheWalkReachesEveryMapAndComesHome) {
 // output: random encounter rolls and all.
 TEST(FirstRegion, TheSameSeedGivesTheSamePictures) {
     if (!built_game_exists()) GTEST_SKIP() << "no game folder at " << FELMORA_GAME_DIR;
-    const auto script = read_walk();
+    const auto script = read_script("first_region.txt");
     ASSERT_TRUE(script);
     testing_support::TempDir shots("first-region-shots");
     const fs::path a = shots.path() / "a";
     const fs::path b = shots.path() / "b";
-    EXPECT_EQ(walk(*script, a), walk(*script, b));
-    int compared = 0;
-    for (const auto& entry : fs::directory_iterator(a)) {
-        const auto other = b / entry.path().filename();
-        ASSERT_TRUE(fs::exists(other)) << other;
-        EXPECT_EQ(bytes(entry.path()), bytes(other)) << entry.path().filename();
-        ++compared;
-    }
-    EXPECT_GT(compared, 20);
+    EXPECT_EQ(play_script(*script, a), play_script(*script, b));
+    EXPECT_GT(testing_support::expect_same_pictures(a, b), 20);
 }
 
 }  // namespace
