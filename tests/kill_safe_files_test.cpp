@@ -139,8 +139,10 @@ TEST(KillSafeFiles, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
         ASSERT_TRUE(f.write(v.game.game));
         int olds = 0, news = 0, mid_write = 0;
         for (int seed = 1; seed <= kSeeds; ++seed) {
-            // The child writes the new and the old version in turn until it is killed, somewhere
-            // in its first three writes once it has started.
+            // The child writes the new and the old version in turn until it is killed: on even
+            // seeds somewhere from its start, on odd ones from the end of its first write (the new
+            // version), within three writes' time as the parent measured it. The child tells each
+            // step through a pipe, so a slow first write in a fresh process moves nothing.
             std::mt19937 rng(static_cast<unsigned>(seed));
             const auto delay = std::uniform_int_distribution<int>(0, 3 * one_write)(rng);
             int started[2];
@@ -154,14 +156,18 @@ TEST(KillSafeFiles, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
                 for (bool newer = true;; newer = !newer) {
                     f.set(v.game.game, newer);
                     if (!f.write(v.game.game)) _exit(3);
+                    if (write(started[1], &go, 1) != 1) _exit(4);
                 }
             }
             close(started[1]);
             char go = 0;
             ASSERT_EQ(read(started[0], &go, 1), 1) << f.name << ": the writer did not start";
-            close(started[0]);
+            if (seed % 2 == 1) {
+                ASSERT_EQ(read(started[0], &go, 1), 1) << f.name << ": the first write failed";
+            }
             usleep(static_cast<useconds_t>(delay));
             kill(child, SIGKILL);
+            close(started[0]);
             ASSERT_EQ(exit_code(child), -1) << f.name << ": the writer failed on its own";
 
             const std::string now = bytes_of(v.file(f));
