@@ -138,29 +138,10 @@ std::uint32_t PalettePicture::pixel(int x, int y) const {
 
 void blit(Surface& dst, int dx, int dy, int w, int h, const PalettePicture& src, int sx, int sy) {
     // Clipped exactly as the block copy between surfaces clips.
-    if (sx < 0) {
-        dx -= sx;
-        w += sx;
-        sx = 0;
+    if (!clip_block(dx, dy, w, h, sx, sy, src.width_, src.height_, dst.pixel_width(),
+                    dst.pixel_height())) {
+        return;
     }
-    if (sy < 0) {
-        dy -= sy;
-        h += sy;
-        sy = 0;
-    }
-    if (dx < 0) {
-        sx -= dx;
-        w += dx;
-        dx = 0;
-    }
-    if (dy < 0) {
-        sy -= dy;
-        h += dy;
-        dy = 0;
-    }
-    w = std::min({w, src.width_ - sx, dst.pixel_width() - dx});
-    h = std::min({h, src.height_ - sy, dst.pixel_height() - dy});
-    if (w <= 0 || h <= 0) return;
     for (int y = 0; y < h; ++y) {
         std::uint32_t* d = dst.row(dy + y) + dx;
         if (src.direct_.empty()) {

@@ -261,7 +261,8 @@ void copy_and(Surface& dst, const Surface& src, const Surface& mask, int w, int 
     dst.touched();
 }
 
-void blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy, Rop op) {
+bool clip_block(int& dx, int& dy, int& w, int& h, int& sx, int& sy, int src_w, int src_h, int dst_w,
+                int dst_h) {
     // Clip against the source, then against the destination, moving both corners together.
     if (sx < 0) {
         dx -= sx;
@@ -283,9 +284,13 @@ void blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx
         h += dy;
         dy = 0;
     }
-    w = std::min({w, src.pw_ - sx, dst.pw_ - dx});
-    h = std::min({h, src.ph_ - sy, dst.ph_ - dy});
-    if (w <= 0 || h <= 0) return;
+    w = std::min({w, src_w - sx, dst_w - dx});
+    h = std::min({h, src_h - sy, dst_h - dy});
+    return w > 0 && h > 0;
+}
+
+void blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy, Rop op) {
+    if (!clip_block(dx, dy, w, h, sx, sy, src.pw_, src.ph_, dst.pw_, dst.ph_)) return;
     dst.writable();  // before any source row is read: the source may be the same surface
 
     if (&dst == &src) {

@@ -209,4 +209,9 @@ void copy_and(Surface& dst, const Surface& src, const Surface& mask, int w, int 
 // overlapping blocks; the source is read as it was before the copy.
 void blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy, Rop op);
 
+// Clips a block copy of w x h from (sx, sy) of a src_w x src_h picture to (dx, dy) of a
+// dst_w x dst_h one, moving both corners together; false when nothing is left to copy.
+bool clip_block(int& dx, int& dy, int& w, int& h, int& sx, int& sy, int src_w, int src_h, int dst_w,
+                int dst_h);
+
 }  // namespace platform
