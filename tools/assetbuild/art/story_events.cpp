@@ -74,7 +74,7 @@ enum class Eyes { Open, Blank, Smiling, Closed };
 struct FaceStyle {
     Colour skin, hair;
     Eyes eyes = Eyes::Open;
-    bool glasses = false, moustache = false, bald_top = false, smooth = false;
+    bool glasses = false, moustache = false, bald_top = false, smooth = false, flat_mouth = false;
     Colour iris = rgb(56, 40, 32);
 };
 void big_face(Canvas& c, double cx, double cy, double r, const FaceStyle& f) {
@@ -151,7 +151,7 @@ void big_face(Canvas& c, double cx, double cy, double r, const FaceStyle& f) {
         c.thick_line(cx - r * 0.3, cy + r * 0.45, cx, cy + r * 0.38, r * 0.1, hair[2]);
         c.thick_line(cx, cy + r * 0.38, cx + r * 0.3, cy + r * 0.45, r * 0.1, hair[2]);
     }
-    if (f.eyes == Eyes::Blank) {
+    if (f.eyes == Eyes::Blank || f.flat_mouth) {
         c.thick_line(cx - r * 0.16, cy + r * 0.58, cx + r * 0.16, cy + r * 0.58,
                      std::max(1.0, r * 0.04), skin[0]);
     } else {
@@ -860,7 +860,8 @@ void body_along(Canvas& f, const std::vector<Knot>& k, const kit::Ramp& scales, 
                          y = k[i].y + (k[i + 1].y - k[i].y) * t,
                          r = k[i].r + (k[i + 1].r - k[i].r) * t;
             f.shaded_ellipse(x, y, r, r, scales);
-            if (belly != 0) f.ellipse(x, y + r * 0.55, r * 0.6, r * 0.35, belly);
+            if (belly != 0 && i + 2 < k.size())
+                f.ellipse(x, y + r * 0.55, r * 0.6, r * 0.35, belly);
             if (j % 4 == 0)
                 f.polygon({{x - r * 0.3, y - r * 0.8},
                            {x + r * 0.1, y - r * 1.35},
@@ -911,14 +912,14 @@ Canvas dragon_picture(const Sources& src, bool calm) {
     // The neck: reared up and roaring, or bowed low over its offered crystal.
     Canvas neck(W, H);
     if (calm)
-        body_along(neck, {{132, 120, 17}, {112, 112, 15}, {96, 118, 13}, {86, 136, 11}}, red,
+        body_along(neck, {{132, 120, 17}, {126, 106, 15}, {118, 108, 13}, {114, 116, 12}}, red,
                    belly);
     else
         body_along(neck, {{132, 120, 17}, {108, 98, 15}, {100, 72, 13}, {110, 50, 11}}, red, belly);
     Canvas head(W, H);
     {
-        const double hx = calm ? 80 : 104, hy = calm ? 146 : 42;
-        const double tilt = calm ? 0.5 : -0.25;
+        const double hx = calm ? 108 : 104, hy = calm ? 122 : 42;
+        const double tilt = calm ? 0.3 : -0.25;
         const Frame2 f{hx, hy, tilt, 1.0};
         auto P = [&](std::vector<kit::Point> pts, Colour col) {
             for (auto& p : pts) p = f(p.x, p.y);
@@ -989,12 +990,17 @@ Canvas dragon_picture(const Sources& src, bool calm) {
     if (calm) {
         // A foreleg reaching forward, the crystal on its open claw.
         Canvas leg(W, H);
-        body_along(leg, {{150, 200, 9}, {120, 200, 7}, {96, 196, 6}}, red, 0);
+        body_along(leg, {{156, 206, 9}, {122, 208, 7}, {94, 206, 6}}, red, 0);
         for (int k = 0; k < 3; ++k)
-            leg.thick_line(94, 196, 86 - k * 2, 188 + k * 5, 2.2, rgb(240, 220, 180));
+            leg.thick_line(92, 206, 82 - k * 2, 198 + k * 4, 2.2, rgb(240, 220, 180));
         leg.outline(kInk);
         c.paste(leg, 0, 0);
-        flame_crystal(c, 96, 188, 34, false);
+        flame_crystal(c, 84, 202, 30, false);
+        for (const auto& [sx, sy] : {std::pair{70, 168}, {98, 176}, {80, 160}})
+            for (int k = -3; k <= 3; ++k) {
+                c.plot(sx + k, sy, rgb(255, 250, 220));
+                c.plot(sx, sy + k, rgb(255, 250, 220));
+            }
     }
     c.paste(head, 0, 0);
     if (calm) {
@@ -1009,7 +1015,6 @@ Canvas dragon_picture(const Sources& src, bool calm) {
             shadow(c, xs[i] + 4, 229 + static_cast<int>(i % 2) * 4, 8);
             stand_figure(c, pose_figure(party[i], 0), xs[i] + 4, 230 + static_cast<int>(i % 2) * 4);
         }
-        glow(c, 200, 60, 200, rgb(255, 220, 160), 0.2);
     } else {
         // Fire spilling from the open jaws.
         for (int k = 0; k < 5; ++k)
@@ -1060,8 +1065,6 @@ Canvas factory_picture(const Sources& src) {
         c.rect(wx + 24, 16, 2, 36, wall[0]);
         c.rect(wx + 2, 33, 46, 2, wall[0]);
     }
-    light_shafts(c, 200, -120, {{-0.5, 0.06}, {-0.2, 0.06}, {0.12, 0.06}, {0.44, 0.05}},
-                 rgb(220, 220, 226), 0.25);
     // The old sign of the company: its rainbow painted over in grey, the colours peeking through.
     c.rect(120, 62, 160, 30, rgb(72, 72, 80));
     const Colour bands[6] = {rgb(232, 64, 64), rgb(248, 150, 56), rgb(248, 224, 72),
@@ -1074,8 +1077,6 @@ Canvas factory_picture(const Sources& src) {
     // Pipes along the wall and down into the filling machine.
     c.thick_line(0, 104, W, 104, 8, steel[1]);
     c.thick_line(0, 102, W, 102, 2, steel[3]);
-    c.thick_line(246, 104, 246, 130, 10, steel[1]);
-    c.thick_line(243, 104, 243, 130, 2, steel[3]);
     // The floor.
     gradient(c, 170, H - 1, {rgb(104, 104, 110), rgb(86, 86, 92)}, 4);
     for (int y = 178; y < H; y += 16) c.line(0, y, W, y, rgb(80, 80, 86));
@@ -1090,19 +1091,19 @@ Canvas factory_picture(const Sources& src) {
         c.rect(x - 2, static_cast<int>(y + 14), 4, static_cast<int>(196 - y), steel[0]);
     }
     // The filling machine over the belt, a grey stream falling into a can.
-    c.rect(214, 128, 64, 30, steel[2]);
-    c.rect(214, 128, 64, 4, steel[3]);
-    c.rect(238, 158, 16, 6, steel[1]);
+    c.rect(222, 106, 56, 28, steel[2]);
+    c.rect(222, 106, 56, 4, steel[3]);
+    c.rect(222, 106, 4, 28, steel[3]);
+    c.rect(243, 134, 14, 6, steel[1]);
     for (int k = 0; k < 3; ++k)
-        c.ellipse(224 + k * 10, 140, 3, 3, k == 0 ? rgb(200, 200, 200) : rgb(90, 90, 96));
-    c.thick_line(246, 164, 246, 172, 4, kGrey);
+        c.ellipse(232 + k * 10, 120, 3, 3, k == 0 ? rgb(255, 200, 80) : rgb(90, 90, 96));
+    c.thick_line(250, 140, 250, 164, 4, kGrey);
+    c.thick_line(249, 140, 249, 164, 1, rgb(168, 168, 172));
     // Cans marching along: all grey, one after the other.
     for (int k = 0; k < 12; ++k) {
         const double x = 12 + k * 34;
         const double y = 154 + x * 36.0 / 400;
         paint_can(c, x, y, 16, rgb(110, 110, 114), rgb(156, 156, 162));
-        draw_text(c, src.fonts(), "灰", static_cast<int>(x - 4), static_cast<int>(y - 13), 16,
-                  rgb(90, 90, 96));
     }
     // Stacks of finished cans at the front left.
     for (int r = 0; r < 3; ++r)
@@ -1110,12 +1111,12 @@ Canvas factory_picture(const Sources& src) {
             paint_can(c, 20 + k * 22 + r * 11, 250 - r * 22, 20, rgb(110, 110, 114),
                       rgb(150, 150, 156));
     // Workers along the line, as grey as their work.
-    const Look worker = look_named(src, "worker");
-    for (const auto& [wx, wb, frame] : {std::tuple{150, 166, 0}, {320, 180, 1}}) {
-        shadow(c, wx, wb, 8);
-        stand_figure(c,
-                     greyed(draw_walker(worker, 2, frame).scaled(2), 84, 110, 6, rgb(40, 40, 46)),
-                     wx, wb);
+    Member worker;
+    worker.look = look_named(src, "worker");
+    for (const auto& [wx, wb, frame] : {std::tuple{160, 226, 1}, {236, 232, 0}, {316, 238, 1}}) {
+        shadow(c, wx, wb, 9);
+        stand_figure(c, greyed(pose_figure(worker, frame), 84, 110, 6, rgb(40, 40, 46)), wx, wb,
+                     true);
     }
     for (int i = 0; i < 200; ++i) {
         const int x = rng.below(W), y = rng.below(H);
@@ -1138,7 +1139,7 @@ void bust(Canvas& c, double cx, double cy, double r, Colour top, Colour collar) 
                {cx - r * 1.9, cy + r * 1.6},
                {cx - r * 0.8, cy + r * 1.1},
                {cx - r * 1.2, cy + r * 3.4}},
-              t[3]);
+              kit::scale(t[2], 1.15));
     c.rect(static_cast<int>(cx - r * 0.3), static_cast<int>(cy + r * 0.7),
            static_cast<int>(r * 0.6), static_cast<int>(r * 0.6), kit::scale(collar, 0.85));
     c.polygon({{cx - r * 0.7, cy + r * 1.1},
@@ -1180,8 +1181,13 @@ Canvas guard_picture(const Sources&) {
                      0.8 - k * 0.15);
         }
     const double cx = 180, cy = 100, r = 48;
-    bust(c, cx, cy, r, rgb(72, 104, 160), rgb(72, 104, 160));
-    // A name tag and the company's badge on the overalls.
+    bust(c, cx, cy, r, rgb(150, 150, 156), rgb(150, 150, 156));
+    // The bib and straps of the overalls over a grey shirt, a name tag.
+    for (const int side : {-1, 1}) {
+        c.thick_line(cx + side * 44, cy + 56, cx + side * 34, cy + 172, 9, rgb(56, 84, 136));
+        c.ellipse(cx + side * 35, cy + 150, 4, 4, rgb(220, 200, 120));
+    }
+    c.rect(static_cast<int>(cx - 36), static_cast<int>(cy + 152), 72, 24, rgb(60, 90, 144));
     c.rect(static_cast<int>(cx + 34), static_cast<int>(cy + 96), 36, 14, rgb(236, 236, 240));
     c.rect(static_cast<int>(cx + 38), static_cast<int>(cy + 101), 28, 2, rgb(96, 96, 104));
     FaceStyle f{rgb(216, 160, 112), rgb(58, 40, 24)};
@@ -1269,7 +1275,7 @@ Canvas president_tied_picture(const Sources&) {
                       colour ? rgb(210, 206, 200) : rgb(150, 150, 156));
         }
     }
-    glow(c, 200, 60, 150, rgb(255, 236, 190), 0.35);  // the one lamp
+    glow(c, 200, 70, 110, rgb(255, 236, 190), 0.3);  // the one lamp
     // The chair, the ropes, the man.
     const double cx = 200, cy = 92, r = 24;
     c.rect(static_cast<int>(cx - 38), static_cast<int>(cy + 20), 76, 90, rgb(104, 64, 40));
@@ -1285,14 +1291,14 @@ Canvas president_tied_picture(const Sources&) {
     c.polygon({{cx - 34, cy + 106}, {cx + 34, cy + 106}, {cx + 30, cy + 124}, {cx - 30, cy + 124}},
               rgb(88, 80, 100));
     // A thin body in a shirt and a paint-spotted waistcoat.
-    c.polygon({{cx - 30, cy + 30}, {cx + 30, cy + 30}, {cx + 26, cy + 112}, {cx - 26, cy + 112}},
+    c.polygon({{cx - 22, cy + 30}, {cx + 22, cy + 30}, {cx + 20, cy + 112}, {cx - 20, cy + 112}},
               rgb(244, 240, 232));
-    c.polygon({{cx - 28, cy + 34}, {cx - 6, cy + 34}, {cx - 2, cy + 112}, {cx - 24, cy + 112}},
+    c.polygon({{cx - 21, cy + 34}, {cx - 5, cy + 34}, {cx - 2, cy + 112}, {cx - 19, cy + 112}},
               rgb(120, 72, 96));
-    c.polygon({{cx + 28, cy + 34}, {cx + 6, cy + 34}, {cx + 2, cy + 112}, {cx + 24, cy + 112}},
+    c.polygon({{cx + 21, cy + 34}, {cx + 5, cy + 34}, {cx + 2, cy + 112}, {cx + 19, cy + 112}},
               rgb(120, 72, 96));
     for (int i = 0; i < 10; ++i)
-        c.ellipse(cx - 24 + rng.below(48), cy + 40 + rng.below(64), 2, 1.6, old[i % 6]);
+        c.ellipse(cx - 18 + rng.below(36), cy + 40 + rng.below(64), 2, 1.6, old[i % 6]);
     big_face(c, cx, cy, r, [] {
         FaceStyle f = president_face();
         f.eyes = Eyes::Smiling;
@@ -1368,13 +1374,13 @@ void desk(Canvas& c, const Sources& src) {
     c.rect(60, 170, 280, 3, wood[4]);
     c.rect(66, 186, 268, 80, wood[2]);
     for (int x = 80; x < 330; x += 64) c.rect(x, 196, 48, 56, wood[1]);
-    c.rect(152, 156, 96, 16, rgb(200, 176, 96));
-    c.rect(154, 158, 92, 12, rgb(236, 216, 140));
-    label(c, src.fonts(), "社長", 200, 157, rgb(96, 64, 32), true, rgb(236, 216, 140));
+    c.rect(74, 154, 52, 17, rgb(200, 176, 96));
+    c.rect(76, 156, 48, 13, rgb(236, 216, 140));
+    label(c, src.fonts(), "社長", 100, 155, rgb(96, 64, 32), true, rgb(236, 216, 140));
     // Papers in a neat stack, a grey pen.
     c.rect(262, 160, 40, 10, rgb(236, 236, 240));
     c.rect(264, 158, 40, 4, rgb(250, 250, 252));
-    c.thick_line(90, 166, 120, 160, 2, rgb(100, 100, 106));
+    c.thick_line(136, 166, 150, 160, 2, rgb(100, 100, 106));
 }
 
 Canvas impostor_picture(const Sources& src) {
@@ -1410,88 +1416,106 @@ Canvas impostor_picture(const Sources& src) {
 }
 
 // グリザイユ unmasked: a thin young man in grey, his borrowed face peeling like wet paint, a
-// palette knife in his hand.
+// palette knife raised.
 Canvas grisaille_picture(const Sources&) {
     Canvas c(W, H);
     kit::Rng rng(0x0F05);
     office(c, rng, true);
     for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) tint(c, x, y, rgb(40, 40, 56), 0.45);
-    glow(c, 190, 90, 150, rgb(200, 200, 220), 0.45);
-    // A long grey coat on a thin frame.
-    const double cx = 190, cy = 82, r = 28;
-    const kit::Ramp coat = kit::ramp(rgb(110, 110, 120));
-    c.polygon({{cx - r * 1.6, H},
+        for (int x = 0; x < W; ++x) {
+            const double d = std::hypot((x - 184.0) / 200, (y - 100.0) / 170);
+            tint(c, x, y, rgb(24, 24, 40), 0.35 + 0.5 * std::min(1.0, d));
+        }
+    const double cx = 184, cy = 92, r = 40;
+    // A long grey coat on narrow shoulders, a high collar.
+    const kit::Ramp coat{{rgb(70, 70, 82), rgb(100, 100, 112), rgb(128, 128, 140),
+                          rgb(150, 150, 162), rgb(176, 176, 188)}};
+    c.polygon({{cx - r * 1.7, H},
                {cx - r * 1.5, cy + r * 1.5},
-               {cx - r * 0.5, cy + r * 1.0},
-               {cx + r * 0.5, cy + r * 1.0},
+               {cx - r * 0.5, cy + r * 1.05},
+               {cx + r * 0.5, cy + r * 1.05},
                {cx + r * 1.5, cy + r * 1.5},
-               {cx + r * 1.6, H}},
+               {cx + r * 1.7, H}},
               coat[2]);
-    c.polygon({{cx - r * 1.6, H},
+    c.polygon({{cx - r * 1.7, H},
                {cx - r * 1.5, cy + r * 1.5},
-               {cx - r * 0.5, cy + r * 1.0},
-               {cx - r * 0.6, H}},
+               {cx - r * 0.5, cy + r * 1.05},
+               {cx - r * 0.8, H}},
               coat[3]);
-    c.polygon({{cx - r * 0.5, cy + r * 1.0}, {cx, cy + r * 2.6}, {cx + r * 0.5, cy + r * 1.0}},
-              rgb(70, 70, 80));
-    c.thick_line(cx, cy + r * 2.6, cx, H, 1.5, coat[0]);
-    // The real face beneath: pale grey, cold narrow eyes, grey hair falling over one of them.
-    FaceStyle g{rgb(208, 208, 214), rgb(84, 84, 96)};
-    g.iris = rgb(120, 120, 136);
-    Canvas face(W, H);
-    big_face(face, cx, cy, r, g);
-    face.polygon({{cx - r * 0.9, cy - r * 0.9},
-                  {cx + r * 0.2, cy - r * 1.2},
-                  {cx + r * 0.9, cy - r * 0.6},
-                  {cx + r * 0.5, cy - r * 0.1},
-                  {cx + r * 0.1, cy - r * 0.6},
-                  {cx - r * 0.6, cy + r * 0.2}},
-                 rgb(84, 84, 96));
-    c.paste(face, 0, 0);
-    // The borrowed face, still on the right half, peeling away and dripping.
+    c.polygon({{cx - r * 0.55, cy + r * 0.8},
+               {cx - r * 0.2, cy + r * 2.2},
+               {cx, cy + r * 1.2},
+               {cx + r * 0.2, cy + r * 2.2},
+               {cx + r * 0.55, cy + r * 0.8}},
+              coat[1]);
+    c.polygon({{cx - r * 0.3, cy + r * 1.05}, {cx, cy + r * 1.9}, {cx + r * 0.3, cy + r * 1.05}},
+              rgb(60, 60, 72));
+    // The face beneath: pale grey, cold narrow eyes, grey hair swept over the brow.
+    FaceStyle g{rgb(200, 200, 208), rgb(96, 96, 110)};
+    g.iris = rgb(96, 96, 120);
+    g.flat_mouth = true;
+    big_face(c, cx, cy, r, g);
+    // One long lock falling past the brow to the cheek.
+    c.polygon({{cx - r * 0.7, cy - r * 0.9},
+               {cx - r * 0.1, cy - r * 0.9},
+               {cx - r * 0.85, cy + r * 0.3},
+               {cx - r * 0.95, cy - r * 0.3}},
+              rgb(110, 110, 126));
+    // Narrow, the lids low: the look of someone bored by colour.
+    for (const int side : {-1, 1})
+        c.thick_line(cx + side * r * 0.36 - r * 0.19, cy - r * 0.1, cx + side * r * 0.36 + r * 0.19,
+                     cy - r * 0.1, 2.5, rgb(150, 150, 162));
+    // The borrowed face still clings to his right half, peeling off like wet paint and hanging
+    // in strips and drips below his jaw.
     Canvas mask(W, H);
     FaceStyle m = president_face();
     m.smooth = true;
     m.eyes = Eyes::Smiling;
     big_face(mask, cx, cy, r, m);
     for (int y = 0; y < H; ++y) {
-        const double edge = cx + r * 0.15 + 6 * std::sin(y * 0.35) + 4 * std::sin(y * 0.9 + 1);
+        const double edge = cx + r * 0.1 + 5 * std::sin(y * 0.31) + 3 * std::sin(y * 0.83 + 1);
         for (int x = 0; x < W; ++x)
             if (mask.covered(x, y) && x < edge) mask.erase(x, y);
     }
-    // The peeled part hanging down in curls and drips below the chin.
-    const Colour skin = rgb(240, 200, 160), skin_d = rgb(200, 160, 128);
-    for (int k = 0; k < 6; ++k) {
-        const double x = cx + r * 0.15 + k * r * 0.14, y = cy + r * (0.6 + 0.1 * (k % 3));
-        const double len = 14 + (k * 7) % 18;
-        mask.thick_line(x, y, x + 1, y + len, 3.5 - k * 0.3, k % 2 ? skin : skin_d);
-        mask.ellipse(x + 1, y + len, 2.6, 3, skin_d);
+    const Colour skin = rgb(240, 200, 160), skin_d = rgb(206, 164, 130);
+    for (int k = 0; k < 7; ++k) {
+        const double x = cx + r * 0.12 + k * r * 0.12, y = cy + r * (0.85 + 0.08 * (k % 3));
+        const double len = 12 + (k * 11) % 22;
+        mask.thick_line(x, y, x + (k % 2 ? 1 : -1), y + len, 4.5 - k * 0.4, k % 2 ? skin : skin_d);
+        mask.ellipse(x, y + len, 3, 3.5, skin_d);
     }
-    mask.thick_line(cx + r * 0.15, cy - r * 0.9, cx + r * 0.15, cy + r * 0.9, 1.5, skin_d);
-    mask.outline(rgb(120, 88, 72));
+    // A curl of it lifting away at the edge, its back side shown.
+    mask.polygon({{cx + r * 0.1, cy - r * 0.5},
+                  {cx - r * 0.25, cy - r * 0.2},
+                  {cx - r * 0.2, cy + r * 0.2},
+                  {cx + r * 0.1, cy + r * 0.1}},
+                 skin_d);
+    mask.outline(rgb(110, 80, 64));
     c.paste(mask, 0, 0);
-    // Grey drips running from his hair down the face.
-    for (int k = 0; k < 4; ++k)
-        c.thick_line(cx - r * 0.6 + k * 8, cy - r * 0.7, cx - r * 0.6 + k * 8, cy - r * 0.3 + k * 5,
-                     2, rgb(130, 130, 140));
-    // A thin hand raised holding the palette knife, its blade catching the light.
-    const double hx = cx - r * 1.9, hy = cy + r * 0.9;
-    c.thick_line(cx - r * 1.2, cy + r * 1.8, hx, hy, 10, coat[2]);
-    c.ellipse(hx, hy, 6, 7, rgb(208, 208, 214));
-    c.thick_line(hx, hy - 4, hx - 4, hy - 26, 3, rgb(120, 84, 60));
-    c.polygon({{hx - 4, hy - 26}, {hx - 12, hy - 60}, {hx - 4, hy - 70}, {hx + 2, hy - 32}},
+    // Grey drips running from his hair down the grey face.
+    for (int k = 0; k < 3; ++k)
+        c.thick_line(cx - r * 0.9 + k * 7, cy + r * 0.1, cx - r * 0.9 + k * 7,
+                     cy + r * 0.35 + k * 6, 2, rgb(150, 150, 162));
+    // A thin arm raised, the palette knife in his hand, its blade catching the light.
+    const double hx = cx - r * 2.1, hy = cy + r * 0.2;
+    c.thick_line(cx - r * 1.3, cy + r * 1.8, hx + 4, hy + 10, 12, coat[2]);
+    c.thick_line(cx - r * 1.3, cy + r * 1.8, hx + 4, hy + 10, 4, coat[3]);
+    c.ellipse(hx, hy, 7, 8, rgb(200, 200, 208));
+    c.thick_line(hx, hy - 4, hx - 2, hy - 24, 4, rgb(110, 76, 56));
+    c.polygon({{hx - 2, hy - 24}, {hx - 12, hy - 64}, {hx - 2, hy - 76}, {hx + 4, hy - 30}},
               rgb(200, 204, 216));
-    c.polygon({{hx - 4, hy - 26}, {hx - 12, hy - 60}, {hx - 8, hy - 64}, {hx - 2, hy - 30}},
-              rgb(240, 244, 252));
-    c.thick_line(hx - 10, hy - 54, hx - 6, hy - 40, 2,
-                 rgb(120, 120, 128));  // grey paint on the blade
-    // The palette in the other hand: every well of it grey.
-    c.ellipse(cx + r * 2.0, cy + r * 2.4, 26, 16, rgb(176, 140, 96));
-    c.ellipse(cx + r * 2.0 + 12, cy + r * 2.4 + 4, 5, 4, rgb(56, 56, 64));
+    c.polygon({{hx - 2, hy - 24}, {hx - 12, hy - 64}, {hx - 7, hy - 70}, {hx + 1, hy - 28}},
+              rgb(244, 248, 255));
+    c.thick_line(hx - 8, hy - 58, hx - 4, hy - 42, 3, rgb(120, 120, 130));
+    glow(c, hx - 6, hy - 60, 20, rgb(255, 255, 255), 0.4);
+    // The palette on his other arm: every well of it grey.
+    const double px = cx + r * 1.9, py = cy + r * 2.2;
+    c.ellipse(px, py, 30, 18, rgb(176, 140, 96));
+    c.ellipse(px - 8, py - 3, 28, 15, rgb(196, 160, 112));
+    c.ellipse(px + 14, py + 4, 5, 4, rgb(40, 40, 50));
     for (int k = 0; k < 5; ++k)
-        c.ellipse(cx + r * 2.0 - 16 + k * 7, cy + r * 2.4 - 6 + (k % 2) * 4, 3.5, 2.5,
-                  kit::mix(rgb(90, 90, 96), rgb(200, 200, 206), k / 4.0));
+        c.ellipse(px - 22 + k * 8, py - 6 + (k % 2) * 5, 4, 3,
+                  kit::mix(rgb(80, 80, 88), rgb(220, 220, 226), k / 4.0));
     return c;
 }
 
