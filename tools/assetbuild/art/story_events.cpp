@@ -1128,17 +1128,18 @@ Canvas factory_picture(const Sources& src) {
 // A close picture of a person: shoulders in a top colour and a big face above them.
 void bust(Canvas& c, double cx, double cy, double r, Colour top, Colour collar) {
     const kit::Ramp t = kit::ramp(top);
-    c.polygon({{cx - r * 2.2, cy + r * 3.4},
+    const double bottom = std::max(cy + r * 3.4, static_cast<double>(c.height()));
+    c.polygon({{cx - r * 2.2, bottom},
                {cx - r * 1.9, cy + r * 1.6},
                {cx - r * 0.8, cy + r * 1.1},
                {cx + r * 0.8, cy + r * 1.1},
                {cx + r * 1.9, cy + r * 1.6},
-               {cx + r * 2.2, cy + r * 3.4}},
+               {cx + r * 2.2, bottom}},
               t[2]);
-    c.polygon({{cx - r * 2.2, cy + r * 3.4},
+    c.polygon({{cx - r * 2.2, bottom},
                {cx - r * 1.9, cy + r * 1.6},
                {cx - r * 0.8, cy + r * 1.1},
-               {cx - r * 1.2, cy + r * 3.4}},
+               {cx - r * 1.2, bottom}},
               kit::scale(t[2], 1.15));
     c.rect(static_cast<int>(cx - r * 0.3), static_cast<int>(cy + r * 0.7),
            static_cast<int>(r * 0.6), static_cast<int>(r * 0.6), kit::scale(collar, 0.85));
@@ -1820,8 +1821,8 @@ void trees_behind(Canvas& c, kit::Rng& rng) {
         c.rect(x, 0, w, H, bark);
         c.rect(x, 0, 3, H, kit::scale(bark, 1.2));
     }
-    for (int i = 0; i < 30; ++i)
-        glow(c, rng.below(W), rng.below(H), 10 + rng.below(20), rgb(255, 250, 200), 0.35);
+    for (int i = 0; i < 12; ++i)
+        glow(c, rng.below(W), rng.below(H), 8 + rng.below(12), rgb(255, 250, 200), 0.3);
 }
 
 // ミヨ under the trees, in her judo jacket, caught by a rhythm she knows.
@@ -1832,20 +1833,25 @@ Canvas miyo_picture(const Sources&) {
     const double cx = 190, cy = 96, r = 40;
     bust(c, cx, cy, r, rgb(244, 242, 236), rgb(244, 242, 236));
     // The crossed lapels of the jacket, the black belt's knot just in view.
-    c.thick_line(cx - r * 0.8, cy + r * 1.1, cx + r * 0.3, cy + r * 3.4, 6, rgb(220, 216, 206));
-    c.thick_line(cx + r * 0.8, cy + r * 1.1, cx - r * 0.1, cy + r * 2.6, 6, rgb(220, 216, 206));
-    // Hair: short and dark, tied back.
-    c.ellipse(cx - r * 0.8, cy - r * 0.3, r * 0.35, r * 0.5, rgb(40, 28, 28));
+    c.polygon({{cx - r * 0.75, cy + r * 1.05},
+               {cx - r * 0.4, cy + r * 1.05},
+               {cx + r * 0.55, H},
+               {cx + r * 0.1, H}},
+              rgb(226, 222, 212));
+    c.polygon({{cx + r * 0.75, cy + r * 1.05},
+               {cx + r * 0.4, cy + r * 1.05},
+               {cx - r * 0.2, cy + r * 2.4},
+               {cx + r * 0.1, cy + r * 2.6}},
+              rgb(214, 210, 200));
+    // Hair: dark, tied back in a short tail with a red tie.
+    c.thick_line(cx - r * 0.9, cy - r * 0.5, cx - r * 1.4, cy + r * 0.5, r * 0.35, rgb(40, 28, 28));
+    c.ellipse(cx - r * 0.95, cy - r * 0.45, r * 0.14, r * 0.2, rgb(240, 80, 80));
     FaceStyle f{rgb(248, 212, 180), rgb(40, 28, 28)};
     f.iris = rgb(90, 56, 40);
     big_face(c, cx, cy, r, f);
-    // Wide eyes, a hand at her mouth, a tear starting.
-    c.ellipse(cx + r * 0.02, cy + r * 0.6, r * 0.08, r * 0.1, rgb(140, 48, 56));
-    c.ellipse(cx - r * 0.4, cy + r * 0.12, r * 0.05, r * 0.08, rgb(200, 236, 255));
-    c.ellipse(cx + r * 0.9, cy + r * 1.3, r * 0.3, r * 0.36, rgb(248, 212, 180));
-    c.thick_line(cx + r * 0.9, cy + r * 1.5, cx + r * 1.3, cy + r * 3.2, r * 0.5,
-                 rgb(244, 242, 236));
-    c.ellipse(cx + r * 1.3, cy - r * 0.6, r * 0.12, r * 0.2, rgb(240, 80, 80));  // a red hair tie
+    // Wide eyes, lips parted on a name, a tear starting.
+    c.ellipse(cx - r * 0.4, cy + r * 0.14, r * 0.05, r * 0.08, rgb(200, 236, 255));
+    c.ellipse(cx - r * 0.41, cy + r * 0.3, r * 0.04, r * 0.06, rgb(200, 236, 255));
     // The rhythm in the air: little marks of a drum's beats from the side.
     for (int k = 0; k < 3; ++k) {
         const double x = 40 + k * 16, y = 60 + k * 10;
@@ -1869,7 +1875,7 @@ Canvas dojo_picture(const Sources& src) {
     c.rect(286, 152, 64, 6, rgb(110, 70, 40));
     Canvas ch(20, 20);
     draw_text(ch, src.fonts(), "拳", 2, 2, 16, rgb(24, 16, 16));
-    ch.outline(rgb(24, 16, 16));
+    draw_text(ch, src.fonts(), "拳", 3, 2, 16, rgb(24, 16, 16));
     c.paste(ch.scaled(2), 298, 70);
     // Tatami.
     gradient(c, 200, H - 1, {rgb(200, 196, 120), rgb(170, 168, 100)}, 4);
@@ -1877,7 +1883,8 @@ Canvas dojo_picture(const Sources& src) {
     c.rect(0, 200, W, 3, rgb(80, 96, 64));
     // ゲンブ: a wall of a man in a dark jacket, arms crossed, a black belt, a stern face.
     const double gx = 160, gy = 64, r = 34;
-    const kit::Ramp gi = kit::ramp(rgb(60, 68, 96));
+    const kit::Ramp gi{
+        {rgb(30, 34, 52), rgb(44, 50, 74), rgb(60, 68, 96), rgb(78, 88, 122), rgb(96, 108, 146)}};
     c.polygon({{gx - r * 2.8, 272},
                {gx - r * 2.6, gy + r * 1.4},
                {gx - r * 0.8, gy + r * 0.9},
@@ -1892,15 +1899,17 @@ Canvas dojo_picture(const Sources& src) {
               gi[3]);
     c.polygon({{gx - r * 0.6, gy + r * 0.9}, {gx, gy + r * 2.2}, {gx + r * 0.6, gy + r * 0.9}},
               rgb(200, 150, 110));
-    // The crossed arms: two thick bars with fists.
-    c.thick_line(gx - r * 2.0, gy + r * 2.6, gx + r * 1.6, gy + r * 2.2, r * 0.8, gi[3]);
-    c.thick_line(gx + r * 2.0, gy + r * 2.8, gx - r * 1.6, gy + r * 2.5, r * 0.8, gi[2]);
-    c.ellipse(gx + r * 1.7, gy + r * 2.2, r * 0.35, r * 0.3, rgb(200, 150, 110));
-    c.ellipse(gx - r * 1.7, gy + r * 2.5, r * 0.35, r * 0.3, rgb(190, 140, 100));
+    // The crossed arms: sleeves folded one over the other, a fist tucked under each.
+    c.ellipse(gx + r * 1.5, gy + r * 2.15, r * 0.4, r * 0.34, rgb(200, 150, 110));
+    c.ellipse(gx - r * 1.5, gy + r * 2.75, r * 0.4, r * 0.34, rgb(190, 140, 100));
+    c.thick_line(gx + r * 2.3, gy + r * 1.6, gx - r * 1.3, gy + r * 2.7, r * 0.95, gi[0]);
+    c.thick_line(gx + r * 2.3, gy + r * 1.6, gx - r * 1.3, gy + r * 2.7, r * 0.8, gi[2]);
+    c.thick_line(gx - r * 2.3, gy + r * 1.7, gx + r * 1.3, gy + r * 2.25, r * 0.95, gi[0]);
+    c.thick_line(gx - r * 2.3, gy + r * 1.7, gx + r * 1.3, gy + r * 2.25, r * 0.8, gi[3]);
     c.rect(static_cast<int>(gx - r * 2.4), static_cast<int>(gy + r * 3.4),
            static_cast<int>(r * 4.8), 10, rgb(24, 20, 24));
     FaceStyle f{rgb(200, 150, 110), rgb(30, 24, 24)};
-    f.bald_top = true;
+
     big_face(c, gx, gy, r, f);
     // A heavy black beard and fierce brows.
     c.polygon({{gx - r * 0.8, gy + r * 0.3},
