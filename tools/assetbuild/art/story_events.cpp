@@ -1943,6 +1943,362 @@ Canvas dojo_picture(const Sources& src) {
     return c;
 }
 
+// ---- The city, the hideout, the castle, the volcano -------------------------------------------
+
+// A hall of the palace of games: a patterned carpet, gold trim, the glow of screens.
+void palace_hall(Canvas& c, kit::Rng& rng) {
+    gradient(c, 0, 200, {rgb(72, 24, 72), rgb(120, 40, 96)}, 4);
+    for (int x = 0; x < W; x += 40) {
+        c.rect(x, 0, 3, 200, rgb(200, 160, 64));
+        for (int y = 10; y < 190; y += 30) c.ellipse(x + 20, y, 4, 4, rgb(160, 64, 120));
+    }
+    gradient(c, 196, H - 1, {rgb(160, 32, 48), rgb(120, 24, 40)}, 4);
+    for (int x = 0; x < W; x += 16)
+        c.plot(x + (x / 16) % 2 * 8, 210 + rng.below(50), rgb(220, 180, 80));
+    c.rect(0, 196, W, 3, rgb(220, 180, 80));
+}
+
+// The receptionist at her desk: a perfect bun, a headset, a smile of steel.
+Canvas reception_picture(const Sources& src) {
+    Canvas c(W, H);
+    kit::Rng rng(0x1101);
+    palace_hall(c, rng);
+    label(c, src.fonts(), "スケルツォパレス", 180, 14, rgb(255, 224, 120), true, rgb(80, 24, 48));
+    const double cx = 180, cy = 100, r = 38;
+    bust(c, cx, cy, r, rgb(40, 40, 72), rgb(250, 250, 252));
+    c.ellipse(cx, cy - r * 1.05, r * 0.45, r * 0.35, rgb(60, 32, 24));  // the bun
+    FaceStyle f{rgb(250, 220, 196), rgb(60, 32, 24)};
+    f.eyes = Eyes::Smiling;
+    big_face(c, cx, cy, r, f);
+    // The smile: wide, every tooth showing, not one of them moving.
+    c.polygon({{cx - r * 0.4, cy + r * 0.46},
+               {cx + r * 0.4, cy + r * 0.46},
+               {cx + r * 0.3, cy + r * 0.7},
+               {cx - r * 0.3, cy + r * 0.7}},
+              rgb(250, 250, 252));
+    for (int k = -3; k <= 3; ++k)
+        c.line(static_cast<int>(cx + k * r * 0.1), static_cast<int>(cy + r * 0.48),
+               static_cast<int>(cx + k * r * 0.1), static_cast<int>(cy + r * 0.68),
+               rgb(190, 196, 210));
+    c.ellipse(cx + r * 0.32, cy + r * 0.52, 2, 2, rgb(255, 255, 255));  // a glint
+    // The headset and a scarf tied just so.
+    ring(c, cx, cy - r * 0.2, r * 0.98, r * 1.05, 2, rgb(60, 60, 70));
+    c.ellipse(cx - r * 0.95, cy + r * 0.1, r * 0.16, r * 0.22, rgb(60, 60, 70));
+    c.thick_line(cx - r * 0.95, cy + r * 0.2, cx - r * 0.4, cy + r * 0.7, 2, rgb(60, 60, 70));
+    c.polygon({{cx - r * 0.4, cy + r * 1.05}, {cx + r * 0.4, cy + r * 1.05}, {cx, cy + r * 1.5}},
+              rgb(230, 60, 90));
+    // The counter, polished to a mirror, with a bell and the fee card.
+    c.rect(0, 190, W, 82, rgb(200, 160, 64));
+    c.rect(0, 190, W, 4, rgb(255, 224, 140));
+    c.rect(0, 200, W, 72, rgb(150, 30, 60));
+    c.ellipse(260, 186, 10, 5, rgb(230, 200, 96));
+    c.ellipse(260, 180, 6, 6, rgb(255, 232, 140));
+    c.rect(84, 170, 60, 22, rgb(250, 246, 236));
+    label(c, src.fonts(), "会員制", 114, 172, rgb(160, 32, 60), true, rgb(250, 246, 236));
+    return c;
+}
+
+// A cabinet of the arcade: a box, a glowing screen, a row of buttons.
+void cabinet(Canvas& c, double x, double y, double w, double h, Colour body, Colour screen) {
+    const kit::Ramp b = kit::ramp(body);
+    c.rect(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h),
+           b[2]);
+    c.rect(static_cast<int>(x), static_cast<int>(y), 3, static_cast<int>(h), b[3]);
+    c.rect(static_cast<int>(x + w * 0.15), static_cast<int>(y + h * 0.15),
+           static_cast<int>(w * 0.7), static_cast<int>(h * 0.4), rgb(20, 20, 32));
+    c.rect(static_cast<int>(x + w * 0.2), static_cast<int>(y + h * 0.2), static_cast<int>(w * 0.6),
+           static_cast<int>(h * 0.3), screen);
+    for (int k = 0; k < 3; ++k)
+        c.ellipse(x + w * (0.3 + k * 0.2), y + h * 0.7, 2, 2,
+                  k == 0   ? rgb(255, 80, 80)
+                  : k == 1 ? rgb(255, 220, 80)
+                           : rgb(80, 200, 255));
+}
+
+// スケルツォ on his throne of arcade cabinets, in a golden tuxedo and his thermo-goggles.
+Canvas scherzo_picture(const Sources&) {
+    Canvas c(W, H);
+    kit::Rng rng(0x1102);
+    palace_hall(c, rng);
+    // The throne: cabinets stacked into a high back and two arms.
+    const Colour screens[4] = {rgb(96, 255, 200), rgb(255, 120, 200), rgb(120, 180, 255),
+                               rgb(255, 230, 120)};
+    for (int k = 0; k < 3; ++k) cabinet(c, 130 + k * 34, 20, 34, 60, rgb(72, 40, 120), screens[k]);
+    cabinet(c, 100, 60, 40, 90, rgb(160, 40, 72), screens[3]);
+    cabinet(c, 220, 60, 40, 90, rgb(160, 40, 72), screens[0]);
+    cabinet(c, 84, 140, 50, 80, rgb(48, 88, 160), screens[1]);
+    cabinet(c, 226, 140, 50, 80, rgb(48, 88, 160), screens[2]);
+    for (int k = 0; k < 4; ++k) glow(c, 150 + k * 20, 40, 24, screens[k], 0.3);
+    const double cx = 180, cy = 96, r = 30;
+    bust(c, cx, cy, r, rgb(220, 176, 48), rgb(255, 255, 255));
+    c.polygon({{cx - r * 0.35, cy + r * 1.1}, {cx + r * 0.35, cy + r * 1.1}, {cx, cy + r * 1.9}},
+              rgb(255, 255, 255));
+    c.polygon({{cx - r * 0.25, cy + r * 1.2}, {cx + r * 0.25, cy + r * 1.2}, {cx, cy + r * 1.35}},
+              rgb(20, 20, 24));  // the bow tie
+    for (int k = 0; k < 3; ++k) c.ellipse(cx, cy + r * (1.5 + k * 0.25), 1.5, 1.5, rgb(20, 20, 24));
+    FaceStyle f{rgb(240, 196, 160), rgb(232, 176, 48)};
+    f.moustache = true;
+    big_face(c, cx, cy, r, f);
+    // The thermo-goggles, their lenses glowing red and orange.
+    c.thick_line(cx - r, cy - r * 0.1, cx + r, cy - r * 0.1, r * 0.2, rgb(40, 40, 48));
+    for (const int side : {-1, 1}) {
+        const double ex = cx + side * r * 0.38, ey = cy - r * 0.08;
+        c.ellipse(ex, ey, r * 0.32, r * 0.25, rgb(40, 40, 48));
+        for (int y = static_cast<int>(ey - r * 0.2); y <= static_cast<int>(ey + r * 0.2); ++y)
+            for (int x = static_cast<int>(ex - r * 0.26); x <= static_cast<int>(ex + r * 0.26);
+                 ++x) {
+                const double d = std::hypot((x - ex) / (r * 0.26), (y - ey) / (r * 0.2));
+                if (d <= 1)
+                    c.plot(x, y,
+                           d < 0.4    ? rgb(255, 240, 120)
+                           : d < 0.75 ? rgb(255, 140, 40)
+                                      : rgb(200, 40, 60));
+            }
+    }
+    // A grin under the moustache and a hand raised with a joystick like a sceptre.
+    c.polygon({{cx - r * 0.3, cy + r * 0.55}, {cx + r * 0.3, cy + r * 0.55}, {cx, cy + r * 0.75}},
+              rgb(250, 250, 252));
+    c.thick_line(cx + r * 1.6, cy + r * 2.4, cx + r * 2.4, cy + r * 0.6, r * 0.45,
+                 rgb(220, 176, 48));
+    c.ellipse(cx + r * 2.4, cy + r * 0.5, r * 0.22, r * 0.22, rgb(240, 196, 160));
+    c.thick_line(cx + r * 2.4, cy + r * 0.4, cx + r * 2.4, cy - r * 0.6, 3, rgb(40, 40, 48));
+    c.ellipse(cx + r * 2.4, cy - r * 0.7, 5, 5, rgb(255, 60, 60));
+    return c;
+}
+
+// The cell block of the hideout: the court orchestra behind bars.
+Canvas prison_picture(const Sources& src) {
+    Canvas c(W, H);
+    const kit::Ramp stone = kit::ramp(rgb(96, 92, 104));
+    c.fill(stone[2]);
+    for (int y = 0; y < H; y += 16)
+        for (int x = (y / 16) % 2 * 16; x < W; x += 32) {
+            c.rect(x, y, 32, 1, stone[1]);
+            c.rect(x, y, 1, 16, stone[1]);
+        }
+    gradient(c, 190, H - 1, {stone[1], stone[0]}, 4);
+    glow(c, 180, 110, 160, rgb(255, 220, 160), 0.35);
+    // The prisoners: the conductor, the princess and her harp, リトルネロ's band.
+    const Look people[6] = {look_named(src, "old_man"), look_named(src, "dancer"),
+                            look_named(src, "woman"),   look_named(src, "villager"),
+                            look_named(src, "sailor"),  look_named(src, "child")};
+    const int xs[6] = {60, 120, 170, 230, 280, 330}, bs[6] = {180, 184, 178, 182, 186, 180};
+    for (int k = 0; k < 6; ++k) {
+        Member m;
+        m.look = people[k];
+        shadow(c, xs[k], bs[k], 9);
+        stand_figure(c, pose_figure(m, k == 0 ? 2 : 0), xs[k], bs[k], k > 2);
+    }
+    // The harp beside the princess, the baton in the conductor's hand.
+    c.thick_line(140, 184, 140, 144, 3, rgb(220, 176, 64));
+    for (double a = 0; a < 1.6; a += 0.05)
+        c.plot(static_cast<int>(140 + std::sin(a) * 18), static_cast<int>(146 + a * 22),
+               rgb(220, 176, 64));
+    for (int k = 0; k < 5; ++k)
+        c.line(141, 150 + k * 6, 141 + 4 + k * 3, 150 + k * 6, rgb(250, 240, 200));
+    c.thick_line(74, 146, 88, 132, 1.2, rgb(250, 250, 250));
+    // A guitar and a drum of the band.
+    c.ellipse(300, 176, 8, 10, rgb(200, 100, 48));
+    c.thick_line(300, 170, 312, 146, 2.5, rgb(120, 72, 40));
+    c.ellipse(252, 182, 10, 6, rgb(220, 60, 60));
+    c.ellipse(252, 178, 10, 3, rgb(240, 236, 230));
+    // The bars in front.
+    for (int x = 14; x < W; x += 26) {
+        c.rect(x, 0, 6, H, rgb(60, 60, 70));
+        c.rect(x, 0, 2, H, rgb(150, 150, 164));
+    }
+    c.rect(0, 40, W, 8, rgb(60, 60, 70));
+    c.rect(0, 40, W, 2, rgb(150, 150, 164));
+    c.rect(0, 220, W, 8, rgb(60, 60, 70));
+    c.rect(0, 220, W, 2, rgb(150, 150, 164));
+    // The lock, opened with the finger key.
+    c.rect(176, 120, 20, 24, rgb(200, 168, 72));
+    c.ellipse(186, 120, 8, 8, rgb(60, 60, 70));
+    c.ellipse(186, 120, 5, 5, stone[2]);
+    c.rect(184, 128, 4, 8, rgb(40, 30, 20));
+    return c;
+}
+
+// The thieves: 怪盗ルバート in a tailcoat with his pocket watch, little ピチカート juggling
+// wallets.
+Canvas thieves_picture(const Sources&) {
+    Canvas c(W, H);
+    gradient(c, 0, H - 1, {rgb(24, 20, 40), rgb(48, 36, 64), rgb(32, 24, 44)}, 5);
+    // A spotlight, and stolen things piled behind: clocks, instruments, a gramophone.
+    glow(c, 150, 120, 150, rgb(255, 236, 190), 0.45);
+    for (int k = 0; k < 7; ++k) {
+        const double x = 20 + k * 54, y = 170 - (k % 3) * 10;
+        c.ellipse(x, y, 14, 14, rgb(180, 150, 80));
+        c.ellipse(x, y, 11, 11, rgb(240, 232, 210));
+        c.thick_line(x, y, x, y - 8, 1.5, kInk);
+        c.thick_line(x, y, x + 5 + k % 3, y + 2, 1.5, kInk);
+    }
+    c.rect(0, 186, W, 86, rgb(56, 40, 48));
+    // ルバート: a tall bust in a tailcoat, a top hat, a monocle, the watch on its chain.
+    const double cx = 150, cy = 86, r = 34;
+    bust(c, cx, cy, r, rgb(36, 32, 48), rgb(250, 250, 252));
+    c.polygon({{cx - r * 0.35, cy + r * 1.1}, {cx + r * 0.35, cy + r * 1.1}, {cx, cy + r * 2.2}},
+              rgb(250, 250, 252));
+    c.polygon({{cx - r * 0.3, cy + r * 1.15}, {cx + r * 0.3, cy + r * 1.15}, {cx, cy + r * 1.35}},
+              rgb(200, 40, 56));
+    FaceStyle f{rgb(236, 200, 170), rgb(40, 36, 48)};
+    f.moustache = true;
+    big_face(c, cx, cy, r, f);
+    ring(c, cx + r * 0.36, cy - r * 0.05, r * 0.24, r * 0.22, 2, rgb(230, 200, 96));  // monocle
+    c.thick_line(cx + r * 0.6, cy + r * 0.05, cx + r * 0.9, cy + r * 1.4, 1, rgb(230, 200, 96));
+    c.rect(static_cast<int>(cx - r * 0.75), static_cast<int>(cy - r * 2.2),
+           static_cast<int>(r * 1.5), static_cast<int>(r * 1.3), rgb(30, 28, 40));
+    c.rect(static_cast<int>(cx - r * 1.1), static_cast<int>(cy - r * 0.95),
+           static_cast<int>(r * 2.2), static_cast<int>(r * 0.15), rgb(30, 28, 40));
+    c.rect(static_cast<int>(cx - r * 0.75), static_cast<int>(cy - r * 1.2),
+           static_cast<int>(r * 1.5), 4, rgb(200, 40, 56));
+    // The pocket watch dangling from his raised hand on its chain.
+    const double wx = cx - r * 1.7, wy = cy + r * 0.4;
+    c.thick_line(cx - r * 1.2, cy + r * 2.0, wx, wy + 8, r * 0.4, rgb(36, 32, 48));
+    c.ellipse(wx, wy, 7, 6, rgb(236, 200, 170));
+    c.thick_line(wx, wy + 4, wx + 4, wy + 30, 1, rgb(230, 200, 96));
+    c.ellipse(wx + 5, wy + 40, 12, 12, rgb(230, 200, 96));
+    c.ellipse(wx + 5, wy + 40, 9, 9, rgb(250, 246, 232));
+    c.thick_line(wx + 5, wy + 40, wx + 5, wy + 33, 1.5, kInk);
+    c.thick_line(wx + 5, wy + 40, wx + 10, wy + 42, 1.5, kInk);
+    for (const int side : {-1, 1})  // the swing
+        c.thick_line(wx + 5 + side * 16, wy + 34, wx + 5 + side * 20, wy + 42, 1,
+                     rgb(255, 255, 255));
+    // ピチカート, small and quick, juggling wallets — one of them the hero's handkerchief.
+    const double px = 296, py = 150, pr = 18;
+    bust(c, px, py, pr, rgb(60, 60, 80), rgb(200, 60, 60));
+    FaceStyle p{rgb(232, 190, 150), rgb(200, 100, 40)};
+    p.eyes = Eyes::Smiling;
+    big_face(c, px, py, pr, p);
+    c.polygon({{px - pr * 1.0, py - pr * 0.5}, {px + pr * 1.0, py - pr * 0.5}, {px, py - pr * 1.3}},
+              rgb(60, 60, 80));  // a pointed cap
+    const Colour things[4] = {rgb(150, 96, 48), rgb(96, 64, 40), rgb(240, 240, 250),
+                              rgb(200, 40, 40)};
+    for (int k = 0; k < 4; ++k) {
+        const double a = kPi * (1.1 + k * 0.27);
+        const double tx = px + std::cos(a) * 40, ty = py - 40 + std::sin(a) * 26;
+        c.rect(static_cast<int>(tx - 6), static_cast<int>(ty - 4), 12, 8, things[k]);
+        c.rect(static_cast<int>(tx - 6), static_cast<int>(ty - 4), 12, 2,
+               kit::scale(things[k], 1.2));
+    }
+    for (double a = 0; a < kPi; a += 0.08)
+        c.plot(static_cast<int>(px + std::cos(a + kPi) * 44),
+               static_cast<int>(py - 40 + std::sin(a + kPi) * 30), rgb(255, 255, 255));
+    return c;
+}
+
+// ドミナント王 on his throne, the great round door of the vault behind him.
+Canvas king_picture(const Sources&) {
+    Canvas c(W, H);
+    gradient(c, 0, 200, {rgb(120, 96, 140), rgb(160, 130, 150)}, 4);
+    for (int x = 20; x < W; x += 80) {
+        c.rect(x, 0, 20, 200, rgb(200, 190, 200));
+        c.rect(x, 0, 5, 200, rgb(236, 230, 236));
+    }
+    // The vault: a round steel door with its wheel and bolts.
+    c.ellipse(290, 96, 66, 66, rgb(90, 96, 110));
+    c.ellipse(290, 96, 58, 58, rgb(150, 156, 170));
+    c.ellipse(286, 92, 52, 52, rgb(176, 182, 196));
+    for (int k = 0; k < 12; ++k)
+        c.ellipse(290 + std::cos(k * kPi / 6) * 52, 96 + std::sin(k * kPi / 6) * 52, 3, 3,
+                  rgb(110, 116, 130));
+    ring(c, 290, 96, 20, 20, 3, rgb(110, 116, 130));
+    for (int k = 0; k < 3; ++k)
+        c.thick_line(290 + std::cos(k * kPi / 3) * 24, 96 + std::sin(k * kPi / 3) * 24,
+                     290 - std::cos(k * kPi / 3) * 24, 96 - std::sin(k * kPi / 3) * 24, 3,
+                     rgb(110, 116, 130));
+    gradient(c, 196, H - 1, {rgb(170, 40, 56), rgb(130, 30, 44)}, 4);
+    // The throne.
+    c.polygon({{60, 40}, {80, 20}, {100, 40}, {100, 200}, {60, 200}}, rgb(200, 160, 64));
+    c.polygon({{160, 40}, {180, 20}, {200, 40}, {200, 200}, {160, 200}}, rgb(200, 160, 64));
+    c.rect(70, 40, 120, 150, rgb(170, 40, 60));
+    // The king: an old man with a crown, a white beard and a red robe, worried.
+    const double cx = 130, cy = 90, r = 30;
+    bust(c, cx, cy, r, rgb(176, 40, 56), rgb(250, 244, 236));
+    for (int k = 0; k < 12; ++k)
+        c.ellipse(cx - r * 0.9 + k * r * 0.16, cy + r * 1.15 + (k % 2), 3, 3, rgb(250, 250, 252));
+    FaceStyle f{rgb(240, 200, 160), rgb(220, 220, 228)};
+    f.bald_top = true;
+    f.eyes = Eyes::Closed;
+    big_face(c, cx, cy, r, f);
+    c.polygon({{cx - r * 0.7, cy + r * 0.35},
+               {cx + r * 0.7, cy + r * 0.35},
+               {cx + r * 0.4, cy + r * 1.4},
+               {cx, cy + r * 1.7},
+               {cx - r * 0.4, cy + r * 1.4}},
+              rgb(236, 236, 244));
+    for (const int side : {-1, 1})
+        c.thick_line(cx + side * r * 0.55, cy - r * 0.32, cx + side * r * 0.15, cy - r * 0.42, 2.5,
+                     rgb(220, 220, 228));  // brows raised in worry
+    c.polygon({{cx - r * 0.8, cy - r * 0.75},
+               {cx - r * 0.8, cy - r * 1.4},
+               {cx - r * 0.4, cy - r * 1.0},
+               {cx, cy - r * 1.55},
+               {cx + r * 0.4, cy - r * 1.0},
+               {cx + r * 0.8, cy - r * 1.4},
+               {cx + r * 0.8, cy - r * 0.75}},
+              rgb(240, 200, 48));
+    for (int k = -1; k <= 1; ++k)
+        c.ellipse(cx + k * r * 0.45, cy - r * 0.88, 2.5, 2.5,
+                  k == 0 ? rgb(220, 40, 60) : rgb(60, 120, 220));
+    // A sweat drop of worry.
+    c.ellipse(cx + r * 1.0, cy - r * 0.4, 3, 4, rgb(180, 220, 255));
+    return c;
+}
+
+// The fire beast on the crater road, running in circles faster and faster.
+Canvas volcano_picture(const Sources& src) {
+    Canvas c(W, H);
+    kit::Rng rng(0x1106);
+    gradient(c, 0, 130, {rgb(40, 16, 24), rgb(120, 40, 32), rgb(220, 96, 48)}, 5);
+    ridge(c, 120, 30, 0.012, 0.2, rgb(72, 32, 32), true);
+    c.polygon({{150, 120}, {190, 40}, {230, 40}, {270, 120}}, rgb(90, 40, 36));
+    glow(c, 210, 40, 60, rgb(255, 160, 64), 0.6);
+    for (int k = 0; k < 5; ++k) c.ellipse(196 + k * 8, 30 - k * 6, 6 + k, 4 + k, rgb(96, 64, 64));
+    gradient(c, 130, H - 1, {rgb(88, 48, 40), rgb(56, 32, 32)}, 4);
+    for (int i = 0; i < 14; ++i) {
+        const double x = rng.below(W), y = 140 + rng.below(120);
+        c.thick_line(x, y, x + 10 + rng.below(20), y + rng.below(8) - 4, 2, rgb(255, 120, 48));
+    }
+    // The track it has worn into the ground, and the blur of its circling.
+    const double ox = 190, oy = 168;
+    ring(c, ox, oy, 110, 36, 6, rgb(40, 24, 24));
+    for (int k = 0; k < 4; ++k)
+        for (double a = 0.2 + k * 0.3; a < 2.6 + k * 0.3; a += 0.02)
+            tint(c, static_cast<int>(ox + std::cos(a) * (110 - k * 3)),
+                 static_cast<int>(oy + std::sin(a) * (36 - k)), rgb(255, 180, 64), 0.7 - k * 0.15);
+    // The beast: a wolf of flame, legs a blur, mane streaming behind.
+    const double bx = ox + std::cos(2.9) * 110, by = oy + std::sin(2.9) * 36 - 20;
+    Canvas b(W, H);
+    b.ellipse(bx, by, 30, 16, rgb(232, 80, 40));
+    b.ellipse(bx - 26, by - 6, 14, 12, rgb(240, 110, 48));
+    b.polygon({{bx - 36, by - 6}, {bx - 52, by}, {bx - 36, by + 4}}, rgb(240, 110, 48));
+    b.polygon({{bx - 28, by - 16}, {bx - 24, by - 28}, {bx - 18, by - 14}}, rgb(255, 160, 64));
+    for (int k = 0; k < 6; ++k)
+        b.polygon({{bx - 10 + k * 8, by - 12},
+                   {bx + 10 + k * 10, by - 30 - (k % 2) * 8},
+                   {bx + 6 + k * 8, by - 8}},
+                  k % 2 ? rgb(255, 200, 80) : rgb(255, 140, 48));
+    b.polygon({{bx + 26, by - 4}, {bx + 60, by - 20}, {bx + 50, by + 2}}, rgb(255, 170, 64));
+    for (int k = 0; k < 4; ++k)
+        b.thick_line(bx - 18 + k * 12, by + 10, bx - 26 + k * 12 + (k % 2) * 14, by + 26, 4,
+                     rgb(200, 60, 32));
+    b.ellipse(bx - 30, by - 8, 3, 2, rgb(255, 255, 200));
+    b.rect(static_cast<int>(bx - 31), static_cast<int>(by - 9), 1, 3, kInk);
+    b.outline(rgb(120, 24, 16));
+    glow(c, bx, by, 60, rgb(255, 200, 96), 0.5);
+    c.paste(b, 0, 0);
+    for (int k = 0; k < 5; ++k)
+        c.thick_line(bx + 40 + k * 10, by - 10 + k * 6, bx + 70 + k * 14, by - 8 + k * 6, 1.5,
+                     rgb(255, 230, 160));
+    // The four at the road's edge, ready.
+    const auto party = party_members(src);
+    for (std::size_t i = 0; i < 4; ++i)
+        stand_figure(c, pose_figure(party[i], 0), 250 + static_cast<int>(i) * 22,
+                     158 + static_cast<int>(i % 2) * 6, true);
+    return c;
+}
+
 }  // namespace
 
 std::vector<EventPicture> story_event_pictures() {
@@ -1969,6 +2325,12 @@ std::vector<EventPicture> story_event_pictures() {
         {"forest2.", concert_picture, 2},
         {"miyo1.", miyo_picture, 2},
         {"dojo1.", dojo_picture, 2},
+        {"reception1.", reception_picture, 2},
+        {"scherzo1.", scherzo_picture, 2},
+        {"prison1.", prison_picture, 2},
+        {"rubato1.", thieves_picture, 2},
+        {"king1.", king_picture, 2},
+        {"volcano1.", volcano_picture, 2},
     };
 }
 
