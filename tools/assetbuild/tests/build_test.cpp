@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <stdexcept>
+#include <string_view>
 
 #include "art/figure.h"
 #include "platform/image_io.h"
@@ -112,6 +114,27 @@ TEST(Pictures, EveryStartUpSheetExistsWithItsFrameLayout) {
         EXPECT_EQ(img->width % 16, 0) << e.name;
         EXPECT_EQ(img->height % 32, 0) << e.name;
     }
+}
+
+// Every scene picture fills the 800 x 544 the scenes show (the half-size pictures doubled, the
+// paintings at full size), is a real picture rather than a flat fill, and is no other picture's
+// copy (a drawing registered under two names).
+TEST(Pictures, ScenePicturesFillTheScreenAndDifferFromEachOther) {
+    std::map<std::size_t, std::string> seen;  // hash of the pixels -> name
+    int count = 0;
+    for (const auto& p : drawn().pictures) {
+        if (p.name.rfind("graphic\\event\\", 0) != 0) continue;
+        ++count;
+        EXPECT_EQ(p.image.width, 800) << p.name;
+        EXPECT_EQ(p.image.height, 544) << p.name;
+        const std::set<std::uint32_t> colours(p.image.pixels.begin(), p.image.pixels.end());
+        const std::string_view bytes(reinterpret_cast<const char*>(p.image.pixels.data()),
+                                     p.image.pixels.size() * sizeof(std::uint32_t));
+        EXPECT_GE(colours.size(), 16u) << p.name << " looks like a flat fill";
+        const auto [it, fresh] = seen.emplace(std::hash<std::string_view>{}(bytes), p.name);
+        EXPECT_TRUE(fresh) << p.name << " is the same picture as " << it->second;
+    }
+    EXPECT_GT(count, 6);  // the story's pictures are drawn besides the title and the opening
 }
 
 // An image and its mask: the names "x." with "xm." or "xt.", or an image whose mask another
