@@ -2299,6 +2299,299 @@ Canvas volcano_picture(const Sources& src) {
     return c;
 }
 
+// ---- The grandfather's story -----------------------------------------------------------------
+
+// Turns a picture into a memory: warm sepia, soft at the edges, like an old photograph of the
+// family album, with a pale border.
+void as_memory(Canvas& c) {
+    const int w = c.width(), h = c.height();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Colour col = c.at(x, y);
+            const double l =
+                (0.3 * kit::red(col) + 0.59 * kit::green(col) + 0.11 * kit::blue(col)) / 255;
+            Colour sepia = kit::mix(rgb(56, 36, 24), rgb(252, 232, 196), l);
+            sepia = kit::mix(sepia, col, 0.25);
+            const double d = std::hypot((x - 183.0) / 210, (y - 136.0) / 150);
+            if (d > 0.75)
+                sepia = kit::mix(sepia, rgb(236, 220, 190), std::min(1.0, (d - 0.75) * 2.2));
+            c.plot(x, y, sepia);
+        }
+    c.frame(0, 0, w, h, rgb(236, 220, 190));
+}
+
+// A person of the story by a look from the people sheet, at the party's scale.
+void person(Canvas& c, const Sources& src, const std::string& look, int x, int base, int frame,
+            bool flip) {
+    Member m;
+    m.look = look_named(src, look);
+    shadow(c, x, base - 1, 8);
+    stand_figure(c, pose_figure(m, frame), x, base, flip);
+}
+
+// Chapters 0-2: the fishing village, the festival, the drummer on the harbour wall.
+Canvas fb_village_picture(const Sources& src) {
+    Canvas c(W, H);
+    kit::Rng rng(0x1201);
+    gradient(c, 0, 110, {rgb(120, 170, 220), rgb(220, 236, 240)}, 5);
+    cloud(c, 90, 30, 60, rgb(255, 255, 255), rgb(210, 220, 236));
+    gradient(c, 100, 170, {rgb(60, 120, 170), rgb(40, 96, 150)}, 4);
+    for (int i = 0; i < 40; ++i) {
+        const int x = rng.below(W), y = 104 + rng.below(60);
+        c.line(x, y, x + 6, y, rgb(200, 230, 250));
+    }
+    // Boats at anchor, houses along the shore.
+    for (int k = 0; k < 3; ++k) {
+        const double bx = 60 + k * 110, by = 130 + k * 6;
+        c.polygon({{bx - 24, by}, {bx + 24, by}, {bx + 16, by + 10}, {bx - 16, by + 10}},
+                  rgb(150, 90, 56));
+        c.thick_line(bx, by, bx, by - 30, 1.5, rgb(90, 60, 40));
+        c.polygon({{bx + 1, by - 28}, {bx + 18, by - 6}, {bx + 1, by - 6}}, rgb(240, 236, 220));
+    }
+    for (int k = 0; k < 6; ++k) {
+        const int hx = 10 + k * 62;
+        c.rect(hx, 172, 44, 30, rgb(200, 180, 150));
+        c.polygon({{hx - 4.0, 174}, {hx + 22.0, 156}, {hx + 48.0, 174}}, rgb(90, 70, 80));
+        c.rect(hx + 16, 184, 10, 18, rgb(110, 80, 56));
+    }
+    gradient(c, 200, H - 1, {rgb(190, 170, 130), rgb(160, 140, 110)}, 4);
+    // Festival lanterns on a line.
+    for (int x = 0; x < W; x += 24) {
+        const double y = 60 + 10 * std::sin(x * 0.02);
+        c.ellipse(x, y, 5, 7, rgb(230, 80, 60));
+        glow(c, x, y, 10, rgb(255, 220, 150), 0.3);
+    }
+    // タケオ on the harbour wall at his big drum, the village round him.
+    c.rect(120, 188, 120, 10, rgb(150, 140, 130));
+    c.ellipse(200, 168, 18, 22, rgb(150, 70, 40));
+    c.ellipse(190, 168, 12, 20, rgb(240, 224, 190));
+    person(c, src, "sailor", 168, 190, 1, false);
+    for (int k = 0; k < 3; ++k)
+        c.thick_line(214 + k * 6, 140 - k * 4, 224 + k * 6, 134 - k * 4, 1.5, rgb(255, 255, 255));
+    person(c, src, "woman", 250, 214, 0, true);
+    person(c, src, "old_man", 280, 220, 0, true);
+    person(c, src, "child", 110, 218, 0, false);
+    as_memory(c);
+    return c;
+}
+
+// Chapter 3: the kindergarten. Little タイチ drums on the pots; the piano is locked.
+Canvas fb_kinder_picture(const Sources& src) {
+    Canvas c(W, H);
+    gradient(c, 0, 190, {rgb(250, 230, 200), rgb(240, 216, 180)}, 4);
+    for (int k = 0; k < 8; ++k) {
+        const double x = 30 + k * 44;
+        c.polygon({{x, 20}, {x + 10, 36}, {x - 10, 36}},
+                  k % 2 ? rgb(240, 120, 120) : rgb(120, 180, 240));
+    }
+    c.thick_line(0, 20, W, 20, 1, rgb(120, 100, 80));
+    gradient(c, 190, H - 1, {rgb(200, 160, 110), rgb(170, 130, 90)}, 4);
+    // The piano, a chain and a padlock over its lid.
+    c.rect(250, 100, 110, 90, rgb(60, 40, 36));
+    c.rect(250, 100, 110, 6, rgb(100, 70, 60));
+    c.rect(256, 140, 98, 10, rgb(250, 250, 244));
+    c.thick_line(250, 130, 360, 150, 2, rgb(160, 160, 170));
+    c.rect(300, 134, 12, 12, rgb(220, 190, 80));
+    ring(c, 306, 132, 4, 4, 1.5, rgb(160, 160, 170));
+    // Pots, lids and a pan in a ring, a small boy with two spoons in the middle.
+    const double px[5] = {90, 130, 170, 110, 150}, py[5] = {200, 196, 204, 216, 218};
+    for (int k = 0; k < 5; ++k) {
+        c.ellipse(px[k], py[k], 14, 5, rgb(170, 176, 190));
+        c.rect(static_cast<int>(px[k] - 14), static_cast<int>(py[k]), 28, 12, rgb(140, 146, 160));
+        c.ellipse(px[k], py[k] + 12, 14, 4, rgb(120, 126, 140));
+    }
+    person(c, src, "child", 130, 206, 1, false);
+    for (int k = 0; k < 4; ++k) {
+        const double a = -0.8 + k * 0.5;
+        c.thick_line(130 + std::cos(a) * 30, 170 + std::sin(a) * 20, 130 + std::cos(a) * 40,
+                     170 + std::sin(a) * 28, 1.5, rgb(80, 60, 40));
+    }
+    label(c, src.fonts(), "ドン！", 60, 120, rgb(255, 240, 200), false);
+    person(c, src, "woman", 220, 210, 0, true);  // the teacher, hands over her ears
+    as_memory(c);
+    return c;
+}
+
+// Chapter 4: primary school — the smallest drummer of the band and his pile of broken heads.
+Canvas fb_school_picture(const Sources& src) {
+    Canvas c(W, H);
+    kit::Rng rng(0x1203);
+    gradient(c, 0, 120, {rgb(130, 180, 230), rgb(220, 236, 244)}, 5);
+    c.rect(200, 40, 170, 90, rgb(230, 220, 200));
+    for (int y = 50; y < 120; y += 24)
+        for (int x = 210; x < 360; x += 30) c.rect(x, y, 20, 14, rgb(120, 150, 180));
+    c.rect(270, 20, 30, 24, rgb(230, 220, 200));
+    c.ellipse(285, 30, 8, 8, rgb(250, 250, 250));
+    gradient(c, 120, H - 1, {rgb(200, 180, 140), rgb(176, 156, 120)}, 4);
+    // The band in a row, the smallest drummer in front with a snare bigger than his chest.
+    const char* band[4] = {"child", "girl", "child", "girl"};
+    for (int k = 0; k < 4; ++k) person(c, src, band[k], 200 + k * 36, 176, 0, true);
+    person(c, src, "child", 130, 214, 1, false);
+    c.ellipse(150, 200, 14, 6, rgb(240, 236, 226));
+    c.rect(136, 200, 28, 12, rgb(200, 40, 40));
+    c.ellipse(150, 212, 14, 5, rgb(160, 30, 30));
+    // Twelve broken drumheads in a heap.
+    for (int k = 0; k < 12; ++k) {
+        const double x = 40 + (k % 4) * 14 + rng.below(6), y = 236 - (k / 4) * 8;
+        c.ellipse(x, y, 9, 4, rgb(240, 236, 226));
+        c.line(static_cast<int>(x - 4), static_cast<int>(y - 1), static_cast<int>(x + 3),
+               static_cast<int>(y + 2), rgb(90, 70, 60));
+    }
+    as_memory(c);
+    return c;
+}
+
+// Chapters 5-12: middle school — the desk drummer and the girl from the city with her judo bag.
+Canvas fb_middle_picture(const Sources& src) {
+    Canvas c(W, H);
+    gradient(c, 0, 190, {rgb(220, 210, 190), rgb(200, 190, 170)}, 4);
+    c.rect(60, 30, 240, 90, rgb(48, 80, 64));
+    c.rect(56, 26, 248, 4, rgb(150, 110, 70));
+    label(c, src.fonts(), "転校生", 180, 60, rgb(240, 240, 230), true, rgb(48, 80, 64));
+    for (int k = 0; k < 3; ++k) c.rect(320, 30 + k * 40, 50, 30, rgb(200, 220, 240));
+    gradient(c, 190, H - 1, {rgb(180, 150, 110), rgb(150, 120, 90)}, 4);
+    for (int k = 0; k < 3; ++k) {
+        const int dx = 60 + k * 110;
+        c.rect(dx, 200, 60, 8, rgb(170, 120, 70));
+        c.rect(dx + 4, 208, 4, 30, rgb(120, 120, 130));
+        c.rect(dx + 52, 208, 4, 30, rgb(120, 120, 130));
+    }
+    person(c, src, "child", 100, 200, 1, false);  // タイチ drumming on his desk
+    for (int k = 0; k < 3; ++k)
+        c.thick_line(118 + k * 6, 168 - k * 3, 126 + k * 6, 162 - k * 3, 1.5, rgb(255, 255, 255));
+    person(c, src, "girl", 240, 196, 0, true);   // ミヨ at the front, new
+    c.rect(252, 176, 12, 14, rgb(60, 60, 80));   // her judo bag
+    person(c, src, "woman", 180, 190, 2, true);  // the teacher introducing her
+    as_memory(c);
+    return c;
+}
+
+// Chapters 13-29: high school — the gate under the cherry trees, タイチ with his hair on end.
+Canvas fb_high_picture(const Sources& src) {
+    Canvas c(W, H);
+    kit::Rng rng(0x1205);
+    gradient(c, 0, 140, {rgb(150, 190, 236), rgb(236, 240, 250)}, 5);
+    c.rect(140, 50, 220, 100, rgb(236, 232, 220));
+    for (int x = 150; x < 350; x += 28) c.rect(x, 70, 18, 16, rgb(120, 150, 190));
+    for (int x = 150; x < 350; x += 28) c.rect(x, 104, 18, 16, rgb(120, 150, 190));
+    gradient(c, 150, H - 1, {rgb(200, 190, 160), rgb(170, 160, 130)}, 4);
+    // The gate and its name board.
+    c.rect(60, 110, 14, 100, rgb(150, 140, 130));
+    c.rect(300, 110, 14, 100, rgb(150, 140, 130));
+    c.rect(64, 130, 6, 40, rgb(240, 236, 226));
+    // Cherry trees in bloom, petals everywhere.
+    for (const double tx : {30.0, 340.0}) {
+        c.rect(static_cast<int>(tx - 5), 100, 10, 110, rgb(110, 80, 70));
+        for (int k = 0; k < 6; ++k)
+            c.ellipse(tx + std::cos(k) * 30, 80 + std::sin(k * 1.7) * 20, 26, 18,
+                      k % 2 ? rgb(250, 200, 214) : rgb(255, 226, 234));
+    }
+    for (int i = 0; i < 80; ++i) c.ellipse(rng.below(W), rng.below(H), 1.6, 1, rgb(255, 220, 230));
+    person(c, src, "villager", 180, 214, 0, false);
+    // His hair standing up like drumsticks.
+    for (int k = -2; k <= 2; ++k)
+        c.thick_line(180 + k * 3, 186, 180 + k * 6, 172, 1.5, rgb(60, 40, 30));
+    person(c, src, "girl", 216, 212, 0, true);
+    as_memory(c);
+    return c;
+}
+
+// Chapters 30-32: 東京 — a three-mat room, the city's lights, buckets for drums.
+Canvas fb_tokyo_picture(const Sources& src) {
+    Canvas c(W, H);
+    kit::Rng rng(0x1206);
+    gradient(c, 0, 200, {rgb(170, 150, 120), rgb(150, 130, 100)}, 4);
+    // The window on the city at night.
+    c.rect(200, 30, 150, 100, rgb(90, 70, 50));
+    c.rect(206, 36, 138, 88, rgb(20, 24, 56));
+    for (int k = 0; k < 9; ++k) {
+        const int bx = 206 + k * 16, bh = 30 + rng.below(50);
+        c.rect(bx, 124 - bh, 14, bh, rgb(40, 44, 80));
+        for (int y = 124 - bh + 4; y < 120; y += 8)
+            if (rng.below(2)) c.rect(bx + 3, y, 3, 3, rgb(255, 230, 140));
+    }
+    c.rect(274, 36, 3, 88, rgb(90, 70, 50));
+    gradient(c, 196, H - 1, {rgb(200, 190, 120), rgb(176, 166, 100)}, 4);
+    for (int x = 0; x < W; x += 130) c.rect(x, 196, 3, 76, rgb(120, 110, 70));
+    // Buckets upturned as drums, a pair of sticks, a futon rolled in the corner.
+    for (int k = 0; k < 3; ++k) {
+        const double bx = 90 + k * 36, by = 214 - (k % 2) * 6;
+        c.polygon({{bx - 14, by - 20}, {bx + 14, by - 20}, {bx + 17, by}, {bx - 17, by}},
+                  k == 1 ? rgb(96, 150, 200) : rgb(200, 200, 210));
+        c.ellipse(bx, by - 20, 14, 4,
+                  kit::scale(k == 1 ? rgb(96, 150, 200) : rgb(200, 200, 210), 1.15));
+    }
+    c.ellipse(40, 206, 30, 14, rgb(220, 200, 210));
+    person(c, src, "villager", 200, 222, 1, false);
+    // The letter home on the low table.
+    c.rect(280, 196, 60, 8, rgb(140, 100, 60));
+    c.rect(296, 188, 24, 10, rgb(250, 246, 236));
+    as_memory(c);
+    return c;
+}
+
+// Chapter 33: the doctor as a boy — the flying bicycle plunging into the sea, カナデ laughing.
+Canvas fb_doctor_picture(const Sources& src) {
+    Canvas c(W, H);
+    kit::Rng rng(0x1207);
+    gradient(c, 0, 130, {rgb(130, 190, 236), rgb(230, 244, 250)}, 5);
+    cloud(c, 280, 40, 70, rgb(255, 255, 255), rgb(210, 220, 236));
+    gradient(c, 120, 200, {rgb(70, 150, 200), rgb(50, 120, 176)}, 4);
+    gradient(c, 196, H - 1, {rgb(240, 220, 170), rgb(220, 200, 150)}, 4);
+    // The flying bicycle's first flight, straight down into the waves, a great splash.
+    pedal_plane(c, {180, 98, 1.0, 0.8});
+    for (int k = 0; k < 9; ++k) {
+        const double a = kPi * (1.1 + k * 0.1);
+        c.thick_line(226, 150, 226 + std::cos(a) * 40, 150 + std::sin(a) * 30, 3,
+                     rgb(236, 248, 255));
+    }
+    c.ellipse(226, 150, 30, 8, rgb(220, 240, 250));
+    for (int i = 0; i < 20; ++i)
+        c.ellipse(200 + rng.below(60), 110 + rng.below(40), 2, 2, rgb(236, 248, 255));
+    // On the beach: little カナデ laughing, a small ゲンパチ pointing.
+    person(c, src, "girl", 110, 230, 0, false);
+    label(c, src.fonts(), "あはは", 84, 186, rgb(255, 248, 230), false);
+    person(c, src, "child", 70, 236, 1, false);
+    as_memory(c);
+    return c;
+}
+
+// Chapter 36: the doctor's wedding — the pedal carriage broken down, the guests pushing it.
+Canvas fb_wedding_picture(const Sources& src) {
+    Canvas c(W, H);
+    kit::Rng rng(0x1208);
+    gradient(c, 0, 130, {rgb(150, 190, 236), rgb(236, 240, 250)}, 5);
+    ridge(c, 120, 30, 0.015, 0.6, rgb(200, 210, 236), true);
+    c.polygon({{250, 120}, {300, 60}, {350, 120}}, rgb(236, 240, 250));  // the snowy mountain
+    gradient(c, 130, H - 1, {rgb(150, 190, 110), rgb(120, 160, 90)}, 4);
+    c.polygon({{0, 220}, {W, 160}, {W, 180}, {0, 250}}, rgb(210, 190, 150));
+    // The carriage: a white box on four big wheels with pedals, ribbons, a wheel come off.
+    const double kx = 200, ky = 170;
+    c.rect(static_cast<int>(kx - 40), static_cast<int>(ky - 40), 80, 36, rgb(250, 248, 244));
+    c.polygon({{kx - 44, ky - 40}, {kx, ky - 60}, {kx + 44, ky - 40}}, rgb(240, 200, 210));
+    ring(c, kx - 26, ky, 12, 12, 3, rgb(60, 50, 50));
+    ring(c, kx + 40, ky + 16, 12, 12, 3, rgb(60, 50, 50));  // the wheel that came off
+    c.thick_line(kx + 20, ky - 4, kx + 30, ky + 6, 3, rgb(60, 50, 50));
+    for (int k = 0; k < 4; ++k)
+        c.thick_line(kx - 40 + k * 26, ky - 40, kx - 34 + k * 26, ky - 20, 2, rgb(240, 120, 150));
+    // The couple on top, the guests pushing from behind.
+    person(c, src, "doctor", kx - 10, static_cast<int>(ky - 40), 0, false);
+    person(c, src, "woman", kx + 12, static_cast<int>(ky - 40), 0, true);
+    const char* guests[4] = {"old_man", "villager", "child", "sailor"};
+    for (int k = 0; k < 4; ++k) person(c, src, guests[k], 80 + k * 20, 216 - k * 4, 1, false);
+    for (int i = 0; i < 30; ++i)
+        c.ellipse(rng.below(W), rng.below(150), 1.5, 1,
+                  i % 2 ? rgb(255, 220, 230) : rgb(255, 255, 255));
+    // カナデ at her easel at the roadside, painting it all.
+    c.thick_line(330, 230, 340, 190, 2, rgb(120, 90, 60));
+    c.thick_line(350, 230, 340, 190, 2, rgb(120, 90, 60));
+    c.rect(326, 186, 30, 24, rgb(250, 246, 236));
+    c.rect(330, 192, 22, 12, rgb(240, 180, 190));
+    person(c, src, "girl", 310, 232, 2, false);
+    as_memory(c);
+    return c;
+}
+
 }  // namespace
 
 std::vector<EventPicture> story_event_pictures() {
@@ -2331,6 +2624,14 @@ std::vector<EventPicture> story_event_pictures() {
         {"rubato1.", thieves_picture, 2},
         {"king1.", king_picture, 2},
         {"volcano1.", volcano_picture, 2},
+        {"fbvillage.", fb_village_picture, 2},
+        {"fbkinder.", fb_kinder_picture, 2},
+        {"fbschool.", fb_school_picture, 2},
+        {"fbmiddle.", fb_middle_picture, 2},
+        {"fbhigh.", fb_high_picture, 2},
+        {"fbtokyo.", fb_tokyo_picture, 2},
+        {"fbdoctor.", fb_doctor_picture, 2},
+        {"fbwedding.", fb_wedding_picture, 2},
     };
 }
 
