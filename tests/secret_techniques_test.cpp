@@ -87,6 +87,7 @@ class Techniques : public ::testing::Test {
     Techniques() {
         frame::fill_speed_tables(g.frame);
         app::wire(g);
+        g.field.dir_vectors = {{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
         g.field.hero_x = 10;
         g.field.hero_y = 10;
         g.field.facing = 1;
