@@ -14,6 +14,7 @@
 #include "frame/tick.h"
 #include "party/party.h"
 #include "party/technique_tables.h"
+#include "script_support.h"
 #include "test_support.h"
 
 namespace {
@@ -169,22 +170,36 @@ TEST_F(Techniques, ObjectTechniquesOnTheRightAndTheWrongObject) {
     }
 }
 
-TEST_F(Techniques, InvisibilityTwiceRestartsTheMusicEachTime) {
+TEST_F(Techniques, ARefusalBuzzesAndChangesNoMode) {
     g.field.current_map = 1;
+    g.field.fast_run = 1;
+    field::special(g, static_cast<int>(Secret::golden_lung));  // no dive while running
+    EXPECT_EQ(g.field.dive, 0);
+    EXPECT_EQ(g.field.fast_run, 1);
+    EXPECT_EQ(heard(), std::vector<std::string>{"wave se/Buzzer.wav"});
+    EXPECT_EQ(g.frame.game_mode, frame::GameMode::field);
+}
+
+// On the built game folder, which has the music: invisibility on and off, the map's music chosen
+// again each time.
+TEST(TechniquesOnTheBuiltGame, InvisibilityTwiceRestartsTheMusicEachTime) {
+    if (!testing_support::built_game_exists()) GTEST_SKIP() << "no game folder";
+    testing_support::TempDir dir("secret-techniques-music");
+    ASSERT_TRUE(testing_support::link_built_game(dir.path()));
+    app::HeadlessGame game(dir.path());
+    Game& g = game.game;
+    g.field.current_map = 1;
+    testing_support::sounds_heard(game.audio);
     field::special(g, static_cast<int>(Secret::invisible_wave));
     EXPECT_EQ(g.field.invisible, 1);
     EXPECT_EQ(g.frame.game_mode, frame::GameMode::field);
-    const auto on = heard();
+    const auto on = testing_support::sounds_heard(game.audio);
     field::special(g, static_cast<int>(Secret::invisible_wave));
     EXPECT_EQ(g.field.invisible, 0);
-    const auto off = heard();
+    const auto off = testing_support::sounds_heard(game.audio);
     EXPECT_FALSE(on.empty());
     EXPECT_FALSE(off.empty());
     EXPECT_NE(on, off);
-    g.field.fast_run = 1;
-    field::special(g, static_cast<int>(Secret::golden_lung));  // refused while running
-    EXPECT_EQ(g.field.dive, 0);
-    EXPECT_EQ(heard(), std::vector<std::string>{"wave se/Buzzer.wav"});
 }
 
 TEST_F(Techniques, TheListStopsAtTheStagesLastRow) {
@@ -222,6 +237,8 @@ TEST_F(Techniques, TheLiftRidesOnlyToAnotherFloor) {
     party::階数選択準備(g);
     EXPECT_EQ(g.party.floor_cursor, 2);
     EXPECT_TRUE(g.gfx.s.floor.visible);
+    EXPECT_EQ(g.gfx.s.floor.width(), 68);
+    EXPECT_EQ(g.gfx.s.floor.height(), 164);
     key(frame::KeyCode::enter);  // the floor it is on
     EXPECT_EQ(heard(), std::vector<std::string>{"wave se/Buzzer.wav"});
     EXPECT_EQ(g.frame.game_mode, frame::GameMode::field);

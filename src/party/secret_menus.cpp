@@ -25,6 +25,8 @@ constexpr int kWarpList = 21;    // Warpch
 constexpr int kFloorList = 23;   // floor
 constexpr int kRowHeight = 32;
 constexpr int kFloors = 5;
+constexpr int kFloorListWidth = 68;  // 64 x 160 inside the border: two cells, five rows
+constexpr int kFloorListHeight = 164;
 
 Surface& surface(Game& g, int index) {
     return *g.gfx.s.surfaces[static_cast<std::size_t>(index)];
@@ -168,6 +170,7 @@ void ワープ取消(Game& g) {
 void 階数選択準備(Game& g) {
     g.party.floor_cursor = std::clamp(g.field.current_floor, 0, kFloors - 1);
     Surface& list = surface(g, kFloorList);
+    list.resize(kFloorListWidth, kFloorListHeight);
     list.clear();
     g.dialogue.select_context = dialogue::MenuContext::floor_select;
     frame::アイテム一覧(g);
