@@ -21,7 +21,10 @@ constexpr WaitStep kWaitSteps[] = {
     {WaitAction::member_blow_lands, 味方攻撃時効果音再生},
     {WaitAction::member_attack_return, 味方攻撃戻り},
     {WaitAction::enemy_attack_return, 敵攻撃戻り},
+    {WaitAction::recovery_shown, recovery_shown},
+    {WaitAction::item_recovery, アイテム回復},
     {WaitAction::battle_message_closed, battle_message_closed},
+    {WaitAction::item_bag_closed, battle_message_closed},
 };
 
 constexpr MotionStep kMotionSteps[] = {
@@ -33,6 +36,7 @@ constexpr MotionStep kMotionSteps[] = {
     {MotionKind::member_numbers, Movement::bounce, member_numbers_done},
     {MotionKind::enemy_recovery_numbers, Movement::bounce, recovery_numbers_done},
     {MotionKind::member_recovery_numbers, Movement::bounce, recovery_numbers_done},
+    {MotionKind::item_picture, Movement::rise, item_picture_risen},
     {MotionKind::still, Movement::none, nullptr},
 };
 
