@@ -31,6 +31,8 @@ constexpr const char* kHealStatus = "wave se/Sthealin.wav";
 class BattleItems : public ::testing::Test {
   protected:
     BattleItems() {
+        frame::fill_speed_tables(g.frame);
+        g.frame.speed_setting = 1;
         party::PartyState& p = g.party;
         p.party_size = 4;
         p.level = {1, 1, 1, 1};
@@ -175,6 +177,7 @@ TEST_F(BattleItems, RefusalsKeepTheListAndShiftGoesBackToTheCommands) {
     EXPECT_EQ(heard(), std::vector<std::string>{kBuzz});
     EXPECT_EQ(g.dialogue.select_context, MenuContext::battle_items);
     key(KeyCode::down);
+    heard();
     key(KeyCode::enter);  // an empty row: nothing, silently
     EXPECT_TRUE(heard().empty());
     EXPECT_EQ(g.dialogue.select_context, MenuContext::battle_items);

@@ -298,18 +298,17 @@ void draw_back(Canvas& under, const Enemy& e, int f) {
     if (back == "cape") {
         // A long cape from the shoulders to the heels, flaring out behind; it swings when acting.
         const double flare = f == 1 ? 9 : 6;
-        under.polygon({{14, 10}, {21, 9}, {22 + flare, 29}, {18 + flare * 0.4, 31}, {12, 30}},
-                      c);
+        under.polygon({{14, 10}, {21, 9}, {22 + flare, 29}, {18 + flare * 0.4, 31}, {12, 30}}, c);
         under.polygon({{20, 11}, {22, 10}, {22 + flare * 0.8, 28}, {21 + flare * 0.6, 29}},
-                      scale(c, 0.7));
+                      kit::scale(c, 0.7));
         under.thick_line(13, 10, 22, 9, 1.6, e.colour("trim", rgb(232, 192, 64)));
     } else if (back == "sack") {
         under.ellipse(23, 15, 4.5, 5, c);
-        under.ellipse(22, 13.5, 2, 1.8, scale(c, 1.25));
-        under.thick_line(20, 10, 23, 9.5, 1.2, scale(c, 0.6));
+        under.ellipse(22, 13.5, 2, 1.8, kit::scale(c, 1.25));
+        under.thick_line(20, 10, 23, 9.5, 1.2, kit::scale(c, 0.6));
     } else if (back == "toolbox") {
         under.rect(20, 16, 7, 5, c);
-        under.rect(20, 16, 7, 1, scale(c, 1.3));
+        under.rect(20, 16, 7, 1, kit::scale(c, 1.3));
         under.frame(22, 14, 3, 3, kSteelDark);
     }
 }
@@ -331,7 +330,7 @@ void draw_prop(Canvas& out, const Canvas& figure, const Enemy& e, int f) {
         // A staff taller than its bearer with a glowing orb.
         fig.thick_line(x, y - 12, x + 1, y + 11, 1.4, kWood);
         fig.ellipse(x, y - 13, 2.6, 2.6, trim);
-        fig.ellipse(x - 0.8, y - 13.8, 1, 1, mix(trim, rgb(255, 255, 255), 0.7));
+        fig.ellipse(x - 0.8, y - 13.8, 1, 1, kit::mix(trim, rgb(255, 255, 255), 0.7));
     } else if (prop == "sword") {
         const double dx = f == 1 ? -8 : -3, dy = f == 1 ? -3 : -9;
         fig.thick_line(x, y, x + dx, y + dy, 1.6, kSteel);
@@ -375,30 +374,16 @@ void draw_prop(Canvas& out, const Canvas& figure, const Enemy& e, int f) {
                     right = std::max(right, xx);
                 }
         const double cx = (left + right) / 2.0;
-        fig.polygon({{cx - 4, top + 1.0},
-                     {cx - 4, top - 3.0},
-                     {cx - 2, top - 1.0},
-                     {cx, top - 4.0},
-                     {cx + 2, top - 1.0},
-                     {cx + 4, top - 3.0},
-                     {cx + 4, top + 1.0}},
+        // Sits on the hair: the frame has no room above the head.
+        fig.polygon({{cx - 4, top + 4.0},
+                     {cx - 4, top + 0.0},
+                     {cx - 2, top + 2.0},
+                     {cx, top - 1.0},
+                     {cx + 2, top + 2.0},
+                     {cx + 4, top + 0.0},
+                     {cx + 4, top + 4.0}},
                     rgb(240, 200, 64));
     }
-}
-
-// A boss stands a head taller and broader than the people around it: the figure grown by a
-// quarter, feet on the same ground line.
-Canvas grown(const Canvas& fig) {
-    Canvas out(fig.width(), fig.height());
-    const double k = 1.25;
-    const double cx = fig.width() / 2.0, ground = fig.height();
-    for (int y = 0; y < out.height(); ++y)
-        for (int x = 0; x < out.width(); ++x) {
-            const int sx = static_cast<int>(std::floor(cx + (x + 0.5 - cx) / k));
-            const int sy = static_cast<int>(std::floor(ground + (y + 0.5 - ground) / k));
-            if (fig.inside(sx, sy) && fig.covered(sx, sy)) out.plot(x, y, fig.at(sx, sy));
-        }
-    return out;
 }
 
 Canvas frame_of(const Enemy& e, int f) {
@@ -418,7 +403,11 @@ Canvas frame_of(const Enemy& e, int f) {
             dressed.paste(back, 0, 0);
             dressed.paste(fig, 0, 0);
             dressed.paste(front, 0, 0);
-            fig = e.flag("boss") ? grown(dressed) : dressed;
+            // A boss stands out of the crowd in a glow of its cape's colour.
+            if (e.flag("boss"))
+                dressed.outline(
+                    kit::mix(e.colour("backc", rgb(150, 40, 48)), rgb(255, 240, 200), 0.45), true);
+            fig = dressed;
         }
         if (e.family == "goblin") {  // small, with a club
             Canvas small(32, 32);
