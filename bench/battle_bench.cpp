@@ -145,13 +145,14 @@ void Battle_MemcpyBuffer(benchmark::State& state) {
 }
 
 // One battle from the encounter to the wipe that leaves its results (or to the first scene after
-// a defeat): every member attacks the first standing enemy, every key wait gets Enter.
+// a defeat): every member attacks the first standing enemy, every message gets Enter.
 void Battle_WholeRun(benchmark::State& state) {
     auto& game = *battle_game().game;
     Game& g = game.game;
     using frame::GameMode;
     double game_ms = 0, wall_ms = 0;
     std::int64_t turns = 0;
+    int ended = 0, last_mode = 0, last_context = 0;
     for (auto _ : state) {
         fresh_party(g);
         g.rng.seed(12345);
@@ -159,12 +160,14 @@ void Battle_WholeRun(benchmark::State& state) {
         const auto t0 = std::chrono::steady_clock::now();
         battle::敵遭遇(g, 0);
         bool results = false;
+        ended = 0;
         for (int guard = 0; guard < 200000; ++guard) {
             const int mode = g.frame.game_mode;
+            // The results end where their mode hands over: to the wipe back to the field, or
+            // to the first scene after a defeat.
             if (mode == GameMode::scene2) results = true;
-            if (results && (mode == GameMode::scene ||
-                            (mode == GameMode::wipe &&
-                             g.frame.after_effect_action == frame::AfterEffect::field_redrawn))) {
+            if (results && mode != GameMode::scene2) {
+                ended = 1;
                 break;
             }
             if (mode == GameMode::menu &&
@@ -175,7 +178,8 @@ void Battle_WholeRun(benchmark::State& state) {
             } else if (mode == GameMode::menu &&
                        g.dialogue.select_context == dialogue::MenuContext::battle_target) {
                 game.tap(platform::vk::kEnter);
-            } else if (mode == GameMode::key_wait) {
+            } else if (mode == GameMode::key_wait || (mode == GameMode::scene2 && guard % 8 == 0)) {
+                // A key for every message (the results wait for one in their own steps).
                 game.tap(platform::vk::kEnter);
             } else {
                 game.tick();
@@ -184,12 +188,18 @@ void Battle_WholeRun(benchmark::State& state) {
         wall_ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                        .count();
         game_ms += static_cast<double>(game.runner.now() - start);
+        last_mode = g.frame.game_mode;
+        last_context = g.dialogue.select_context;
         // Back to a quiet state for the next round.
         g.battle.in_battle = 0;
         frame::総合(g, GameMode::idle);
     }
     state.counters["game_over_wall"] = wall_ms > 0 ? game_ms / wall_ms : 0;
     state.counters["game_s"] = game_ms / 1000.0 / static_cast<double>(state.iterations());
+    state.counters["ended"] = ended;
+    state.counters["last_mode"] = last_mode;
+    state.counters["last_context"] = last_context;
+    state.counters["outcome"] = g.battle.battle_outcome;
     state.counters["commands"] =
         static_cast<double>(turns) / static_cast<double>(state.iterations());
 }
