@@ -35,7 +35,10 @@ struct Route {
 constexpr Route kRoutes[] = {
     {MenuContext::command_menu, MenuContext::command_menu, party::コマンドカーソル上,
      party::コマンドカーソル下, nullptr, nullptr, party::コマンド決定, party::コマンド取消},
-    {MenuContext::battle_items, MenuContext::field_items, party::アイテムカーソル上,
+    {MenuContext::battle_items, MenuContext::battle_items, party::アイテムカーソル上,
+     party::アイテムカーソル下, party::アイテムページ後退, party::アイテムページ前進,
+     battle::戦闘アイテム決定, battle::戦闘アイテム取消},
+    {MenuContext::field_items, MenuContext::field_items, party::アイテムカーソル上,
      party::アイテムカーソル下, party::アイテムページ後退, party::アイテムページ前進,
      party::アイテム決定, party::アイテム取り消し},
     {MenuContext::recovery_or_technique, MenuContext::recovery_or_technique, dialogue::選択上,
