@@ -215,8 +215,6 @@ std::vector<SceneRow> story_scenes() {
     row(87, "tower-meeting-1", placeholder());
     row(88, "tower-meeting-2", placeholder());
     row(89, "before-final-battle", boss_scene(8));
-    row(93, "item-shop-1", placeholder());
-    row(94, "weapon-shop-1", placeholder());
     row(95, "desert-picture-news", placeholder());
     row(96, "desert-musician-news", placeholder());
     row(97, "desert-factory-news", placeholder());
@@ -224,9 +222,6 @@ std::vector<SceneRow> story_scenes() {
     row(99, "flame-crystal-1", boss_scene(1));
     row(100, "flame-crystal-2", placeholder());
     row(101, "presidents-door", presidents_door());
-    row(102, "peddler", placeholder());
-    row(103, "item-shop-2", placeholder());
-    row(104, "weapon-shop-2", placeholder());
     row(105, "bonus-branch", placeholder());
     row(777, "jukebox", placeholder());
     row(778, "jukebox-play", placeholder());
