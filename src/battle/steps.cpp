@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "battle/battle.h"
+#include "field/field.h"
 #include "frame/game.h"
 #include "frame/tick.h"
 #include "gfx/compose.h"
@@ -18,10 +19,15 @@ using frame::WaitAction;
 // One row per wait action a chain starts; the other numbers are the techniques' and the
 // field's, added with them.
 constexpr WaitStep kWaitSteps[] = {
+    {WaitAction::floor_chosen, field::floor_arrives},
     {WaitAction::member_blow_lands, 味方攻撃時効果音再生},
     {WaitAction::member_attack_return, 味方攻撃戻り},
     {WaitAction::enemy_attack_return, 敵攻撃戻り},
     {WaitAction::battle_message_closed, battle_message_closed},
+    {WaitAction::wall_sawn, field::wall_broken},
+    {WaitAction::wall_picked, field::wall_broken},
+    {WaitAction::wall_picked_hard, field::wall_broken},
+    {WaitAction::wall_opened, field::wall_broken},
 };
 
 constexpr MotionStep kMotionSteps[] = {

@@ -204,9 +204,10 @@ void アイテム決定(Game& g) {
         return;
     }
     if (id == kWarpStatue && field) {
-        // The warp list opens from here once the warp destinations are built; until then the
-        // statue answers like any item that cannot be used here.
-        return refuse();
+        hide_picture_and_text(g);
+        p.item_decided = 1;
+        ワープ準備(g, -1);  // the statue goes when a destination is chosen
+        return;
     }
     p.item_decided = 1;  // an empty slot: nothing happens, not even a sound
 }

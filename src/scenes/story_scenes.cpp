@@ -1,7 +1,7 @@
 // The story scenes of the first table: the table itself, and the scenes not yet grouped into a
 // part of the story of their own (story_programs.h lists those that are).
 //
-// Written here: the monkey's talk (7). The shops' and the extras' rows hand straight back to the
+// Written here: the monkey's talk (7). The extras' rows hand straight back to the
 // field until their screens are built, so the game never waits on a scene that does nothing.
 #include "frame/game.h"
 #include "scenes/scene_table.h"
@@ -125,8 +125,6 @@ std::vector<SceneRow> story_scenes() {
     row(87, "tower-meeting-1", tower_doctor());
     row(88, "tower-meeting-2", tower_grisaille());
     row(89, "before-final-battle", before_final_battle());
-    row(93, "item-shop-1", placeholder());
-    row(94, "weapon-shop-1", placeholder());
     row(95, "desert-picture-news", old_painter());
     row(96, "desert-musician-news", pub_rumours());
     row(97, "desert-factory-news", workers_wife());
@@ -134,9 +132,6 @@ std::vector<SceneRow> story_scenes() {
     row(99, "flame-crystal-1", flame_dragon());
     row(100, "flame-crystal-2", calm_dragon());
     row(101, "presidents-door", presidents_door());
-    row(102, "peddler", placeholder());
-    row(103, "item-shop-2", placeholder());
-    row(104, "weapon-shop-2", placeholder());
     row(105, "bonus-branch", placeholder());
     row(777, "jukebox", placeholder());
     row(778, "jukebox-play", placeholder());
