@@ -103,7 +103,7 @@ constexpr Shape kShapes[] = {
     {"seed", 1, 1},  {"tick", 0, 1},    {"wait", 1, 1},    {"until", 2, 4},  {"press", 1, 1},
     {"hold", 1, 1},  {"release", 1, 1}, {"key", 1, 1},     {"keyup", 1, 1},  {"paint", 0, 0},
     {"shot", 1, 1},  {"print", 1, -1},  {"set", 2, 2},     {"expect", 2, 2}, {"echo", 0, -1},
-    {"call", 1, -1}, {"walk", 2, 3},    {"restart", 0, 0}, {"fast", 1, 1},
+    {"call", 1, -1}, {"walk", 2, 3},    {"restart", 0, 0}, {"fast", 1, 1},   {"read", 0, 2},
 };
 
 bool check(const ScriptCommand& c, std::string& why) {
@@ -141,6 +141,10 @@ bool check(const ScriptCommand& c, std::string& why) {
             why = "walk takes [near] X Y, [near] event K, entry K or near npc K";
             return false;
         }
+    }
+    if (c.op == "read" && n > 0 && (n != 2 || a[0] != "max" || !parse_whole(a[1], v) || v <= 0)) {
+        why = "read takes nothing or 'max N'";
+        return false;
     }
     if (c.op == "until" && n > 2 && (n != 4 || a[2] != "max" || !parse_whole(a[3], v) || v <= 0)) {
         why = "until takes VAR VALUE [max N]";
@@ -378,6 +382,29 @@ bool run_script(const Script& script, HeadlessGame& first, std::ostream& out,
                                 ")");
                 }
                 game.tick();
+            }
+        } else if (c.op == "read") {
+            // A player reading a scene: Enter at every key it waits for, until it hands over to
+            // the field, a menu or a battle.
+            long long limit = 20000;
+            if (a.size() == 2) parse_whole(a[1], limit);
+            const auto in_scene = [&] {
+                const int m = game.game.frame.game_mode;
+                return m == frame::GameMode::scene || m == frame::GameMode::scene2 ||
+                       m == frame::GameMode::wipe || m == frame::GameMode::idle;
+            };
+            for (long long n = 0; in_scene(); ++n) {
+                if (n >= limit) {
+                    return fail("the scene did not hand over within " + std::to_string(limit) +
+                                " ticks (scene " +
+                                scene_name(game.game.frame.scene_id, scenes::scene_slug) +
+                                ", step " + std::to_string(game.game.frame.scene_step) + ")");
+                }
+                if (scenes::waits_for_key(game.game)) {
+                    game.tap(platform::vk::kEnter);
+                } else {
+                    game.tick();
+                }
             }
         } else if (c.op == "press") {
             game.tap(key(0));

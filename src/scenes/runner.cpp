@@ -30,6 +30,21 @@ void シナリオ処理2(Game& g) {
     run(g, second_scene_table(), g.frame.scene2_id);
 }
 
+bool waits_for_key(const Game& g) {
+    const frame::FrameState& f = g.frame;
+    const SceneRow* row = nullptr;
+    if (f.game_mode == frame::GameMode::scene) row = find_scene(scene_table(), f.scene_id);
+    if (f.game_mode == frame::GameMode::scene2) row = find_scene(second_scene_table(), f.scene2_id);
+    if (row == nullptr || f.scene_step < 1 ||
+        f.scene_step > static_cast<int>(row->program.steps.size())) {
+        return false;
+    }
+    for (const Instr& i : row->program.steps[static_cast<std::size_t>(f.scene_step - 1)].does) {
+        if (i.op == Op::key || i.op == Op::key_to_field || i.op == Op::any_key) return true;
+    }
+    return false;
+}
+
 std::string_view scene_slug(int id) {
     return slug(scene_table(), id);
 }

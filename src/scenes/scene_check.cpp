@@ -25,6 +25,7 @@ int range_of(const Value& v) {
         case Value::Kind::flag:
             return field::ProgressState::size(v.table);
         case Value::Kind::condition:
+        case Value::Kind::magic_count:
             return kMembers;
         default:
             return 1;

@@ -45,6 +45,14 @@ int* ref(Game& g, const Value& v) {
                        : nullptr;
         case Value::Kind::counter:
             return &g.scenes.scene_counter;
+        case Value::Kind::secret_stage:
+            return &g.party.secret_stage;
+        case Value::Kind::warp_count:
+            return &g.party.warp_count;
+        case Value::Kind::magic_count:
+            return v.index >= 0 && v.index < 4
+                       ? &g.party.magic_count[static_cast<std::size_t>(v.index)]
+                       : nullptr;
     }
     return nullptr;
 }
@@ -398,6 +406,15 @@ Value condition(int member) {
 Value counter() {
     return of_kind(Value::Kind::counter);
 }
+Value secret_stage() {
+    return of_kind(Value::Kind::secret_stage);
+}
+Value warp_count() {
+    return of_kind(Value::Kind::warp_count);
+}
+Value magic_count(int member) {
+    return of_kind(Value::Kind::magic_count, member);
+}
 
 Test operator==(Value v, int n) {
     return compare(v, Test::Cmp::eq, n);
@@ -452,6 +469,20 @@ Part::Part(Step s) {
 }
 
 Program program(std::initializer_list<Part> parts) {
+    return program(std::vector<Part>(parts));
+}
+
+Part sequence(std::initializer_list<Part> parts) {
+    Part whole;
+    for (const Part& part : parts) {
+        const int base = static_cast<int>(whole.steps.size());
+        for (const auto& [name, at] : part.labels) whole.labels.emplace_back(name, base + at);
+        whole.steps.insert(whole.steps.end(), part.steps.begin(), part.steps.end());
+    }
+    return whole;
+}
+
+Program program(const std::vector<Part>& parts) {
     Program p;
     for (const Part& part : parts) {
         const int base = static_cast<int>(p.steps.size());
@@ -764,6 +795,12 @@ std::string describe(const Value& v) {
             return "condition[" + std::to_string(v.index) + "]";
         case Value::Kind::counter:
             return "counter";
+        case Value::Kind::secret_stage:
+            return "secret_stage";
+        case Value::Kind::warp_count:
+            return "warp_count";
+        case Value::Kind::magic_count:
+            return "magic_count[" + std::to_string(v.index) + "]";
     }
     return "?";
 }

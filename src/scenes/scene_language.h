@@ -42,12 +42,15 @@ namespace scenes {
 // One number of the game's state.
 struct Value {
     enum class Kind : std::uint8_t {
-        flag,        // a persistent flag: table[index]
-        chips,       // chips held
-        money,       // the party's money
-        party_size,  // members in the party
-        condition,   // condition of member index (0 normal ... 6 knocked out)
-        counter,     // the running scene's own tick counter
+        flag,          // a persistent flag: table[index]
+        chips,         // chips held
+        money,         // the party's money
+        party_size,    // members in the party
+        condition,     // condition of member index (0 normal ... 6 knocked out)
+        counter,       // the running scene's own tick counter
+        secret_stage,  // secret techniques known (0..7)
+        warp_count,    // warp destinations known
+        magic_count,   // usable technique slots of member index
     };
     Kind kind = Kind::flag;
     field::FlagTable table = field::FlagTable::story;
@@ -66,6 +69,9 @@ Value money();
 Value party_size();
 Value condition(int member);
 Value counter();
+Value secret_stage();
+Value warp_count();
+Value magic_count(int member);
 
 // A test of the game's state, for the jumps.
 struct Test {
@@ -191,6 +197,9 @@ struct Program {
 // Puts the pieces together and resolves the labels. A fault is kept in `faults` (the check
 // reports it); it never stops the game.
 Program program(std::initializer_list<Part> parts);
+Program program(const std::vector<Part>& parts);
+// Several pieces as one, labels and all: for programs built in a loop.
+Part sequence(std::initializer_list<Part> parts);
 
 // Runs step scene_step of the program; a step number outside it does nothing.
 void run_step(Game& g, const Program& p);

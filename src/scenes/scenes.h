@@ -20,6 +20,10 @@ using frame::evttr2;          // starts scene evttp of the second scene table
 void シナリオ処理(Game& g);   // the tick of the first scene table
 void シナリオ処理2(Game& g);  // the tick of the second scene table
 
+// True while the running scene (of either table) stands on a step that waits for a key: what a
+// player reading the scene answers with Enter.
+bool waits_for_key(const Game& g);
+
 // The short name of a scene ("opening"), or "" for a number that is not in the table.
 std::string_view scene_slug(int id);
 std::string_view second_scene_slug(int id);
