@@ -252,9 +252,9 @@ const Case kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Story, StoryScenes, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             return "scene_" + std::to_string(info.param.scene) + "_" +
-                                    std::to_string(info.index);
+                         [](const ::testing::TestParamInfo<Case>& param) {
+                             return "scene_" + std::to_string(param.param.scene) + "_" +
+                                    std::to_string(param.index);
                          });
 
 }  // namespace
