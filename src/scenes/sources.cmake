@@ -1,4 +1,5 @@
 list(APPEND FELMORA_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/extras_scenes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/runner.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scene_check.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scene_language.cpp

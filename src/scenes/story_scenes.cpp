@@ -210,8 +210,6 @@ std::vector<SceneRow> story_scenes() {
     row(82, "ice-wall", placeholder());
     row(83, "first-plate", first_plate());
     row(84, "second-plate", placeholder());
-    row(85, "password-prompt", placeholder());
-    row(86, "password-result", placeholder());
     row(87, "tower-meeting-1", placeholder());
     row(88, "tower-meeting-2", placeholder());
     row(89, "before-final-battle", boss_scene(8));
@@ -227,11 +225,6 @@ std::vector<SceneRow> story_scenes() {
     row(102, "peddler", placeholder());
     row(103, "item-shop-2", placeholder());
     row(104, "weapon-shop-2", placeholder());
-    row(105, "bonus-branch", placeholder());
-    row(777, "jukebox", placeholder());
-    row(778, "jukebox-play", placeholder());
-    row(779, "jukebox-short", placeholder());
-    row(780, "jukebox-short-2", placeholder());
     return rows;
 }
 
