@@ -35,6 +35,32 @@ struct ProgressState {
     std::array<int, 6> picture_flags{};      // 0 not found, 1 found, 2 hung in its place
     std::array<int, 201> treasure_opened{};  // [treasure id - 1]
 
+  private:
+    // Calls f with the array of a table. Defined before its users: clang evaluates them in
+    // constant expressions (the save layout's static_assert) only once it has seen it.
+    template <typename Self, typename F>
+    static constexpr auto with_table(Self& self, FlagTable t, F&& f)
+        -> decltype(f(self.treasure_opened)) {
+        switch (t) {
+            case FlagTable::story:
+                return f(self.story_flags);
+            case FlagTable::story2:
+                return f(self.story_flags2);
+            case FlagTable::story3:
+                return f(self.story_flags3);
+            case FlagTable::map:
+                return f(self.map_flags);
+            case FlagTable::valuable:
+                return f(self.valuable_flags);
+            case FlagTable::picture:
+                return f(self.picture_flags);
+            case FlagTable::treasure:
+                break;
+        }
+        return f(self.treasure_opened);
+    }
+
+  public:
     // Entry `index` of a table; nullptr outside the table.
     constexpr int* flag(FlagTable t, int index) {
         return with_table(*this, t, [index](auto& a) -> int* {
@@ -62,30 +88,6 @@ struct ProgressState {
             if (p != 2) return false;
         }
         return true;
-    }
-
-  private:
-    // Calls f with the array of a table.
-    template <typename Self, typename F>
-    static constexpr auto with_table(Self& self, FlagTable t, F&& f)
-        -> decltype(f(self.treasure_opened)) {
-        switch (t) {
-            case FlagTable::story:
-                return f(self.story_flags);
-            case FlagTable::story2:
-                return f(self.story_flags2);
-            case FlagTable::story3:
-                return f(self.story_flags3);
-            case FlagTable::map:
-                return f(self.map_flags);
-            case FlagTable::valuable:
-                return f(self.valuable_flags);
-            case FlagTable::picture:
-                return f(self.picture_flags);
-            case FlagTable::treasure:
-                break;
-        }
-        return f(self.treasure_opened);
     }
 };
 

@@ -25,6 +25,8 @@ constexpr const char* kListFile = "Savelist.";
 constexpr const char* kListHeader = "Ｆｅｌｍｏｒａ";
 
 constexpr int kPlay = 0, kLoad = 1, kSave = 2;
+// The list's use follows the menu context it is opened in: title_files, load_files, save_files.
+static_assert(kLoad == kPlay + 1 && kSave == kLoad + 1);
 constexpr int kStartRow = 3, kBonusRow = 4;
 constexpr int kHeading = 1;   // Msgbx2
 constexpr int kFirstRow = 2;  // Answer1..Answer4 hold rows 0..3
