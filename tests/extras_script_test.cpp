@@ -15,6 +15,7 @@
 #include "platform/game_folder.h"
 #include "platform/image_io.h"
 #include "platform/midi.h"
+#include "script_support.h"
 #include "test_support.h"
 
 namespace {
