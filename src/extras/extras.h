@@ -17,7 +17,8 @@ void staff_roll_begin(Game& g);           // starts the staff roll over the pict
 void fill_staff_lines(Game& g);           // the credits into staff_line (start-up)
 int staff_line_x(std::string_view line);  // where a line starts, centred for 32-pixel cells
 // Ticks from the roll's start until the end marker is reached (with the music over, the final
-// scene starts on that tick): 33 for every line before the marker, and one more.
+// scene starts on that tick): 33 for every line before the last, one for the last line and one
+// for the marker (the marker is read as soon as the last line has entered).
 int staff_roll_ticks(const Game& g);
 
 // ---- The password entry ----

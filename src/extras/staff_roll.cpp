@@ -70,7 +70,8 @@ int staff_roll_ticks(const Game& g) {
         if (l == kStaffEnd) break;
         ++lines;
     }
-    return lines * (kStaffRowTicks + 1) + 1;
+    // The marker is read on the tick after the last line enters: that line stays where it came in.
+    return lines == 0 ? 1 : (lines - 1) * (kStaffRowTicks + 1) + 2;
 }
 
 void fill_staff_lines(Game& g) {
