@@ -171,10 +171,11 @@ Program jukebox_play() {
         custom(extras::jukebox_play_piece),
         custom_wait(extras::jukebox_piece_over),  // a key, or the piece's end
         custom(extras::jukebox_after_play),
-        together(window(), custom(ask_copy)),  // copy it?
+        together(window(), custom(ask_copy), custom(forget_key)),  // copy it?
         label("ask"),
-        together(custom(forget_key), key()),
-        together(custom(was_enter, "copy"), custom(was_shift, "no copy"), jump("ask")),
+        key(),
+        together(custom(was_enter, "copy"), custom(was_shift, "no copy"), custom(forget_key),
+                 jump("ask")),
         label("no copy"),
         together(line(kJukebox, 92), jump("last key")),
         label("copy"),
@@ -191,7 +192,8 @@ Program jukebox_play() {
         label("failed"),
         key(),
         label("retry"),
-        together(custom(ask_retry), custom(forget_key), key()),
+        together(custom(ask_retry), custom(forget_key)),
+        key(),
         together(custom(was_enter, "again"), custom(was_shift, "list"), jump("retry")),
         label("again"),
         together(custom(copying), jump("try")),
