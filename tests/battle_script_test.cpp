@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "platform/image_io.h"
 #include "script_support.h"
 #include "test_support.h"
 
@@ -32,6 +33,30 @@ TEST(BattleScript, WonAndFledTheSameWayForTheSameSeed) {
     EXPECT_NE(first.find("scene=1:"), std::string::npos) << first;  // the game from its start
     EXPECT_EQ(first, play_script(*script, b));
     EXPECT_GE(testing_support::expect_same_pictures(a, b), 4);
+
+    // The potion on Oto: its green number bounces over him once it has healed, and not before;
+    // the bag's find is read out in the window at the top.
+    const auto count = [&a](const std::string& shot, int x0, int y0, int x1, int y1, auto is) {
+        const auto img = platform::read_png(a / shot);
+        EXPECT_TRUE(img.has_value()) << shot;
+        if (!img) return 0;
+        int n = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const std::uint32_t c = img->pixels[static_cast<std::size_t>(y * img->width + x)];
+                const int r = static_cast<int>(c >> 16 & 0xFF), g = static_cast<int>(c >> 8 & 0xFF),
+                          bl = static_cast<int>(c & 0xFF);
+                n += is(r, g, bl) ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    const auto green = [](int r, int g, int bl) { return g > r + 60 && g > bl + 60; };
+    const auto white = [](int r, int g, int bl) { return r > 200 && g > 200 && bl > 200; };
+    EXPECT_GT(count("16-item-numbers.png", 70, 340, 120, 385, green), 30);
+    EXPECT_LT(count("13-item-target.png", 70, 340, 120, 385, green), 5);
+    EXPECT_GT(count("17-bag-find.png", 240, 12, 330, 44, white), 40);
+    EXPECT_LT(count("16-item-numbers.png", 240, 12, 330, 44, white), 5);
 }
 
 }  // namespace

@@ -351,17 +351,23 @@ TEST_F(FieldMenus, APotionHealsTheMemberChosenAndTheHoleCloses) {
     EXPECT_EQ(p.hp[0], 1);
 }
 
-TEST_F(FieldMenus, TheBagAndTheWarpStatueAreRefusedOnTheField) {
+// The bag is refused on the field; the warp statue opens the warp list and stays in the box
+// until a destination is chosen.
+TEST_F(FieldMenus, TheBagIsRefusedAndTheStatueOpensTheWarpList) {
     party::PartyState& p = g.party;
     p.item_box = {15, 43};
+    p.warp_count = 4;
     open_items();
     heard();
     key(KeyCode::enter);
     key(KeyCode::down);
-    key(KeyCode::enter);
-    EXPECT_EQ(heard(), (std::vector<std::string>{kBuzz, kMove, kBuzz}));
-    EXPECT_EQ(p.item_box, (ItemBox{15, 43}));
+    EXPECT_EQ(heard(), (std::vector<std::string>{kBuzz, kMove}));
     EXPECT_EQ(g.dialogue.select_context, MenuContext::field_items);
+    key(KeyCode::enter);
+    EXPECT_EQ(g.dialogue.select_context, MenuContext::warp);
+    EXPECT_EQ(p.warp_by_item, -1);
+    EXPECT_FALSE(g.gfx.s.iteml2.visible);
+    EXPECT_EQ(p.item_box, (ItemBox{15, 43}));
 }
 
 TEST_F(FieldMenus, TheTapeRestoresEveryoneWithoutAPicker) {

@@ -239,10 +239,20 @@ TEST_F(SceneTest, TheFieldWipeOutShowsItsLineAndStartsTheGameAgain) {
     EXPECT_EQ(g.frame.scene_step, 1);
 }
 
-TEST_F(SceneTest, TheSecondTableRowsStillToComeHandBack) {
-    for (const int row : {34, 35, 36, 37}) {  // 1 and 2, the ends of battles, are the battle's
+// A shop's farewell and an inn that turns the party away for want of money go back to the field
+// on a key and change nothing.
+TEST_F(SceneTest, TheFarewellAndAnInnTurnedAwayReturnToTheField) {
+    g.party.party_size = 4;
+    g.party.money = 399;
+    g.shop.inn_id = 0;
+    for (const int row : {36, 37}) {
         scenes::evttr2(g, row);
+        for (int i = 0; i < 8 && g.frame.game_mode != 5; ++i) {
+            fg.game.tick(3);
+            fg.tap(vk::kEnter);
+        }
         EXPECT_TRUE(fg.run_until_mode(5)) << row;
+        EXPECT_EQ(g.party.money, 399) << row;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "frame/game.h"
 #include "party/party.h"
 #include "save/save.h"
+#include "shop/shop.h"
 
 namespace app {
 
@@ -40,9 +41,23 @@ void build_list(Game& g) {
         case MenuContext::password_entry:
             dialogue::名前入力画面(g);
             break;
+        case MenuContext::secret_techniques:
+            party::secret_list_draw(g);
+            break;
+        case MenuContext::warp:
+            party::warp_list_draw(g);
+            break;
+        case MenuContext::floor_select:
+            party::floor_list_draw(g);
+            break;
+        case MenuContext::shop_goods:
+            shop::goods_list_draw(g);
+            break;
+        case MenuContext::selling:
+            shop::sell_list_draw(g);
+            break;
         default:
-            // The battle's technique list, the warp, floor and shop lists are drawn here
-            // as those menus are built.
+            // The battle's technique list is drawn here once it is built.
             break;
     }
 }

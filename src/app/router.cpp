@@ -4,6 +4,7 @@
 #include "dialogue/dialogue.h"
 #include "dialogue/name_entry.h"
 #include "extras/extras.h"
+#include "field/field.h"
 #include "frame/game.h"
 #include "frame/tick.h"
 #include "party/party.h"
@@ -34,7 +35,10 @@ struct Route {
 constexpr Route kRoutes[] = {
     {MenuContext::command_menu, MenuContext::command_menu, party::コマンドカーソル上,
      party::コマンドカーソル下, nullptr, nullptr, party::コマンド決定, party::コマンド取消},
-    {MenuContext::battle_items, MenuContext::field_items, party::アイテムカーソル上,
+    {MenuContext::battle_items, MenuContext::battle_items, party::アイテムカーソル上,
+     party::アイテムカーソル下, party::アイテムページ後退, party::アイテムページ前進,
+     battle::戦闘アイテム決定, battle::戦闘アイテム取消},
+    {MenuContext::field_items, MenuContext::field_items, party::アイテムカーソル上,
      party::アイテムカーソル下, party::アイテムページ後退, party::アイテムページ前進,
      party::アイテム決定, party::アイテム取り消し},
     {MenuContext::recovery_or_technique, MenuContext::recovery_or_technique, dialogue::選択上,
@@ -48,7 +52,7 @@ constexpr Route kRoutes[] = {
     {MenuContext::scene_choice, MenuContext::scene_choice, dialogue::選択2上, dialogue::選択2下,
      nullptr, nullptr, dialogue::選択2決定, nullptr},
     {MenuContext::warp, MenuContext::warp, party::ワープ上, party::ワープ下, nullptr, nullptr,
-     party::ワープ決定, party::ワープ取消},
+     field::ワープ決定, party::ワープ取消},
     {MenuContext::settings, MenuContext::settings, save::設定上, save::設定下, nullptr, nullptr,
      save::設定決定, nullptr},
     {MenuContext::buy_or_sell, MenuContext::buy_or_sell, dialogue::選択3上, dialogue::選択3下,
@@ -62,7 +66,7 @@ constexpr Route kRoutes[] = {
     {MenuContext::battle_target, MenuContext::battle_target, nullptr, nullptr, battle::対象選択左,
      battle::対象選択右, battle::対象選択決定, battle::対象選択取消},
     {MenuContext::floor_select, MenuContext::floor_select, party::階数上, party::階数下, nullptr,
-     nullptr, party::階数決定, party::階数取消},
+     nullptr, field::階数決定, party::階数取消},
     {MenuContext::shop_goods, MenuContext::shop_goods, shop::店上, shop::店下, nullptr, nullptr,
      shop::店決定, shop::店取消},
     {MenuContext::battle_spells, MenuContext::battle_spells, battle::魔法上, battle::魔法下,
@@ -73,7 +77,7 @@ constexpr Route kRoutes[] = {
     {MenuContext::settings2, MenuContext::settings2, save::設定上, save::設定下, nullptr, nullptr,
      save::設定決定, nullptr},
     {MenuContext::secret_techniques, MenuContext::secret_techniques, party::秘伝上, party::秘伝下,
-     nullptr, nullptr, party::秘伝決定, party::秘伝キャンセル},
+     nullptr, nullptr, field::秘伝決定, party::秘伝キャンセル},
     {MenuContext::jukebox_held, MenuContext::jukebox, extras::Jbox選択上, extras::Jbox選択下,
      extras::Jboxページ後退, extras::Jboxページ前進, extras::Jbox選択決定,
      extras::Jbox選択キャンセル},

@@ -371,8 +371,6 @@ void 戦い魔法(Game& g) {
 
 namespace {
 
-void 戦闘時対象カーソルON(Game& g);
-
 // 攻撃選択前に攻撃可能なキャラのチェック
 void attack_check(Game& g) {
     BattleState& b = g.battle;
@@ -410,15 +408,6 @@ void hide_cursor(Game& g) {
     g.gfx.s.name_c.visible = false;
 }
 
-void 戦闘時対象カーソルON(Game& g) {
-    BattleState& b = g.battle;
-    show_sprite(g, 25, true);
-    g.dialogue.select_context = dialogue::MenuContext::battle_target;
-    b.target_slot = first_target(b.target_blocked, b.target_slot);
-    draw_cursor(g);
-    frame::総合(g, GameMode::menu);
-}
-
 void move_cursor(Game& g, int step) {
     BattleState& b = g.battle;
     const int next = step_target(b.target_blocked, b.target_slot, step, b.target_side == 0 ? 3 : 4);
@@ -430,14 +419,23 @@ void move_cursor(Game& g, int step) {
 
 }  // namespace
 
+void 戦闘時対象カーソルON(Game& g) {
+    BattleState& b = g.battle;
+    show_sprite(g, 25, true);
+    g.dialogue.select_context = dialogue::MenuContext::battle_target;
+    b.target_slot = first_target(b.target_blocked, b.target_slot);
+    draw_cursor(g);
+    frame::総合(g, GameMode::menu);
+}
+
 void 戦い決定(Game& g) {
     BattleState& b = g.battle;
     g.frame.key_code = frame::KeyCode::none;
     const int m = std::clamp(b.actor - 1, 0, 3);
     const Command c = decide_command(b.battle_command, b.boss_id, g.party.magic_count[at(m)],
                                      g.party.condition[at(m)]);
-    // Items and techniques in battle come with their lists; until then they are refused.
-    if (c == Command::refused || c == Command::item || c == Command::magic) {
+    // Techniques in battle come with their list; until then the command is refused.
+    if (c == Command::refused || c == Command::magic) {
         sound::Soundpl(g, sound::kSoundRefused);
         return;
     }
@@ -450,7 +448,9 @@ void 戦い決定(Game& g) {
     show_commands(g, false);
     gfx::スプライト(g);
     b.battle_command = 0;
-    if (c == Command::attack) {
+    if (c == Command::item) {
+        戦闘アイテム準備(g);
+    } else if (c == Command::attack) {
         b.target_purpose = 1;
         attack_check(g);
     } else if (c == Command::escape) {
@@ -470,10 +470,14 @@ void 対象選択決定(Game& g) {
     g.frame.key_code = frame::KeyCode::none;
     hide_cursor(g);
     frame::総合(g, GameMode::idle);
+    const bool item = is_item_purpose(b.target_purpose);
+    if (item) b.party_pose[at(std::clamp(b.actor - 1, 0, 3))] = kItemPose;
     gfx::スプライト(g);
-    // 対象選択決定2: by purpose; the normal attack is this round's one.
+    // 対象選択決定2: by purpose; the normal attack and the items are this round's.
     if (b.target_purpose == 1) {
         味方の攻撃(g, b.target_slot + 1);
+    } else if (item) {
+        アイテムアニメ(g);
     } else {
         次ターン(g);
     }
@@ -723,6 +727,18 @@ void 敵ダメージアニメ(Game& g, int ダメージ対象) {
 
 void 味方ダメージアニメ(Game& g, int ダメージ対象) {
     place_effect(g, 0, ダメージ対象, 2);
+}
+
+void 味方回復アニメ(Game& g, int 回復対象) {
+    place_effect(g, 0, 回復対象 >= 5 ? 5 : 回復対象, 1);
+    g.battle.heal_side = 0;
+    frame::タイマー待機初期(g, 0.7, WaitAction::recovery_shown);
+}
+
+void 敵回復アニメ(Game& g, int 回復対象) {
+    place_effect(g, 1, 回復対象, 1);
+    g.battle.heal_side = 1;
+    frame::タイマー待機初期(g, 0.7, WaitAction::recovery_shown);
 }
 
 void 変化終了(Game& g) {

@@ -37,6 +37,10 @@ void 敵ダメージ(Game& g, int ダメージ対象, double ダメージ付加�
 void 味方ダメージ(Game& g, int ダメージ対象, double ダメージ付加値);
 void 味方ダメージアニメ(Game& g, int ダメージ対象);
 void 変化終了(Game& g);  // the effect sprites hidden
+// The recovery picture over member 回復対象 - 1 (5 or 6: every standing member) or enemy slot
+// 回復対象 - 1 (6: every standing enemy); after 0.7 the recovery of heal_side is applied.
+void 味方回復アニメ(Game& g, int 回復対象);
+void 敵回復アニメ(Game& g, int 回復対象);
 void 逃走(Game& g);
 void 回り込まれた表示(Game& g);
 
@@ -50,7 +54,32 @@ void member_numbers_done(Game& g);    // arrival 6
 void recovery_numbers_done(Game& g);  // arrivals 7, 8 and 9
 void 味方攻撃戻り(Game& g);           // wait 5
 void 敵攻撃戻り(Game& g);             // wait 6
-void battle_message_closed(Game& g);  // wait 43
+void battle_message_closed(Game& g);  // waits 43 and 74: the one-line message read
+
+// Items in battle: the list opens from the command cross, its Enter and Shift, the item
+// picture rising over the actor, and what follows it.
+inline constexpr int kItemPose = 2;           // the actor holds the item up
+inline constexpr int kFirstItemPurpose = 25;  // items 1..13 are target purposes 25..37
+inline constexpr int kLastItemPurpose = 37;
+inline constexpr int kPurposeAllItem = 907;  // item 14, on everybody
+inline constexpr int kPurposeBag = 909;      // item 15, the bag
+inline bool is_item_purpose(int purpose) {
+    return (purpose >= kFirstItemPurpose && purpose <= kLastItemPurpose) ||
+           purpose == kPurposeAllItem || purpose == kPurposeBag;
+}
+void 戦闘アイテム準備(Game& g);    // the command cross's item: the list on its last page
+void 戦闘アイテム決定(Game& g);    // Enter in the list
+void 戦闘アイテム取消(Game& g);    // Shift in the list: back to the command cross
+void アイテムアニメ(Game& g);      // the chosen item rises over the actor (kind 26)
+void item_picture_risen(Game& g);  // arrival 26: a short pause, then wait 25
+void アイテム回復(Game& g);        // wait 25: the item's recovery, or the bag's find
+void アイテム袋取り出し(Game& g);  // what the bag gives, read out for 0.3
+// 味方回復選択対象: recovery kind 回復処理A on member 回復対象c - 1 (or everybody, as the kind
+// says): its sound, then the recovery picture.
+void 味方回復選択対象(Game& g, int 回復処理A, int 回復対象c);
+void recovery_shown(Game& g);        // wait 7
+void 味方回復アニメ処理後(Game& g);  // the party recovery applied, its numbers shown
+void 敵回復アニメ処理後(Game& g);    // the enemy recovery applied, its numbers shown
 
 // The results of a battle: one tick of the defeat (scene2_id 1) or the victory (2).
 void 戦闘結果処理(Game& g);
@@ -64,6 +93,8 @@ void 戦い退却(Game& g);
 void 戦い魔法(Game& g);
 void 戦い攻撃(Game& g);
 void 戦い決定(Game& g);
+// The target cursor on the first slot target_blocked leaves free, with its name plate.
+void 戦闘時対象カーソルON(Game& g);
 void 対象選択左(Game& g);
 void 対象選択右(Game& g);
 void 対象選択決定(Game& g);

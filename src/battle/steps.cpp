@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "battle/battle.h"
+#include "field/field.h"
 #include "frame/game.h"
 #include "frame/tick.h"
 #include "gfx/compose.h"
@@ -18,10 +19,18 @@ using frame::WaitAction;
 // One row per wait action a chain starts; the other numbers are the techniques' and the
 // field's, added with them.
 constexpr WaitStep kWaitSteps[] = {
+    {WaitAction::floor_chosen, field::floor_arrives},
     {WaitAction::member_blow_lands, 味方攻撃時効果音再生},
     {WaitAction::member_attack_return, 味方攻撃戻り},
     {WaitAction::enemy_attack_return, 敵攻撃戻り},
+    {WaitAction::recovery_shown, recovery_shown},
+    {WaitAction::item_recovery, アイテム回復},
     {WaitAction::battle_message_closed, battle_message_closed},
+    {WaitAction::wall_sawn, field::wall_broken},
+    {WaitAction::wall_picked, field::wall_broken},
+    {WaitAction::wall_picked_hard, field::wall_broken},
+    {WaitAction::wall_opened, field::wall_broken},
+    {WaitAction::item_bag_closed, battle_message_closed},
 };
 
 constexpr MotionStep kMotionSteps[] = {
@@ -33,6 +42,7 @@ constexpr MotionStep kMotionSteps[] = {
     {MotionKind::member_numbers, Movement::bounce, member_numbers_done},
     {MotionKind::enemy_recovery_numbers, Movement::bounce, recovery_numbers_done},
     {MotionKind::member_recovery_numbers, Movement::bounce, recovery_numbers_done},
+    {MotionKind::item_picture, Movement::rise, item_picture_risen},
     {MotionKind::still, Movement::none, nullptr},
 };
 

@@ -73,6 +73,22 @@ void キャラM方向転換(Game& g, int キャラMID);        // a person turns
 void マップイベント更新(Game& g);                    // patches, people and the field redrawn
 void fin_prces(Game& g);                             // the cell patches of the current map
 
+// ---- Secret techniques, the warp and the lift (secret_techniques.cpp) ----
+
+// 秘伝決定: the technique under the secret list's cursor, `special`(秘伝種類) on the map.
+void 秘伝決定(Game& g);
+void special(Game& g, int 秘伝種類);
+void 秘伝使用終了(Game& g);  // back to walking at the map's pace
+// -1 when map_flags[撤去済] is 0 and the hero faces (判定X, 判定Y), otherwise 0.
+int 障害物撤去前(Game& g, int 撤去済, int 判定X, int 判定Y);
+// map_flags[壁フラグ] = 1, the sound of 効果 (1 saw, 2 and 3 pick, 4 lock) and a short wait, after
+// which wall_broken draws the map without the obstacle.
+void 壁破壊(Game& g, int 壁フラグ, int 効果);
+void wall_broken(Game& g);    // the continuation of 壁破壊's wait
+void ワープ決定(Game& g);     // the warp list's Enter: the destination under the cursor
+void 階数決定(Game& g);       // the floor list's Enter: the lift rides, or the refusal sound
+void floor_arrives(Game& g);  // the continuation of the ride: the chosen floor becomes current
+
 // ---- Exits (exits.cpp) ----
 
 void マップ変更(Game& g);        // takes pending_exit to its destination

@@ -10,6 +10,7 @@ list(APPEND FELMORA_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/number_code.cpp
     ${CMAKE_CURRENT_LIST_DIR}/patch_table.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pathfind.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/secret_techniques.cpp
     ${CMAKE_CURRENT_LIST_DIR}/walking.cpp
     ${CMAKE_CURRENT_LIST_DIR}/zone_table.cpp
 )

@@ -160,8 +160,7 @@ void アイテム取り消し(Game& g) {
         // The command menu, still on screen, takes the keys again.
         g.dialogue.select_context = dialogue::MenuContext::command_menu;
     }
-    // In battle the battle's command window takes over (it comes with the battle's item
-    // command).
+    // In battle the battle's command cross takes over (battle::戦闘アイテム取消).
 }
 
 void アイテム決定(Game& g) {
@@ -181,7 +180,7 @@ void アイテム決定(Game& g) {
         if (p.eligible_count == 0) return refuse();
         hide_picture_and_text(g);
         p.item_decided = 1;
-        if (!field) return;  // the battle takes its target from here
+        if (!field) return;  // the battle takes its target from here (battle::戦闘アイテム決定)
         if (id == kTape) {
             use_item_on_field(g, id, 0);  // everyone, at once
             マップ移動時アイテム画面へ戻る(g);
@@ -204,9 +203,10 @@ void アイテム決定(Game& g) {
         return;
     }
     if (id == kWarpStatue && field) {
-        // The warp list opens from here once the warp destinations are built; until then the
-        // statue answers like any item that cannot be used here.
-        return refuse();
+        hide_picture_and_text(g);
+        p.item_decided = 1;
+        ワープ準備(g, -1);  // the statue goes when a destination is chosen
+        return;
     }
     p.item_decided = 1;  // an empty slot: nothing happens, not even a sound
 }

@@ -70,26 +70,35 @@ void field_magic_down(Game& g);
 void field_magic_decide(Game& g);
 void field_magic_cancel(Game& g);
 void マップ移動時回復魔法使用後(Game& g);  // back to the technique list after a recovery
-// Warp destinations, the floor select and the secret techniques.
-void ワープ上(Game& g);
-void ワープ下(Game& g);
-void ワープ決定(Game& g);
-void ワープ取消(Game& g);
-void 階数上(Game& g);
-void 階数下(Game& g);
-void 階数決定(Game& g);
-void 階数取消(Game& g);
+// The secret techniques (context 24, items2): the list of the rows secret_stage offers, its
+// cursor with the description, and Shift back to "回復#秘伝". Enter is the field's (秘伝決定).
+void 秘伝選択画面セット(Game& g);  // opens the secret technique list
+void secret_list_draw(Game& g);    // アイテム一覧 for context 24
 void 秘伝上(Game& g);
 void 秘伝下(Game& g);
-void 秘伝決定(Game& g);
 void 秘伝キャンセル(Game& g);
-void 秘伝選択画面セット(Game& g);  // opens the secret technique list
+// Rows the list offers at a stage (secret_last + 1; a stage outside 0..7 counts as the nearest).
+int secret_rows(int stage);
+// The warp list (context 11, Warpch), opened by the technique (0) or the warp statue (-1). Enter
+// is the field's (ワープ決定).
+void ワープ準備(Game& g, int アイテム秘伝確認);
+void warp_list_draw(Game& g);  // アイテム一覧 for context 11
+void ワープ上(Game& g);
+void ワープ下(Game& g);
+void ワープ取消(Game& g);  // back to the list it was opened from
+// Rows the warp list offers for warp_count (at least one, at most every destination).
+int warp_rows(int warp_count);
+// The lift's floor select (context 18, floor), opened by the inspection of its panel. Enter is
+// the field's (階数決定).
+void 階数選択準備(Game& g);
+void floor_list_draw(Game& g);  // アイテム一覧 for context 18
+void 階数上(Game& g);
+void 階数下(Game& g);
+void 階数取消(Game& g);
 
 // opposite_dir[facing]: the facing that looks back at it (a person turning to the hero).
 inline constexpr std::array<int, 4> kOppositeDir = {2, 3, 0, 1};
 
-// Called from the field; filled in as the party's menus and finds are built.
-void 階数選択準備(Game& g);  // opens the lift's floor select
 // 宝物入手 (take a find) is declared in party/treasure.h.
 
 }  // namespace party

@@ -81,6 +81,10 @@ struct PartyState {
     int item_row = 0;          // the item list's cursor row
     int item_list_width = 20;  // the item list's width in cells (its cursor bar)
     int warp_count = 0;        // warp destinations known
+    int secret_cursor = 0;     // the secret technique list's row
+    int warp_cursor = 0;       // the warp list's row
+    int warp_by_item = 0;      // -1 when the warp statue opened the warp list, 0 the technique
+    int floor_cursor = 0;      // the lift's floor list's row
     int sunday_flag = 0;       // 1 when the game was started on a Sunday
 };
 
@@ -117,6 +121,10 @@ void state_fields(PartyState& s, Each&& each) {
     each("pending_action", s.pending_action);
     each("command_cursor", s.command_cursor);
     each("warp_count", s.warp_count);
+    each("secret_cursor", s.secret_cursor);
+    each("warp_cursor", s.warp_cursor);
+    each("warp_by_item", s.warp_by_item);
+    each("floor_cursor", s.floor_cursor);
     each("sunday_flag", s.sunday_flag);
     each("member_name", s.member_name);
     each("condition_names", s.condition_names);

@@ -3,7 +3,6 @@ list(APPEND FELMORA_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/cast.cpp
     ${CMAKE_CURRENT_LIST_DIR}/command_choice.cpp
     ${CMAKE_CURRENT_LIST_DIR}/command_menu.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/field_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/field_magic.cpp
     ${CMAKE_CURRENT_LIST_DIR}/growth.cpp
     ${CMAKE_CURRENT_LIST_DIR}/item_list.cpp
@@ -11,8 +10,8 @@ list(APPEND FELMORA_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/member_picker.cpp
     ${CMAKE_CURRENT_LIST_DIR}/master_tables.cpp
     ${CMAKE_CURRENT_LIST_DIR}/menu_rules.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/menus.cpp
     ${CMAKE_CURRENT_LIST_DIR}/recovery.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/secret_menus.cpp
     ${CMAKE_CURRENT_LIST_DIR}/status_screen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/technique_tables.cpp
     ${CMAKE_CURRENT_LIST_DIR}/treasure.cpp

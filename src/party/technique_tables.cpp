@@ -22,4 +22,34 @@ std::span<const Obstacle> obstacles() {
     return kObstacles;
 }
 
+std::optional<Modes> switch_mode(Secret s, const Modes& m) {
+    Modes out = m;
+    switch (s) {
+        case Secret::golden_lung:
+            if (m.fast_run != 0 || m.invisible != 0 || m.dive == 2) return std::nullopt;
+            out.dive = 1;
+            return out;
+        case Secret::wall_walk:
+            if ((m.gravity_jump != 0 && m.fast_run != 0) || m.invisible != 0 || m.wall_walk == 2) {
+                return std::nullopt;
+            }
+            out.wall_walk = 1;
+            return out;
+        case Secret::invisible_wave:
+            if ((m.gravity_jump != 0 && m.fast_run != 0) || m.dive == 2) return std::nullopt;
+            out.invisible = m.invisible == 0 ? 1 : 0;
+            return out;
+        case Secret::presto_wave:
+            if ((m.gravity_jump != 0 && m.invisible != 0) || m.dive == 2) return std::nullopt;
+            out.fast_run = m.fast_run == 0 ? 1 : 0;
+            return out;
+        case Secret::gravity:
+            if ((m.wall_walk != 0 && m.fast_run != 0) || m.invisible != 0) return std::nullopt;
+            out.gravity_jump = 1;
+            return out;
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace party

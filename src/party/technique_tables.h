@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace party {
@@ -58,5 +59,22 @@ inline constexpr std::array<std::int16_t, 5> kFloorExits = {273, 153, 154, 155, 
 
 // The obstacles, in the order the techniques test them (on map 2 the first wall faced wins).
 std::span<const Obstacle> obstacles();
+
+// The movement modes the secret techniques switch (field state: dive, wall_walk, gravity_jump,
+// invisible, fast_run).
+struct Modes {
+    int dive = 0;          // 0 off, 1 ready, 2 under water
+    int wall_walk = 0;     // 0 off, 1 ready, 2 on a wall
+    int gravity_jump = 0;  // 1: jump pads work
+    int invisible = 0;
+    int fast_run = 0;
+    friend bool operator==(const Modes&, const Modes&) = default;
+};
+
+// What a movement technique (golden_lung, wall_walk, invisible_wave, presto_wave, gravity) makes
+// of the modes; nothing when it is refused, and for the other techniques. Modes that would fight
+// each other refuse: no diving while running or unseen, no second dive while under water, and the
+// like.
+std::optional<Modes> switch_mode(Secret s, const Modes& m);
 
 }  // namespace party

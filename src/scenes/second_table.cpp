@@ -1,8 +1,7 @@
 // The second scene table: the ends of battles, the treasure messages, the shops and inns, and the
 // party falling on the field. The ends of battles (rows 1 and 2) are step machines of the battle
 // (battle::戦闘結果処理), which the mode runs instead of these rows; here they only give their
-// names. Rows whose owners are still to come (the shops and the inns) hand straight back to the
-// field.
+// names. The shops' and inns' rows are written beside the shop visits (shop_scenes.cpp).
 #include <string>
 #include <string_view>
 
@@ -78,10 +77,7 @@ std::vector<SceneRow> second_table_scenes() {
     row(2, "victory", placeholder());
     row(32, "treasure-got", find_message());
     row(33, "treasure-found", find_message());
-    row(34, "shop-short", placeholder());
-    row(35, "shop-bag-full", placeholder());
-    row(36, "shop-leave", placeholder());
-    row(37, "inn", placeholder());
+    for (SceneRow& r : shop_second_scenes()) rows.push_back(std::move(r));
     row(38, "wiped-out", wiped_out());
     return rows;
 }

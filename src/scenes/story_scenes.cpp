@@ -213,8 +213,6 @@ std::vector<SceneRow> story_scenes() {
     row(87, "tower-meeting-1", placeholder());
     row(88, "tower-meeting-2", placeholder());
     row(89, "before-final-battle", boss_scene(8));
-    row(93, "item-shop-1", placeholder());
-    row(94, "weapon-shop-1", placeholder());
     row(95, "desert-picture-news", placeholder());
     row(96, "desert-musician-news", placeholder());
     row(97, "desert-factory-news", placeholder());

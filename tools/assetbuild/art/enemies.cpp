@@ -1,6 +1,7 @@
 // Enemy pictures and battle backgrounds. Enemies face left, towards the party; each picture
 // holds three square frames (standing, acting, shooting) of 32 x size pixels. Backgrounds are
 // 800 x 576: a backdrop in the upper part and the battlefield floor below.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -266,6 +267,125 @@ Look look_of(const Enemy& e) {
     return l;
 }
 
+// ---- what human enemies carry ----------------------------------------------------------------
+// A figure from the party's poses reads as "a person"; what tells a thief from a magician or a
+// foreman at a glance is what he carries and what hangs behind him. Figures face left on a
+// 32 x 32 half-size frame; the forward hand is the leftmost covered pixel of the arms' rows.
+
+struct Hand {
+    int x = 10, y = 18;
+};
+
+Hand forward_hand(const Canvas& fig) {
+    Hand h{fig.width(), 18};
+    for (int y = 4; y < 24; ++y)
+        for (int x = 0; x < fig.width(); ++x)
+            if (fig.covered(x, y)) {
+                if (x < h.x) h = {x, y};
+                break;
+            }
+    if (h.x >= fig.width()) h = {10, 18};
+    return h;
+}
+
+const Colour kSteel = rgb(208, 216, 232), kSteelDark = rgb(120, 128, 148);
+const Colour kWood = rgb(132, 88, 48), kWoodDark = rgb(84, 54, 30);
+
+// Something hanging behind the figure (its right side): drawn first, the figure over it.
+void draw_back(Canvas& under, const Enemy& e, int f) {
+    const std::string back = text_setting(e.kv, "back");
+    const Colour c = e.colour("backc", rgb(150, 40, 48));
+    if (back == "cape") {
+        // A long cape from the shoulders to the heels, flaring out behind; it swings when acting.
+        const double flare = f == 1 ? 9 : 6;
+        under.polygon({{14, 10}, {21, 9}, {22 + flare, 29}, {18 + flare * 0.4, 31}, {12, 30}}, c);
+        under.polygon({{20, 11}, {22, 10}, {22 + flare * 0.8, 28}, {21 + flare * 0.6, 29}},
+                      kit::scale(c, 0.7));
+        under.thick_line(13, 10, 22, 9, 1.6, e.colour("trim", rgb(232, 192, 64)));
+    } else if (back == "sack") {
+        under.ellipse(23, 15, 4.5, 5, c);
+        under.ellipse(22, 13.5, 2, 1.8, kit::scale(c, 1.25));
+        under.thick_line(20, 10, 23, 9.5, 1.2, kit::scale(c, 0.6));
+    } else if (back == "toolbox") {
+        under.rect(20, 16, 7, 5, c);
+        under.rect(20, 16, 7, 1, kit::scale(c, 1.3));
+        under.frame(22, 14, 3, 3, kSteelDark);
+    }
+}
+
+// What the figure holds in its forward hand.
+void draw_prop(Canvas& out, const Canvas& figure, const Enemy& e, int f) {
+    Canvas& fig = out;
+    const std::string prop = text_setting(e.kv, "prop");
+    const Hand h = forward_hand(figure);
+    const double x = h.x, y = h.y;
+    const Colour trim = e.colour("trim", rgb(232, 192, 64));
+    if (prop == "dagger") {
+        // A short blade pointing at the party, held low.
+        const double dx = f == 1 ? -6 : -4, dy = f == 1 ? -1 : 3;
+        fig.thick_line(x, y, x + dx, y + dy, 1.5, kSteel);
+        fig.plot(static_cast<int>(x + dx), static_cast<int>(y + dy), rgb(255, 255, 255));
+        fig.thick_line(x + 0.5, y - 1.5, x + 0.5, y + 1.5, 1.1, kWoodDark);
+    } else if (prop == "staff") {
+        // A staff taller than its bearer with a glowing orb.
+        fig.thick_line(x, y - 12, x + 1, y + 11, 1.4, kWood);
+        fig.ellipse(x, y - 13, 2.6, 2.6, trim);
+        fig.ellipse(x - 0.8, y - 13.8, 1, 1, kit::mix(trim, rgb(255, 255, 255), 0.7));
+    } else if (prop == "sword") {
+        const double dx = f == 1 ? -8 : -3, dy = f == 1 ? -3 : -9;
+        fig.thick_line(x, y, x + dx, y + dy, 1.6, kSteel);
+        fig.thick_line(x - 1.5, y + 0.5, x + 1.5, y - 0.5, 1.2, trim);
+    } else if (prop == "rapier") {
+        const double dx = f == 1 ? -11 : -5, dy = f == 1 ? -1 : -10;
+        fig.thick_line(x, y, x + dx, y + dy, 1.0, kSteel);
+        fig.ellipse(x + 0.5, y + 0.5, 1.3, 1.3, trim);
+    } else if (prop == "club") {
+        const double dx = f == 1 ? -7 : -2, dy = f == 1 ? -4 : -9;
+        fig.thick_line(x, y, x + dx, y + dy, 2.6, kWood);
+        fig.thick_line(x, y, x + dx * 0.4, y + dy * 0.4, 1.4, kWoodDark);
+    } else if (prop == "wrench") {
+        const double dx = f == 1 ? -7 : -2, dy = f == 1 ? -4 : -8;
+        fig.thick_line(x, y, x + dx, y + dy, 1.5, kSteelDark);
+        fig.ellipse(x + dx, y + dy, 2.2, 2.2, kSteel);
+        fig.plot(static_cast<int>(x + dx - 1), static_cast<int>(y + dy - 1), kSteelDark);
+    } else if (prop == "baton") {
+        const double dx = f == 1 ? -7 : -3, dy = f == 1 ? -5 : -7;
+        fig.thick_line(x, y, x + dx, y + dy, 0.9, rgb(248, 248, 240));
+        fig.ellipse(x + 0.3, y + 0.3, 1.2, 1.2, trim);
+    } else if (prop == "brush") {
+        // A painter's brush as long as a spear, its tip wet with grey.
+        const double dx = f == 1 ? -10 : -4, dy = f == 1 ? -4 : -12;
+        fig.thick_line(x + 2, y + 3, x + dx, y + dy, 1.4, kWood);
+        fig.ellipse(x + dx * 1.08, y + dy * 1.08, 1.9, 1.9, rgb(136, 136, 144));
+        fig.ellipse(x + dx * 1.15, y + dy * 1.15, 1.1, 1.1, rgb(88, 88, 96));
+    }
+    if (e.flag("shield")) {
+        const int sx = std::max(static_cast<int>(x) + 2, 9);
+        fig.ellipse(sx, 17, 3.2, 4.6, e.colour("backc", kSteelDark));
+        fig.ellipse(sx, 17, 1.6, 2.8, trim);
+    }
+    if (e.flag("crown")) {
+        int top = 0, left = 32, right = 0;
+        for (int yy = 0; yy < 12 && left == 32; ++yy)
+            for (int xx = 0; xx < 32; ++xx)
+                if (figure.covered(xx, yy)) {
+                    top = yy;
+                    left = std::min(left, xx);
+                    right = std::max(right, xx);
+                }
+        const double cx = (left + right) / 2.0;
+        // Sits on the hair: the frame has no room above the head.
+        fig.polygon({{cx - 4, top + 4.0},
+                     {cx - 4, top + 0.0},
+                     {cx - 2, top + 2.0},
+                     {cx, top - 1.0},
+                     {cx + 2, top + 2.0},
+                     {cx + 4, top + 0.0},
+                     {cx + 4, top + 4.0}},
+                    rgb(240, 200, 64));
+    }
+}
+
 Canvas frame_of(const Enemy& e, int f) {
     const int half = 16 * e.size;  // a frame at half size
     if (e.family == "goblin" || e.family == "humanoid") {
@@ -273,6 +393,22 @@ Canvas frame_of(const Enemy& e, int f) {
         m.look = look_of(e);
         m.magic = e.colour("trim", rgb(200, 160, 255));
         Canvas fig = pose_figure(m, f).flipped();
+        if (e.family == "humanoid") {
+            // Behind and in front of the figure, each outlined like the figure itself.
+            Canvas dressed(fig.width(), fig.height()), back = dressed, front = dressed;
+            draw_back(back, e, f);
+            back.outline(kInk);
+            draw_prop(front, fig, e, f);
+            front.outline(kInk);
+            dressed.paste(back, 0, 0);
+            dressed.paste(fig, 0, 0);
+            dressed.paste(front, 0, 0);
+            // A boss stands out of the crowd in a glow of its cape's colour.
+            if (e.flag("boss"))
+                dressed.outline(
+                    kit::mix(e.colour("backc", rgb(150, 40, 48)), rgb(255, 240, 200), 0.45), true);
+            fig = dressed;
+        }
         if (e.family == "goblin") {  // small, with a club
             Canvas small(32, 32);
             for (int y = 0; y < 32; ++y)
