@@ -311,4 +311,16 @@ TEST(SceneTables, EverySceneTheGameStartsIsThere) {
     }
 }
 
+// Each table is put together from several files; a number written twice would leave one of its
+// programs unreachable behind the other.
+TEST(SceneTables, NoSceneNumberIsWrittenTwice) {
+    for (const auto& table : {scene_table(), second_scene_table()}) {
+        for (std::size_t i = 1; i < table.size(); ++i) {
+            EXPECT_NE(table[i - 1].id, table[i].id)
+                << "scene " << table[i].id << " is both " << table[i - 1].slug << " and "
+                << table[i].slug;
+        }
+    }
+}
+
 }  // namespace

@@ -39,7 +39,10 @@ TEST(SceneTable, BothTablesHaveEveryRowOnceInOrderWithItsOwnName) {
         std::vector<int> present, absent;
     };
     const Case cases[] = {
-        {scenes::scene_table(), 109, {1, 24, 26, 63, 105, 777, 780, 1000}, {0, 25, 106, 781}},
+        {scenes::scene_table(),
+         127,
+         {1, 24, 26, 63, 105, 777, 780, 901, 918, 1000},
+         {0, 25, 106, 781, 900, 919}},
         {scenes::second_scene_table(), 9, {1, 2, 32, 33, 34, 35, 36, 37, 38}, {3, 31, 39}},
     };
     for (const Case& c : cases) {

@@ -7,6 +7,7 @@
 #include "dialogue/dialogue.h"
 #include "dialogue/messages.h"
 #include "dialogue/name_entry.h"
+#include "extras/extras.h"
 #include "field/field.h"
 #include "frame/game.h"
 #include "frame/tick.h"
@@ -95,6 +96,10 @@ const std::vector<Procedure>& procedures() {
          [](Game& g, const Args& a) { frame::総合(g, static_cast<frame::GameMode>(a.n[0])); }},
         {"flllll", 0, false, [](Game& g, const Args&) { scenes::flllll(g); }},
         {"名前入力前", 0, false, [](Game& g, const Args&) { dialogue::名前入力前(g); }},
+        {"staff_roll_begin", 0, false, [](Game& g, const Args&) { extras::staff_roll_begin(g); }},
+        {"パスワード準備", 0, true,
+         [](Game& g, const Args& a) { extras::パスワード準備(g, a.text); }},
+        {"JBOX準備", 1, false, [](Game& g, const Args& a) { extras::JBOX準備(g, a.n[0]); }},
         {"ファイル初期化", 0, false, [](Game& g, const Args&) { save::ファイル初期化(g); }},
         {"設定前", 0, false, [](Game& g, const Args&) { save::設定前(g); }},
         {"filesave", 0, true, [](Game& g, const Args& a) { save::filesave(g, a.text); }},

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "extras/extras.h"
 #include "field/field.h"
 #include "frame/game.h"
 #include "frame/tick.h"
@@ -100,6 +101,7 @@ bool Form_Load(Game& g, const StartupOptions& options) {
     // 13. The master data and the members' spell lists.
     party::メインデータ展開(g);
     party::copy_spell_lists(g);
+    extras::fill_staff_lines(g);
     // 14. Speed tables, directions, the attribute file, the hero's place in the view.
     frame::fill_speed_tables(g.frame);
     g.field.dir_vectors = {{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};

@@ -24,6 +24,7 @@ void all_state_fields(Game& g, Each&& each) {
     state_fields(g.party, each);
     state_fields(g.shop, each);
     state_fields(g.save, each);
+    state_fields(g.extras, each);
     state_fields(g.scenes, each);
     state_fields(g.sound, each);
 }

@@ -116,6 +116,10 @@ bool blank_name(std::string_view name) {
 }  // namespace
 
 void 名前入力前(Game& g) {
+    open_grid(g, MenuContext::name_entry, kDefaultHeroName);
+}
+
+void open_grid(Game& g, int context, std::string_view start_text) {
     DialogueState& d = g.dialogue;
     g.gfx.s.Chface1.visible = false;
     g.gfx.s.msgbx.visible = false;
@@ -128,9 +132,9 @@ void 名前入力前(Game& g) {
     d.entry_col = d.entry_row = 0;
     d.entry_new_col = d.entry_new_row = 0;
     d.entry_first_draw = 1;
-    d.entry_name = kDefaultHeroName;
+    d.entry_name = std::string(start_text);
     d.entry_length = static_cast<int>(platform::utf8_count(d.entry_name));
-    d.select_context = MenuContext::name_entry;
+    d.select_context = context;
     名前入力画面(g);
     frame::総合(g, frame::GameMode::menu);
 }

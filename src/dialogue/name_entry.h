@@ -3,6 +3,8 @@
 // confirming. The password entry uses the same screen with its own title, help and decision.
 #pragma once
 
+#include <string_view>
+
 class Game;
 
 namespace dialogue {
@@ -13,7 +15,10 @@ constexpr int kPaletteRows = 10;
 constexpr int kPaletteLastPage = 10;
 constexpr const char* kDefaultHeroName = "オト";
 
-void 名前入力前(Game& g);          // opens the name entry
+void 名前入力前(Game& g);  // opens the name entry
+// Opens the grid for menu context `context` (name or password entry) with the field showing
+// start_text, in the select mode with the cursor on the first cell.
+void open_grid(Game& g, int context, std::string_view start_text);
 void 名前入力画面(Game& g);        // draws the whole screen (contexts 16 and 27)
 void 入力モード画面(Game& g);      // the help lines of the current mode
 void 名前入力用文字出力(Game& g);  // the palette page and the cursor

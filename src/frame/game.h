@@ -11,6 +11,7 @@
 
 #include "battle/battle_state.h"
 #include "dialogue/dialogue_state.h"
+#include "extras/extras_state.h"
 #include "field/field_state.h"
 #include "field/progress_state.h"
 #include "frame/frame_state.h"
@@ -74,6 +75,7 @@ class Game final : public platform::SurfaceObserver {
     party::PartyState party;
     shop::ShopState shop;
     save::SaveState save;
+    extras::ExtrasState extras;
     scenes::ScenesState scenes;
     sound::SoundState sound;
 

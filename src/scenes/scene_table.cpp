@@ -18,6 +18,7 @@ std::span<const SceneRow> scene_table() {
     static const std::vector<SceneRow> rows = [] {
         std::vector<SceneRow> all = opening_and_closing_scenes();
         for (SceneRow& r : story_scenes()) all.push_back(std::move(r));
+        for (SceneRow& r : extras_scenes()) all.push_back(std::move(r));
         for (SceneRow& r : shop_scenes()) all.push_back(std::move(r));
         return in_order(std::move(all));
     }();

@@ -30,6 +30,7 @@ const SceneRow* find_scene(std::span<const SceneRow> table, int id);
 std::vector<SceneRow> opening_and_closing_scenes();  // title.cpp
 std::vector<SceneRow> story_scenes();                // story_scenes.cpp
 std::vector<SceneRow> second_table_scenes();         // second_table.cpp
+std::vector<SceneRow> extras_scenes();               // extras_scenes.cpp
 std::vector<SceneRow> shop_scenes();                 // shop_scenes.cpp: the shop visits
 std::vector<SceneRow> shop_second_scenes();          // shop_scenes.cpp: refusals, farewell, inn
 

@@ -1,5 +1,6 @@
 list(APPEND FELMORA_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/city_scenes.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/extras_scenes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/factory_scenes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/prologue_scenes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/runner.cpp

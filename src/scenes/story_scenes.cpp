@@ -1,8 +1,8 @@
 // The story scenes of the first table: the table itself, and the scenes not yet grouped into a
 // part of the story of their own (story_programs.h lists those that are).
 //
-// Written here: the monkey's talk (7). The extras' rows hand straight back to the
-// field until their screens are built, so the game never waits on a scene that does nothing.
+// Written here: the monkey's talk (7). The title's scenes and the endings are in title.cpp, the
+// shops' in shop_scenes.cpp, the extras' in extras_scenes.cpp.
 #include "frame/game.h"
 #include "scenes/scene_table.h"
 #include "scenes/scenes.h"
@@ -11,13 +11,6 @@
 namespace scenes {
 
 namespace {
-
-// ---- Shapes shared by many rows until their stories are written ----
-
-// A scene still to be written: straight back to the field.
-Program placeholder() {
-    return program({hand_back()});
-}
 
 // ---- 7: the monkey talks; with the fruit it gives way. ----
 Program monkey_talk() {
@@ -120,8 +113,6 @@ std::vector<SceneRow> story_scenes() {
     row(82, "ice-wall", ice_wall());
     row(83, "first-plate", first_plate());
     row(84, "second-plate", second_plate());
-    row(85, "password-prompt", placeholder());
-    row(86, "password-result", placeholder());
     row(87, "tower-meeting-1", tower_doctor());
     row(88, "tower-meeting-2", tower_grisaille());
     row(89, "before-final-battle", before_final_battle());
@@ -132,11 +123,6 @@ std::vector<SceneRow> story_scenes() {
     row(99, "flame-crystal-1", flame_dragon());
     row(100, "flame-crystal-2", calm_dragon());
     row(101, "presidents-door", presidents_door());
-    row(105, "bonus-branch", placeholder());
-    row(777, "jukebox", placeholder());
-    row(778, "jukebox-play", placeholder());
-    row(779, "jukebox-short", placeholder());
-    row(780, "jukebox-short-2", placeholder());
     return rows;
 }
 

@@ -2,7 +2,9 @@
 
 #include <set>
 
+#include "extras/tracks.h"
 #include "music/composer.h"
+#include "music/jukebox.h"
 #include "sound/music_table.h"
 #include "synth/effects.h"
 
@@ -34,6 +36,7 @@ std::vector<std::string> named_piece_files() {
         if (row.variant_file != nullptr) names.insert(row.variant_file);
     }
     for (const NamedPiece& p : scene_pieces()) names.insert(p.file);
+    for (int e = 0; e < extras::kRegisteredTracks; ++e) names.insert(extras::track_file(e));
     return {names.begin(), names.end()};
 }
 
@@ -66,6 +69,20 @@ bool compose_all(const fs::path& dir, std::vector<Piece>& out, std::string& erro
         p.midi = music::write_midi(p.song);
         out.push_back(std::move(p));
     }
+    // The jukebox's records, except those the content writes by hand.
+    std::set<std::string> written;
+    for (const Piece& p : out) written.insert(p.spec.file);
+    for (int e = 0; e < extras::kRegisteredTracks; ++e) {
+        if (written.count(extras::track_file(e))) continue;
+        Piece p;
+        if (!music::parse_piece(music::jukebox_piece_text(e), p.spec, error) ||
+            !music::compose(p.spec, p.song, error)) {
+            error = extras::track_file(e) + ": " + error;
+            return false;
+        }
+        p.midi = music::write_midi(p.song);
+        out.push_back(std::move(p));
+    }
     return true;
 }
 
@@ -88,6 +105,7 @@ bool check_pieces(const std::vector<Piece>& pieces, std::string& error) {
     for (const NamedPiece& n : scene_pieces()) {
         if (!n.loops && !n.either) once.insert(n.file);
     }
+    for (int e = 0; e < extras::kRegisteredTracks; ++e) once.insert(extras::track_file(e));
     for (const auto& [file, piece] : by_file) {
         const bool should_loop = !once.count(file);
         if (piece->spec.loops != should_loop) {

@@ -7,12 +7,16 @@
 //   soundbuild midi  --content DIR --out DIR [--only NAME]   the pieces as NAME.mid, to listen to
 //   soundbuild waves --content DIR --out DIR                 the waves, to listen to
 //   soundbuild dump  --content DIR [--only NAME]             the notes of each part, as text
+//   soundbuild jukebox --content DIR                         the jukebox's pieces as a table
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <string>
 
 #include "build.h"
 #include "common/command_line.h"
+#include "extras/tracks.h"
+#include "music/jukebox.h"
 #include "music/roll.h"
 #include "platform/image_io.h"
 #include "synth/effects.h"
@@ -108,6 +112,37 @@ int main(int argc, char** argv) {
         if (!soundbuild::write_listening_files(args.get("out"), files, error)) {
             std::cerr << "soundbuild: " << error << '\n';
             return 1;
+        }
+        return 0;
+    }
+    if (cmd == "jukebox") {
+        // The jukebox's pieces as a table for docs/sound.md: each title once, with its first
+        // recording's length and instruments.
+        std::printf("| # | Title | Kind and form | Key | Metre | Tempo | Length | Instruments |\n");
+        std::printf("|---|---|---|---|---|---|---|---|\n");
+        for (int t = 0; t < extras::kTrackTitles; ++t) {
+            int entry = -1;
+            for (int e = 0; e < extras::kRegisteredTracks && entry < 0; ++e) {
+                if (extras::kRecordings[static_cast<std::size_t>(e)].title == t) entry = e;
+            }
+            const soundbuild::Piece* piece = nullptr;
+            for (const soundbuild::Piece& p : pieces) {
+                if (p.spec.file == extras::track_file(entry)) piece = &p;
+            }
+            if (piece == nullptr) continue;
+            const auto plan = soundbuild::music::jukebox_plan(t);
+            std::string parts;
+            for (const auto& part : piece->spec.parts) {
+                if (!parts.empty()) parts += ", ";
+                parts += part.name;
+            }
+            std::printf(
+                "| %d | %s | %s | %s | %s | %d | %.0f s | %s |\n", t + 1,
+                std::string(extras::kTrackTitleTable[static_cast<std::size_t>(t)].title).c_str(),
+                entry == 17 ? "waltz (written by hand)" : plan.form_name.c_str(),
+                entry == 17 ? "D major" : plan.key.c_str(),
+                entry == 17 ? "3/4" : plan.meter.c_str(), entry == 17 ? 152 : plan.tempo,
+                piece->song.seconds(), parts.c_str());
         }
         return 0;
     }

@@ -153,6 +153,7 @@ void draw_all(const Sources& src, Output& out) {
     draw_field(src, out);
     draw_enemies(src, out);
     draw_events(src, out);
+    draw_extras(src, out);
 }
 
 }  // namespace art

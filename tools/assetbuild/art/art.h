@@ -91,6 +91,7 @@ void draw_effects(const Sources& src, Output& out);  // battle effect sheets
 void draw_field(const Sources& src, Output& out);    // tiles, attributes, walking figures
 void draw_enemies(const Sources& src, Output& out);  // enemy pictures, battle backgrounds
 void draw_events(const Sources& src, Output& out);   // event pictures of the title and opening
+void draw_extras(const Sources& src, Output& out);   // the gate, the jukebox, the bonus mode
 
 void draw_all(const Sources& src, Output& out);
 

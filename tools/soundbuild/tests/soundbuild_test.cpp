@@ -8,7 +8,9 @@
 #include <set>
 
 #include "build.h"
+#include "extras/tracks.h"
 #include "music/composer.h"
+#include "music/jukebox.h"
 #include "music/piece.h"
 #include "platform/midi.h"
 #include "synth/effects.h"
@@ -328,6 +330,83 @@ TEST(ListeningFiles, AFolderOrFileThatCannotBeWrittenIsReportedNotThrown) {
         EXPECT_EQ(error.empty(), c.written) << error;
     }
     fs::remove_all(dir);
+}
+
+// The melody of a piece's first bars as the steps between its notes, in semitones.
+std::vector<int> opening_steps(const music::Song& song, int bars) {
+    std::vector<int> steps;
+    if (song.tracks.empty()) return steps;
+    // The melody is the first part of every jukebox arrangement (the conductor track is not a
+    // part).
+    const music::Track* melody = nullptr;
+    for (const music::Track& t : song.tracks) {
+        if (!t.notes.empty() && t.channel != 9) {
+            melody = &t;
+            break;
+        }
+    }
+    if (melody == nullptr) return steps;
+    int last = -1;
+    for (const music::NoteEvent& n : melody->notes) {
+        if (n.start >= bars * song.bar_ticks()) break;
+        if (last >= 0) steps.push_back(n.pitch - last);
+        last = n.pitch;
+    }
+    return steps;
+}
+
+const Piece* piece_of(const std::string& file) {
+    for (const Piece& p : all_pieces()) {
+        if (p.spec.file == file) return &p;
+    }
+    return nullptr;
+}
+
+TEST(Jukebox, EveryRecordIsAPieceThatPlaysOnce) {
+    for (int e = 0; e < extras::kRegisteredTracks; ++e) {
+        const Piece* p = piece_of(extras::track_file(e));
+        ASSERT_NE(p, nullptr) << extras::track_file(e);
+        EXPECT_FALSE(p->spec.loops) << p->spec.file;
+        EXPECT_GE(p->song.seconds(), 20) << p->spec.file;
+    }
+}
+
+TEST(Jukebox, NoTwoPiecesShareAMelody) {
+    // The first recording of each title; the openings compared as steps, so a piece moved to
+    // another key is still the same melody.
+    std::map<std::vector<int>, int> seen;
+    for (int e = 0; e < extras::kRegisteredTracks; ++e) {
+        const extras::Recording& r = extras::kRecordings[static_cast<std::size_t>(e)];
+        if (r.take != 0) continue;
+        const Piece* p = piece_of(extras::track_file(e));
+        ASSERT_NE(p, nullptr);
+        const std::vector<int> steps = opening_steps(p->song, 4);
+        EXPECT_GE(steps.size(), 6u) << p->spec.file;
+        const auto [it, fresh] = seen.emplace(steps, r.title);
+        EXPECT_TRUE(fresh) << "titles " << it->second << " and " << r.title << " open alike";
+    }
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(extras::kTrackTitles));
+}
+
+TEST(Jukebox, ARecordingOfAPieceIsArrangedAnew) {
+    // Every later recording differs from the first in its instruments.
+    std::map<int, std::set<int>> first;  // title -> programs
+    for (int e = 0; e < extras::kRegisteredTracks; ++e) {
+        const extras::Recording& r = extras::kRecordings[static_cast<std::size_t>(e)];
+        if (r.take != 0) continue;
+        for (const music::Track& t : piece_of(extras::track_file(e))->song.tracks) {
+            first[r.title].insert(t.program);
+        }
+    }
+    for (int e = 0; e < extras::kRegisteredTracks; ++e) {
+        const extras::Recording& r = extras::kRecordings[static_cast<std::size_t>(e)];
+        if (r.take == 0) continue;
+        std::set<int> programs;
+        for (const music::Track& t : piece_of(extras::track_file(e))->song.tracks) {
+            programs.insert(t.program);
+        }
+        EXPECT_NE(programs, first[r.title]) << extras::track_file(e);
+    }
 }
 
 }  // namespace
