@@ -183,11 +183,13 @@ TEST_F(StaffRollTest, ALineRisesOverThePictureAndABlankLineLeavesAGap) {
     EXPECT_NE(shown(x + 16, 528), 0u);
     EXPECT_EQ(shown(100, 528), kPicture);
     EXPECT_EQ(shown(x + 16, 500), kPicture);
-    // The gap passes: the first line is two rows up and nothing is in the row under it.
-    run(66);
-    EXPECT_NE(shown(x + 16, 464), kPicture);
-    EXPECT_EQ(shown(x + 16, 496), kPicture);
+    // The blank line comes in under it: a row later the first line is one row up and the row
+    // under it stays empty. (The last line ends the roll where it came in, so the test stops
+    // before it.)
+    run(33);
+    EXPECT_NE(shown(x + 16, 496), kPicture);
     EXPECT_EQ(shown(x + 16, 528), kPicture);
+    EXPECT_EQ(shown(x + 16, 464), kPicture);
 }
 
 TEST_F(StaffRollTest, TheEndMarkerWaitsForTheClosingMusic) {

@@ -157,51 +157,18 @@ TEST_F(SceneTest, ThePresidentsDoor) {
     EXPECT_EQ(g.field.hero_x, 2);  // entry point 1 of the same map
 }
 
-TEST_F(SceneTest, TheLabSendsThePartyBackOutOfItsDoor) {
-    struct Case {
-        int door, x, facing;
-    };
-    for (const Case& c : {Case{0, 2, 1}, Case{1, 4, 2}, Case{2, 4, 2}, Case{3, 6, 2}}) {
-        g.field.return_door = c.door;
-        scenes::evttr(g, 6);
-        ASSERT_TRUE(fg.run_until_mode(5));
-        EXPECT_EQ(g.field.hero_x, c.x) << c.door;
-        EXPECT_EQ(g.field.facing, c.facing) << c.door;
-    }
-}
-
-TEST_F(SceneTest, ABossSceneGoesToItsBattleAndTheFieldComesBack) {
-    scenes::evttr(g, 99);
-    fg.game.tick(2);
-    EXPECT_EQ(g.battle.boss_id, 1);
-    EXPECT_EQ(g.frame.after_effect_action, 5);
-    fg.game.tick();
-    EXPECT_EQ(g.frame.game_mode, 1);
-    // The battle itself is the battle's (tests/scripts/battle.txt on the built pictures).
-}
-
-TEST_F(SceneTest, AnUnwrittenSceneHandsBackAndClearsItsExit) {
+// The pods, the bosses and the story evenings are played on the built game with their pictures
+// (story_scenes_test.cpp); here, what the language's way back does on any map.
+TEST_F(SceneTest, HandingBackClearsTheExitThatStartedTheScene) {
+    static const scenes::Program p = scenes::program({scenes::hand_back()});
     g.field.pending_exit = 3;
-    scenes::evttr(g, 5);
-    fg.game.tick();
+    frame::総合(g, frame::GameMode::scene);
+    g.frame.scene_step = 1;
+    scenes::run_step(g, p);
     EXPECT_EQ(g.field.pending_exit, 0);
     EXPECT_TRUE(fg.run_until_mode(5));
     fg.game.tick(3);
     EXPECT_EQ(g.frame.game_mode, 5);  // the exit is not taken again
-}
-
-TEST_F(SceneTest, TheFlashbacksCountTheirChapters) {
-    struct Case {
-        int counter_before, counter_after, chips_after;
-    };
-    const Case cases[] = {{0, 1, 0}, {5, 6, 0}, {36, 100, 1}, {100, 100, 1}};
-    for (const Case& c : cases) {
-        g.progress.story_flags[5] = c.counter_before;
-        scenes::evttr(g, 24);
-        ASSERT_TRUE(fg.run_until_mode(5)) << c.counter_before;
-        EXPECT_EQ(g.progress.story_flags[5], c.counter_after) << c.counter_before;
-        EXPECT_EQ(g.party.chip_count, c.chips_after) << c.counter_before;
-    }
 }
 
 TEST_F(SceneTest, SomeoneTalksAndTheLastKeyReturnsToTheField) {

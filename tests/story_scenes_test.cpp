@@ -96,26 +96,33 @@ TEST_P(StoryScenes, ChangeTheirFlagsAndHandOver) {
 }
 
 // The flags of each scene as the story's plan gives them; a case per path that changes something.
+// clang-format off: one case a row or two, as a table reads
 const Case kCases[] = {
     {"the doctor's advice", 5, 1, {}, {{"story_flags3[0]", 1}}, 3},
     {"a pod's first visit buys the slot",
      6,
      2,
      {{"chip_count", 2}, {"return_door", 0}},
-     {{"chip_count", 1}, {"secret_stage", 1}, {"story_flags[17]", 1}},
+     {{"chip_count", 1}, {"secret_stage", 1}, {"story_flags[17]", 1}, {"facing", 1}},
      2},
     {"a pod sells every upgrade the chips pay for",
      6,
      9,
      {{"chip_count", 14}, {"story_flags[17]", 1}, {"return_door", 1}},
-     {{"chip_count", 0}, {"secret_stage", 7}, {"magic_count[2]", 7}},
+     {{"chip_count", 0}, {"secret_stage", 7}, {"magic_count[2]", 7}, {"facing", 2}},
      9},
     {"a pod with nothing left to sell",
      6,
      13,
      {{"chip_count", 3}, {"secret_stage", 7}, {"story_flags[17]", 1}, {"return_door", 2}},
-     {{"chip_count", 3}, {"secret_stage", 7}},
+     {{"chip_count", 3}, {"secret_stage", 7}, {"facing", 2}},
      13},
+    {"a pod by the sea, too few chips: a hint",
+     6,
+     37,
+     {{"chip_count", 1}, {"secret_stage", 3}, {"story_flags[17]", 1}, {"return_door", 3}},
+     {{"chip_count", 1}, {"secret_stage", 3}, {"facing", 2}},
+     37},
     {"the monkey takes its fruit",
      7,
      5,
@@ -248,6 +255,7 @@ const Case kCases[] = {
     {"the ice wall melts", 82, 98, {{"story_flags[14]", 1}}, {{"map_flags[17]", 1}}, 98},
     // The tower's three scenes (87-89) join this table with their pictures.
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Story, StoryScenes, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& param) {

@@ -181,8 +181,9 @@ Program jukebox_play() {
         label("copy"),
         together(custom(no_coins, "no coin"), custom(copying)),
         label("try"),
-        together(line(kJukebox, 161), custom(copy_failed, "failed")),
-        together(custom(spend_coin), line(kJukebox, 94)),
+        // The coin goes in the same tick as the copy is made: a whole copy always costs one.
+        together(line(kJukebox, 161), custom(copy_failed, "failed"), custom(spend_coin)),
+        line(kJukebox, 94),
         key(),
         line(kJukebox, 95),
         label("last key"),

@@ -212,7 +212,19 @@ Canvas diary_pages() {
     speckle(c, rng, 600, 0.85);
     c.rect(40, 24, 160, 228, rgb(248, 244, 228));
     c.rect(200, 24, 160, 228, rgb(244, 240, 224));
+    // The pages curve down into the spine: a shadow deepening toward it on both sides.
+    for (int i = 0; i < 14; ++i) {
+        const double t = (14 - i) / 14.0 * 0.35;
+        c.line(186 + i, 24, 186 + i, 251, kit::mix(rgb(248, 244, 228), rgb(150, 130, 104), t));
+        c.line(214 - i, 24, 214 - i, 251, kit::mix(rgb(244, 240, 224), rgb(150, 130, 104), t));
+    }
     c.line(200, 24, 200, 251, rgb(180, 170, 150));
+    // A pencil across the desk and the drumstick hairpin she gave him, lying by the book.
+    c.thick_line(230, 262, 330, 256, 2.5, rgb(236, 188, 64));
+    c.thick_line(330, 256, 340, 255, 2.5, rgb(232, 200, 160));
+    c.line(340, 255, 344, 255, rgb(64, 56, 48));
+    c.thick_line(60, 258, 120, 264, 1.5, rgb(176, 120, 72));
+    c.ellipse(121, 264, 2.5, 2.5, rgb(210, 160, 110));
     for (int y = 44; y < 250; y += 12) {
         c.line(48, y, 192, y, rgb(200, 208, 232));
         c.line(208, y, 352, y, rgb(200, 208, 232));
