@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string>
 
 #include "app/driver.h"
 #include "app/headless.h"
@@ -52,15 +53,24 @@ class ExtrasScript : public ::testing::Test {
     static void SetUpTestSuite() {
         if (!testing_support::built_game_exists()) return;
         dir_ = std::make_unique<testing_support::TempDir>("extras-script");
-        ASSERT_TRUE(testing_support::link_built_game(dir_->path()));
+        if (!testing_support::link_built_game(dir_->path())) {
+            failure_ = "cannot link the built game folder";
+            return;
+        }
         std::ifstream in(fs::path(FELMORA_SOURCE_DIR) / "tests/scripts/extras.txt");
         std::ostringstream text;
         text << in.rdbuf();
         app::ScriptError error;
         const auto script = app::parse_script(text.str(), error);
-        ASSERT_TRUE(script.has_value()) << error.line << ": " << error.message;
+        if (!script) {
+            failure_ = "extras.txt:" + std::to_string(error.line) + ": " + error.message;
+            return;
+        }
         auto game = std::make_unique<app::HeadlessGame>(dir_->path());
-        ASSERT_TRUE(game->start(script->seed));
+        if (!game->start(script->seed)) {
+            failure_ = "the game did not start";
+            return;
+        }
         const app::Restarter restart = [&]() -> app::HeadlessGame& {
             game.reset();
             game = std::make_unique<app::HeadlessGame>(dir_->path());
@@ -69,8 +79,13 @@ class ExtrasScript : public ::testing::Test {
         };
         shots_ = dir_->path() / "shots";
         std::ostringstream out;
+        // A failure here is reported by the first test, not by the set-up: gtest skips every test
+        // of a suite whose set-up fails, and a skip would hide it.
         ok_ = app::run_script(*script, *game, out, shots_, error, restart);
-        EXPECT_TRUE(ok_) << "line " << error.line << ": " << error.message << "\n" << out.str();
+        if (!ok_) {
+            failure_ =
+                "line " + std::to_string(error.line) + ": " + error.message + "\n" + out.str();
+        }
         const fs::path look = fs::path(FELMORA_TEST_OUTPUT_DIR) / "extras";
         std::error_code ec;
         fs::create_directories(look, ec);
@@ -98,14 +113,16 @@ class ExtrasScript : public ::testing::Test {
     static std::unique_ptr<testing_support::TempDir> dir_;
     static fs::path shots_;
     static bool ok_;
+    static std::string failure_;
 };
 
 std::unique_ptr<testing_support::TempDir> ExtrasScript::dir_;
 fs::path ExtrasScript::shots_;
 bool ExtrasScript::ok_ = false;
+std::string ExtrasScript::failure_;
 
 TEST_F(ExtrasScript, TheScriptRunsToTheEnd) {
-    EXPECT_TRUE(ok_);
+    EXPECT_TRUE(ok_) << failure_;
 }
 
 TEST_F(ExtrasScript, TheCreditsRiseOverTheLastPicture) {

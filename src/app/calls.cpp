@@ -101,6 +101,7 @@ const std::vector<Procedure>& procedures() {
          [](Game& g, const Args& a) { extras::パスワード準備(g, a.text); }},
         {"JBOX準備", 1, false, [](Game& g, const Args& a) { extras::JBOX準備(g, a.n[0]); }},
         {"ファイル初期化", 0, false, [](Game& g, const Args&) { save::ファイル初期化(g); }},
+        {"ファイル決定完了", 0, false, [](Game& g, const Args&) { save::ファイル決定完了(g); }},
         {"設定前", 0, false, [](Game& g, const Args&) { save::設定前(g); }},
         {"filesave", 0, true, [](Game& g, const Args& a) { save::filesave(g, a.text); }},
         {"fileload", 0, true, [](Game& g, const Args& a) { save::fileload(g, a.text); }},
