@@ -19,6 +19,7 @@
 #include "gfx/compose.h"
 #include "gfx/numbers.h"
 #include "gfx/text.h"
+#include "memcpy_ratio.h"
 #include "party/party.h"
 #include "platform/keys.h"
 
@@ -116,22 +117,7 @@ void Battle_FrameComposition(benchmark::State& state) {
         benchmark::ClobberMemory();
     };
     for (auto _ : state) frame();
-    // The ratio, from interleaved rounds of both so the machine's drift touches both alike.
-    std::vector<std::uint32_t> a(800 * 576, 1), b(a.size(), 2);
-    using clock = std::chrono::steady_clock;
-    clock::duration drawn{}, copy{};
-    for (int round = 0; round < 300; ++round) {
-        auto t = clock::now();
-        frame();
-        drawn += clock::now() - t;
-        t = clock::now();
-        std::memcpy(b.data(), a.data(), a.size() * sizeof(std::uint32_t));
-        benchmark::DoNotOptimize(b.data());
-        benchmark::ClobberMemory();
-        copy += clock::now() - t;
-    }
-    state.counters["x_memcpy"] =
-        static_cast<double>(drawn.count()) / static_cast<double>(copy.count());
+    state.counters["x_memcpy"] = bench_support::times_memcpy(frame, 300);
     game.screen.draw_every_picture(false);
 }
 

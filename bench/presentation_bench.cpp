@@ -14,6 +14,7 @@
 #include "gfx/effects.h"
 #include "gfx/numbers.h"
 #include "gfx/text.h"
+#include "memcpy_ratio.h"
 
 namespace {
 
@@ -114,22 +115,7 @@ void BM_WipeFrame(benchmark::State& state) {
         benchmark::ClobberMemory();
     };
     for (auto _ : state) frame();
-    // The ratio, from interleaved rounds of both so the machine's drift touches both alike.
-    std::vector<std::uint32_t> a(800 * 576, 1), b(a.size(), 2);
-    using clock = std::chrono::steady_clock;
-    clock::duration wipe{}, copy{};
-    for (int round = 0; round < 200; ++round) {
-        auto t = clock::now();
-        frame();
-        wipe += clock::now() - t;
-        t = clock::now();
-        std::memcpy(b.data(), a.data(), a.size() * sizeof(std::uint32_t));
-        benchmark::DoNotOptimize(b.data());
-        benchmark::ClobberMemory();
-        copy += clock::now() - t;
-    }
-    state.counters["x_memcpy"] =
-        static_cast<double>(wipe.count()) / static_cast<double>(copy.count());
+    state.counters["x_memcpy"] = bench_support::times_memcpy(frame, 200);
     game.screen.draw_every_picture(false);
 }
 

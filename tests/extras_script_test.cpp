@@ -24,22 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 using platform::Image;
 
-std::uint32_t px(const Image& img, int x, int y) {
-    if (x < 0 || y < 0 || x >= img.width || y >= img.height) return 0xFF000000u;
-    return img.pixels[static_cast<std::size_t>(y) * img.width + x] & 0xFFFFFFu;
-}
-
-// How many points of a w x h block, every 4 pixels, are the same in both pictures.
-double same_share(const Image& seen, int sx, int sy, const Image& art, int ax, int ay, int w,
-                  int h) {
-    int same = 0, all = 0;
-    for (int y = 0; y < h; y += 4) {
-        for (int x = 0; x < w; x += 4, ++all) {
-            same += px(seen, sx + x, sy + y) == px(art, ax + x, ay + y) ? 1 : 0;
-        }
-    }
-    return all == 0 ? 0 : static_cast<double>(same) / all;
-}
+using testing_support::px;
+using testing_support::same_share;
 
 int white(const Image& img, int x0, int y0, int w, int h) {
     int n = 0;

@@ -59,4 +59,20 @@ int expect_same_pictures(const fs::path& a, const fs::path& b) {
     return compared;
 }
 
+std::uint32_t px(const platform::Image& img, int x, int y) {
+    if (x < 0 || y < 0 || x >= img.width || y >= img.height) return 0xFF000000u;
+    return img.pixels[static_cast<std::size_t>(y) * img.width + x] & 0xFFFFFFu;
+}
+
+double same_share(const platform::Image& seen, int sx, int sy, const platform::Image& art, int ax,
+                  int ay, int w, int h) {
+    int same = 0, all = 0;
+    for (int y = 0; y < h; y += 4) {
+        for (int x = 0; x < w; x += 4, ++all) {
+            same += px(seen, sx + x, sy + y) == px(art, ax + x, ay + y) ? 1 : 0;
+        }
+    }
+    return all == 0 ? 0 : static_cast<double>(same) / all;
+}
+
 }  // namespace testing_support

@@ -2,11 +2,13 @@
 // the built pictures, maps, music and sounds, the script's seed, and its pictures where asked.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "app/driver.h"
+#include "platform/image_io.h"
 
 namespace testing_support {
 
@@ -25,5 +27,13 @@ std::string file_bytes(const std::filesystem::path& file);
 
 // Every picture in a has a twin of the same bytes in b; how many were compared.
 int expect_same_pictures(const std::filesystem::path& a, const std::filesystem::path& b);
+
+// A pixel of a script's picture without its alpha; 0xFF000000 outside the picture.
+std::uint32_t px(const platform::Image& img, int x, int y);
+
+// How many points of a w x h block, every 4 pixels, are the same in a picture seen at (sx, sy)
+// and a piece of art at (ax, ay).
+double same_share(const platform::Image& seen, int sx, int sy, const platform::Image& art, int ax,
+                  int ay, int w, int h);
 
 }  // namespace testing_support
