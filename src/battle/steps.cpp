@@ -136,28 +136,26 @@ void straight(Game& g) {
     sprite_y(g, b.anim_sprite) = pixel(b.anim_y);
 }
 
-void fall(Game& g) {
+// One step of a straight vertical movement toward anim_stop_y: down (a fall) moves while the
+// sprite is at or above the stop, up (a rise) while it is below; then the movement arrives.
+void vertical(Game& g, bool down) {
     BattleState& b = g.battle;
-    if (b.anim_y <= b.anim_stop_y) {
-        b.anim_y += b.anim_step;
-    } else {
+    const bool moving = down ? b.anim_y <= b.anim_stop_y : b.anim_y > b.anim_stop_y;
+    if (!moving) {
         arrive(g);
         return;
     }
+    b.anim_y += down ? b.anim_step : -b.anim_step;
     sprite_x(g, b.anim_sprite) = pixel(b.anim_x);
     sprite_y(g, b.anim_sprite) = pixel(b.anim_y);
 }
 
+void fall(Game& g) {
+    vertical(g, true);
+}
+
 void rise(Game& g) {
-    BattleState& b = g.battle;
-    if (b.anim_y > b.anim_stop_y) {
-        b.anim_y -= b.anim_step;
-    } else {
-        arrive(g);
-        return;
-    }
-    sprite_x(g, b.anim_sprite) = pixel(b.anim_x);
-    sprite_y(g, b.anim_sprite) = pixel(b.anim_y);
+    vertical(g, false);
 }
 
 // 弾み: the numbers fall to their floor and bounce up, each time a little lower, until the apex
