@@ -697,6 +697,7 @@ void draw_events(const Sources& src, Output& out) {
         {"opening3.", henchman_picture, 2},     {"opening4.", forest_path_picture, 2},
     };
     for (const EventPicture& p : story_event_pictures()) pictures.push_back(p);
+    for (const EventPicture& p : finale_event_pictures()) pictures.push_back(p);
     for (const EventPicture& p : pictures) {
         const Canvas c = p.draw(src);
         out.add(std::string("graphic\\event\\") + p.name,
