@@ -253,7 +253,7 @@ TEST(SceneCheck, FindsWhatWouldStrandThePlayerOrIsMissing) {
 
 // Scenes whose lines or pictures the story is still to write; each leaves this list once its
 // content is in the scenario table and the game folder.
-const std::set<int> kContentStillOwed = {87, 88, 89, 90, 91, 92};
+const std::set<int> kContentStillOwed = {};
 
 TEST(SceneTables, EveryProgramHandsOverAndNamesWhatExists) {
     const fs::path built = FELMORA_GAME_DIR;

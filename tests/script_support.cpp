@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "app/headless.h"
@@ -30,11 +31,18 @@ std::string play_script(const app::Script& script, const fs::path& shots) {
         ADD_FAILURE() << "no built game folder";
         return {};
     }
-    app::HeadlessGame game(dir.path());
-    EXPECT_TRUE(game.start(script.seed));
+    auto game = std::make_unique<app::HeadlessGame>(dir.path());
+    EXPECT_TRUE(game->start(script.seed));
+    // `restart` quits and starts the game again on the same folder, as a player would.
+    const app::Restarter restart = [&]() -> app::HeadlessGame& {
+        game.reset();
+        game = std::make_unique<app::HeadlessGame>(dir.path());
+        EXPECT_TRUE(game->start(script.seed));
+        return *game;
+    };
     std::ostringstream out;
     app::ScriptError error;
-    EXPECT_TRUE(app::run_script(script, game, out, shots, error))
+    EXPECT_TRUE(app::run_script(script, *game, out, shots, error, restart))
         << "line " << error.line << ": " << error.message << "\n"
         << out.str();
     return out.str();

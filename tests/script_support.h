@@ -19,7 +19,8 @@ bool built_game_exists();
 std::optional<app::Script> read_script(const std::string& name);
 
 // Plays a script on a fresh game folder linked to the built one, from start-up with the script's
-// seed, its pictures into shots; the driver's output. A script that stops early fails the test.
+// seed, its pictures into shots; the driver's output. A script that stops early fails the test;
+// its `restart` starts the game again on the same folder.
 std::string play_script(const app::Script& script, const std::filesystem::path& shots);
 
 // The bytes of a file ("" when it cannot be read).

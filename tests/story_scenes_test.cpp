@@ -253,7 +253,16 @@ const Case kCases[] = {
     {"the shard drinks the beast's fire", 81, 97, {}, {{"story_flags[14]", 1}}, 97},
     {"the ice wall without the fire", 82, 98, {}, {{"map_flags[17]", 0}}, 98},
     {"the ice wall melts", 82, 98, {{"story_flags[14]", 1}}, {{"map_flags[17]", 1}}, 98},
-    // The tower's three scenes (87-89) join this table with their pictures.
+    {"グリザイユ on the stairs", 88, 116, {}, {{"story_flags[15]", 1}}, 117},
+    {"グリザイユ has stepped aside: straight up", 88, 116, {{"story_flags[15]", 1}}, {}, 117},
+    {"ペダル博士 in the tower", 87, 117, {{"story_flags[5]", 100}}, {{"story_flags[16]", 1}}, 118},
+    {"ペダル博士 in the tower, the story untold",
+     87,
+     117,
+     {{"story_flags[5]", 12}},
+     {{"story_flags[16]", 1}},
+     118},
+    {"the masked painter", 89, 124, {}, {}, 0, 8},
 };
 // clang-format on
 

@@ -814,7 +814,7 @@ Canvas knock_picture(const Sources& src) {
             night.ellipse(r2.below(118), r2.below(180), 1.3, 1.3, rgb(240, 244, 255));
     }
     cottage_inside(c, rng);
-    stove(c, 360, 200);
+    stove(c, 338, 200);
     c.paste(night, 66, 26);
     const kit::Ramp door = kit::ramp(rgb(130, 84, 50));
     c.frame(62, 22, 124, 186, door[0]);
