@@ -10,6 +10,7 @@
 #include "battle/enemy_parties.h"
 #include "battle/rules.h"
 #include "battle/steps.h"
+#include "battle/techniques.h"
 #include "dialogue/dialogue_state.h"
 #include "field/zone_table.h"
 #include "frame/game.h"
@@ -434,8 +435,7 @@ void 戦い決定(Game& g) {
     const int m = std::clamp(b.actor - 1, 0, 3);
     const Command c = decide_command(b.battle_command, b.boss_id, g.party.magic_count[at(m)],
                                      g.party.condition[at(m)]);
-    // Techniques in battle come with their list; until then the command is refused.
-    if (c == Command::refused || c == Command::magic) {
+    if (c == Command::refused) {
         sound::Soundpl(g, sound::kSoundRefused);
         return;
     }
@@ -455,6 +455,8 @@ void 戦い決定(Game& g) {
         attack_check(g);
     } else if (c == Command::escape) {
         逃走(g);
+    } else if (c == Command::magic) {
+        魔法選択画面準備(g);
     }
 }
 
@@ -471,13 +473,20 @@ void 対象選択決定(Game& g) {
     hide_cursor(g);
     frame::総合(g, GameMode::idle);
     const bool item = is_item_purpose(b.target_purpose);
-    if (item) b.party_pose[at(std::clamp(b.actor - 1, 0, 3))] = kItemPose;
+    const bool technique = is_technique_purpose(b.target_purpose);
+    const int m = std::clamp(b.actor - 1, 0, 3);
+    if (item) b.party_pose[at(m)] = kItemPose;
+    if (technique) b.party_pose[at(m)] = kTechniquePose;
     gfx::スプライト(g);
-    // 対象選択決定2: by purpose; the normal attack and the items are this round's.
+    // 対象選択決定2: by purpose.
     if (b.target_purpose == 1) {
         味方の攻撃(g, b.target_slot + 1);
     } else if (item) {
         アイテムアニメ(g);
+    } else if (technique && b.confused[at(m)] != 0) {
+        混乱中味方の攻撃(g);
+    } else if (technique) {
+        技の対象決定(g);
     } else {
         次ターン(g);
     }
@@ -489,12 +498,6 @@ void 対象選択取消(Game& g) {
     戦いステータス出現(g);
     戦闘時コマンド画面出現(g);
 }
-
-// Techniques come with their own round.
-void 魔法上(Game&) {}
-void 魔法下(Game&) {}
-void 魔法決定(Game&) {}
-void 魔法取消(Game&) {}
 
 // ---- The normal attacks ---------------------------------------------------------------------
 
@@ -720,6 +723,10 @@ void place_effect(Game& g, int side, int target, int picture) {
 }
 
 }  // namespace
+
+void effect_over(Game& g, int side, int target, int picture) {
+    place_effect(g, side, target, picture);
+}
 
 void 敵ダメージアニメ(Game& g, int ダメージ対象) {
     place_effect(g, 1, ダメージ対象, 2);

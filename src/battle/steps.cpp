@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "battle/battle.h"
+#include "battle/techniques.h"
 #include "field/field.h"
 #include "frame/game.h"
 #include "frame/tick.h"
@@ -16,21 +17,53 @@ namespace {
 
 using frame::WaitAction;
 
-// One row per wait action a chain starts; the other numbers are the techniques' and the
-// field's, added with them.
+// One row per wait action a chain starts.
 constexpr WaitStep kWaitSteps[] = {
     {WaitAction::floor_chosen, field::floor_arrives},
     {WaitAction::member_blow_lands, 味方攻撃時効果音再生},
     {WaitAction::member_attack_return, 味方攻撃戻り},
     {WaitAction::enemy_attack_return, 敵攻撃戻り},
     {WaitAction::recovery_shown, recovery_shown},
+    {WaitAction::fire_over_enemies, fire_over_enemies},
+    {WaitAction::ice_over_enemies, ice_over_enemies},
+    {WaitAction::lightning_over_enemy, lightning_over_enemy},
+    {WaitAction::lightning_over_enemies, lightning_over_enemies},
+    {WaitAction::attack_raised, attack_raised},
+    {WaitAction::defence_raised, defence_raised},
     {WaitAction::item_recovery, アイテム回復},
+    {WaitAction::projectile_damage, projectile_damage},
+    {WaitAction::fire_damage_to_enemies, fire_damage_to_enemies},
+    {WaitAction::ice_damage_to_enemies, ice_damage_to_enemies},
+    {WaitAction::lightning_damage_to_enemy, lightning_damage_to_enemy},
+    {WaitAction::lightning_damage_to_enemies, lightning_damage_to_enemies},
+    {WaitAction::member_fire_bolt_damage, member_fire_bolt_damage},
+    {WaitAction::member_ice_damage, member_ice_damage},
     {WaitAction::battle_message_closed, battle_message_closed},
     {WaitAction::wall_sawn, field::wall_broken},
     {WaitAction::wall_picked, field::wall_broken},
     {WaitAction::wall_picked_hard, field::wall_broken},
     {WaitAction::wall_opened, field::wall_broken},
+    {WaitAction::dash_return, dash_return},
+    {WaitAction::pellet_shot, pellet_shot},
+    {WaitAction::autograph_signed, autograph_signed},
+    {WaitAction::autograph_weakens, autograph_weakens},
+    {WaitAction::autograph_done, autograph_done},
+    {WaitAction::arm_saw_swing, arm_saw_swing},
+    {WaitAction::arm_saw_hit, arm_saw_hit},
+    {WaitAction::arm_saw_return, arm_saw_return},
+    {WaitAction::arm_pick_swing, arm_pick_swing},
+    {WaitAction::arm_pick_hit, arm_pick_hit},
+    {WaitAction::arm_pick_return, arm_pick_return},
+    {WaitAction::sound_wave, sound_wave},
+    {WaitAction::sound_wave_done, sound_wave_done},
+    {WaitAction::rising_sound_wave, rising_sound_wave},
+    {WaitAction::smash_thrown, smash_thrown},
+    {WaitAction::falling_objects_damage, falling_objects_damage},
+    {WaitAction::falling_objects_wind_up, falling_objects_wind_up},
+    {WaitAction::falling_objects_land, falling_objects_land},
+    {WaitAction::seven_changes_step, seven_changes_step},
     {WaitAction::item_bag_closed, battle_message_closed},
+    {WaitAction::member2_projectile, member2_projectile},
 };
 
 constexpr MotionStep kMotionSteps[] = {
@@ -42,8 +75,31 @@ constexpr MotionStep kMotionSteps[] = {
     {MotionKind::member_numbers, Movement::bounce, member_numbers_done},
     {MotionKind::enemy_recovery_numbers, Movement::bounce, recovery_numbers_done},
     {MotionKind::member_recovery_numbers, Movement::bounce, recovery_numbers_done},
+    {MotionKind::hp_check_numbers, Movement::bounce, recovery_numbers_done},
+    {MotionKind::member_fire_bolt, Movement::straight, member_fire_bolt_arrives},
+    {MotionKind::member_ice, Movement::fall, member_ice_arrives},
     {MotionKind::item_picture, Movement::rise, item_picture_risen},
     {MotionKind::still, Movement::none, nullptr},
+    {MotionKind::member_projectile, Movement::straight, member_projectile_arrives},
+    {MotionKind::dash_arrival, Movement::straight, dash_arrives},
+    {MotionKind::dash_return, Movement::straight, dash_back},
+    {MotionKind::jump_arrival, Movement::straight, jump_arrives},
+    {MotionKind::jump_top, Movement::straight, jump_top},
+    {MotionKind::jump_landing, Movement::straight, jump_lands},
+    {MotionKind::jump_return, Movement::straight, jump_back},
+    {MotionKind::autograph_arrival, Movement::straight, autograph_arrives},
+    {MotionKind::autograph_return, Movement::straight, autograph_back},
+    {MotionKind::arm_saw_arrival, Movement::straight, arm_saw_arrives},
+    {MotionKind::arm_saw_return, Movement::straight, arm_saw_back},
+    {MotionKind::arm_pick_arrival, Movement::straight, arm_pick_arrives},
+    {MotionKind::arm_pick_return, Movement::straight, arm_pick_back},
+    {MotionKind::member_sound_wave, Movement::straight, member_sound_wave_arrives},
+    {MotionKind::lullaby_arrival, Movement::straight, lullaby_arrives},
+    {MotionKind::lullaby_wave_risen, Movement::rise, lullaby_wave_risen},
+    {MotionKind::lullaby_return, Movement::straight, lullaby_back},
+    {MotionKind::seven_changes_arrival, Movement::straight, seven_changes_arrives},
+    {MotionKind::seven_changes_return, Movement::straight, seven_changes_back},
+    {MotionKind::falling_objects, Movement::fall, falling_objects_arrive},
 };
 
 constexpr bool wait_rows_sorted() {
