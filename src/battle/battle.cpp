@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/conditions.h"
 #include "battle/enemy_kinds.h"
 #include "battle/enemy_parties.h"
 #include "battle/rules.h"
@@ -243,28 +244,6 @@ bool enemy_turn_starts(Game& g, int c) {
     return !t.passes;
 }
 
-// 味方攻撃対象選択: a standing member at random.
-int draw_party_target(Game& g) {
-    for (int guard = 0; guard < 1000; ++guard) {
-        const int t = 1 + g.rng.below(4);
-        if (g.party.condition[at(t - 1)] < 5) return t;
-    }
-    for (int m = 0; m < 4; ++m) {
-        if (g.party.condition[at(m)] < 5) return m + 1;
-    }
-    return 1;
-}
-
-// 敵思考決定: the normal attack. A kind with techniques draws its roll; its techniques come
-// with the enemy behaviour, and until then it attacks.
-void enemy_decides(Game& g) {
-    BattleState& b = g.battle;
-    const int e = b.actor - 1;
-    if (b.enemy_special[at(e)] != 0 && b.enemy_condition[at(e)] != 2) (void)g.rng.below(100);
-    b.party_target = draw_party_target(g);
-    敵の攻撃(g, b.party_target);
-}
-
 }  // namespace
 
 void 現在ターン(Game& g) {
@@ -294,7 +273,7 @@ void 現在ターン(Game& g) {
             if (enemy_turn_starts(g, c)) {
                 戦いステータス出現(g);
                 戦闘時体力チェック(g);
-                enemy_decides(g);
+                敵思考(g);
                 return;
             }
         }
@@ -470,14 +449,22 @@ void 対象選択決定(Game& g) {
     g.frame.key_code = frame::KeyCode::none;
     hide_cursor(g);
     frame::総合(g, GameMode::idle);
-    const bool item = is_item_purpose(b.target_purpose);
-    if (item) b.party_pose[at(std::clamp(b.actor - 1, 0, 3))] = kItemPose;
     gfx::スプライト(g);
-    // 対象選択決定2: by purpose; the normal attack and the items are this round's.
+    // A confused member may strike itself instead.
+    if (b.confused[at(std::clamp(b.actor - 1, 0, 3))] != 0) {
+        混乱中味方の攻撃(g);
+        return;
+    }
+    対象選択決定2(g);
+}
+
+void 対象選択決定2(Game& g) {
+    BattleState& b = g.battle;
+    // By purpose; the normal attack and the items are this round's.
     if (b.target_purpose == 1) {
         味方の攻撃(g, b.target_slot + 1);
-    } else if (item) {
-        アイテムアニメ(g);
+    } else if (is_item_purpose(b.target_purpose)) {
+        アイテム使用開始(g);
     } else {
         次ターン(g);
     }
@@ -559,6 +546,7 @@ void enemy_numbers_done(Game& g) {
     frame::総合(g, GameMode::idle);
     敵表示(g);
     b.party_pose = {};
+    b.enemy_frame = {};
     gfx::スプライト(g);
     次ターン(g);
 }
@@ -697,6 +685,8 @@ void load_effect(Game& g, int n) {
     g.battle.effect_size = s.parac[1].pixel_width() / 32;
 }
 
+}  // namespace
+
 // The effect sprites over the members (target 1..4, 5 all standing) or the enemies (1..5, 6 all
 // standing), then the picture.
 void place_effect(Game& g, int side, int target, int picture) {
@@ -718,8 +708,6 @@ void place_effect(Game& g, int side, int target, int picture) {
     load_effect(g, picture);
     gfx::スプライト(g);
 }
-
-}  // namespace
 
 void 敵ダメージアニメ(Game& g, int ダメージ対象) {
     place_effect(g, 1, ダメージ対象, 2);

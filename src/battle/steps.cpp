@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "battle/battle.h"
+#include "battle/conditions.h"
 #include "field/field.h"
 #include "frame/game.h"
 #include "frame/tick.h"
@@ -16,20 +17,42 @@ namespace {
 
 using frame::WaitAction;
 
-// One row per wait action a chain starts; the other numbers are the techniques' and the
-// field's, added with them.
+// One row per wait action a chain starts.
 constexpr WaitStep kWaitSteps[] = {
     {WaitAction::floor_chosen, field::floor_arrives},
     {WaitAction::member_blow_lands, 味方攻撃時効果音再生},
     {WaitAction::member_attack_return, 味方攻撃戻り},
     {WaitAction::enemy_attack_return, 敵攻撃戻り},
     {WaitAction::recovery_shown, recovery_shown},
+    {WaitAction::fire_over_members, fire_over_members},
+    {WaitAction::ice_over_members, ice_over_members},
+    {WaitAction::lightning_over_member, lightning_over_member},
+    {WaitAction::lightning_over_members, lightning_over_members},
+    {WaitAction::paralysis_shown, paralysis_shown},
+    {WaitAction::poison_shown, poison_shown},
+    {WaitAction::enemy_technique, enemy_technique_named},
     {WaitAction::item_recovery, アイテム回復},
+    {WaitAction::fire_damage_to_members, fire_damage_to_members},
+    {WaitAction::ice_damage_to_members, ice_damage_to_members},
+    {WaitAction::lightning_damage_to_member, lightning_damage_to_member},
+    {WaitAction::lightning_damage_to_members, lightning_damage_to_members},
+    {WaitAction::enemy_fire_bolt_damage, enemy_fire_bolt_damage},
+    {WaitAction::meteor_damage, meteor_damage},
+    {WaitAction::meteors_damage, meteors_damage},
+    {WaitAction::enemy_ice_damage, enemy_ice_damage},
     {WaitAction::battle_message_closed, battle_message_closed},
     {WaitAction::wall_sawn, field::wall_broken},
     {WaitAction::wall_picked, field::wall_broken},
     {WaitAction::wall_picked_hard, field::wall_broken},
     {WaitAction::wall_opened, field::wall_broken},
+    {WaitAction::enemy_projectile_damage, enemy_projectile_damage},
+    {WaitAction::confused_member_decides, 混乱中味方決定},
+    {WaitAction::confused_member_hit, confused_member_hit},
+    {WaitAction::confused_member_hurt, confused_member_hurt},
+    {WaitAction::confused_enemy_decides, 混乱中敵決定},
+    {WaitAction::confused_enemy_hit, confused_enemy_hit},
+    {WaitAction::confused_enemy_hurt, confused_enemy_hurt},
+    {WaitAction::sound_wave_done, confusion_shown},
     {WaitAction::item_bag_closed, battle_message_closed},
 };
 
@@ -42,8 +65,14 @@ constexpr MotionStep kMotionSteps[] = {
     {MotionKind::member_numbers, Movement::bounce, member_numbers_done},
     {MotionKind::enemy_recovery_numbers, Movement::bounce, recovery_numbers_done},
     {MotionKind::member_recovery_numbers, Movement::bounce, recovery_numbers_done},
+    {MotionKind::enemy_fire_bolt, Movement::straight, enemy_fire_bolt_lands},
+    {MotionKind::enemy_ice, Movement::fall, enemy_ice_lands},
+    {MotionKind::enemy_meteor, Movement::straight, enemy_meteor_lands},
+    {MotionKind::enemy_meteors, Movement::straight, enemy_meteors_land},
     {MotionKind::item_picture, Movement::rise, item_picture_risen},
     {MotionKind::still, Movement::none, nullptr},
+    {MotionKind::enemy_projectile, Movement::straight, enemy_projectile_lands},
+    {MotionKind::enemy_sound_wave, Movement::straight, enemy_sound_wave_lands},
 };
 
 constexpr bool wait_rows_sorted() {
