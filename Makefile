@@ -5,7 +5,8 @@
 #      make install PREFIX=DIR   build, then install the game under DIR (default /usr/local;
 #                                DESTDIR=... stages it for a package),
 #      make fuzz (each reader's fuzz target for FUZZ_SECONDS, 180 by default; fuzz/run.sh),
-#      make soak (random keys over a new game for SOAK_TICKS ticks, 10^6 by default).
+#      make soak (random keys over a new game for SOAK_TICKS ticks, 10^6 by default),
+#      make balance (every zone and boss fought by the rules; rewrites docs/balance.md's table).
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
@@ -21,7 +22,7 @@ FUZZ_SECONDS ?= 180
 SOAK_TICKS ?= 1000000
 SOAK_SEED ?= 1
 
-.PHONY: setup build run test test-sanitize bench install fuzz soak clean
+.PHONY: setup build run test test-sanitize bench install fuzz soak balance clean
 
 setup:
 	@tools/setup.sh
@@ -63,6 +64,9 @@ fuzz: build
 soak: build
 	@$(BUILD)/tools/soak/soak run --game game --ticks $(SOAK_TICKS) --seed $(SOAK_SEED) \
 		--faults $(BUILD)/soak-faults
+
+balance: build
+	@$(BUILD)/tools/balance/balance --out docs/balance.md
 
 clean:
 	@rm -rf $(BUILD) build-sanitize build-fuzz

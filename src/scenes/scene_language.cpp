@@ -486,11 +486,12 @@ Program program(const std::vector<Part>& parts) {
     Program p;
     for (const Part& part : parts) {
         const int base = static_cast<int>(p.steps.size());
-        for (const auto& [name, at] : part.labels) {
+        for (const auto& label : part.labels) {
+            const std::string& name = label.first;
             const bool known = std::any_of(p.labels.begin(), p.labels.end(),
                                            [&](const auto& l) { return l.first == name; });
             if (known) p.faults.push_back("label '" + name + "' is defined twice");
-            p.labels.emplace_back(name, base + at);
+            p.labels.emplace_back(name, base + label.second);
         }
         p.steps.insert(p.steps.end(), part.steps.begin(), part.steps.end());
     }
