@@ -37,21 +37,35 @@ class FieldMenusScript : public ::testing::Test {
     static void SetUpTestSuite() {
         if (!fs::exists(fs::path(FELMORA_GAME_DIR) / "map" / "data" / "map1")) return;
         dir_ = std::make_unique<testing_support::TempDir>("field-menus-script");
-        ASSERT_TRUE(testing_support::link_built_game(dir_->path()));
+        // A failure here is reported by every test, not by the set-up: gtest skips every test
+        // of a suite whose set-up fails, and a skip would hide it.
+        if (!testing_support::link_built_game(dir_->path())) {
+            failure_ = "cannot link the built game folder";
+            return;
+        }
         std::ifstream in(fs::path(FELMORA_SOURCE_DIR) / "tests/scripts/field_menus.txt");
         std::stringstream text;
         text << in.rdbuf();
         app::ScriptError error;
         const auto script = app::parse_script(text.str(), error);
-        ASSERT_TRUE(script.has_value()) << error.line << ": " << error.message;
+        if (!script) {
+            failure_ = "field_menus.txt:" + std::to_string(error.line) + ": " + error.message;
+            return;
+        }
         app::HeadlessGame game(dir_->path());
-        ASSERT_TRUE(game.start(script->seed));
+        if (!game.start(script->seed)) {
+            failure_ = "the game did not start";
+            return;
+        }
         // Each test process plays the script into its own folder (the tests may run side by
         // side); the pictures are then copied to the build tree for a look.
         shots_ = dir_->path() / "shots";
         std::ostringstream out;
         ok_ = app::run_script(*script, game, out, shots_, error);
-        EXPECT_TRUE(ok_) << "line " << error.line << ": " << error.message << "\n" << out.str();
+        if (!ok_) {
+            failure_ =
+                "line " + std::to_string(error.line) + ": " + error.message + "\n" + out.str();
+        }
         const fs::path look = fs::path(FELMORA_TEST_OUTPUT_DIR) / "field-menus";
         std::error_code ec;
         fs::create_directories(look, ec);
@@ -64,6 +78,7 @@ class FieldMenusScript : public ::testing::Test {
 
     void SetUp() override {
         if (!dir_) GTEST_SKIP() << "no game folder at " << FELMORA_GAME_DIR;
+        if (!failure_.empty()) FAIL() << failure_;
     }
 
     static Image shot(const std::string& name) {
@@ -81,11 +96,13 @@ class FieldMenusScript : public ::testing::Test {
     static std::unique_ptr<testing_support::TempDir> dir_;
     static fs::path shots_;
     static bool ok_;
+    static std::string failure_;
 };
 
 std::unique_ptr<testing_support::TempDir> FieldMenusScript::dir_;
 fs::path FieldMenusScript::shots_;
 bool FieldMenusScript::ok_ = false;
+std::string FieldMenusScript::failure_;
 
 // Inside corners of the windows (each has a 2-pixel border).
 constexpr int kListX = 176 + 2, kListY = 8 + 2;

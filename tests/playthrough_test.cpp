@@ -23,20 +23,34 @@ std::uint32_t px(const Image& img, int x, int y) {
 
 class PlaythroughTest : public ::testing::Test {
   protected:
+    // A failure here is reported by every test, not by the set-up: gtest skips every test of a
+    // suite whose set-up fails, and a skip would hide it.
     static void SetUpTestSuite() {
         dir_ = std::make_unique<testing_support::TempDir>("playthrough");
-        ASSERT_TRUE(testing_support::link_built_game(dir_->path())) << "no built game folder";
+        if (!testing_support::link_built_game(dir_->path())) {
+            failure_ = "no built game folder";
+            return;
+        }
         for (const char* file : {"System", "Savelist", "fontcfg.txt", "Save1", "Save2", "Save3"}) {
-            ASSERT_FALSE(fs::exists(dir_->path() / file)) << file;
+            if (fs::exists(dir_->path() / file)) {
+                failure_ = std::string("the fresh folder already holds ") + file;
+                return;
+            }
         }
         std::ifstream in(fs::path(FELMORA_SOURCE_DIR) / "tests/scripts/playthrough.txt");
         std::ostringstream text;
         text << in.rdbuf();
         app::ScriptError error;
         const auto script = app::parse_script(text.str(), error);
-        ASSERT_TRUE(script.has_value()) << error.line << ": " << error.message;
+        if (!script) {
+            failure_ = "playthrough.txt:" + std::to_string(error.line) + ": " + error.message;
+            return;
+        }
         auto game = std::make_unique<app::HeadlessGame>(dir_->path());
-        ASSERT_TRUE(game->start(script->seed));
+        if (!game->start(script->seed)) {
+            failure_ = "the game did not start";
+            return;
+        }
         restarts_ = 0;
         const app::Restarter restart = [&]() -> app::HeadlessGame& {
             game.reset();
@@ -47,9 +61,12 @@ class PlaythroughTest : public ::testing::Test {
         };
         std::ostringstream out;
         ok_ = app::run_script(*script, *game, out, dir_->path() / "out", error, restart);
-        EXPECT_TRUE(ok_) << "line " << error.line << ": " << error.message;
+        if (!ok_) failure_ = "line " + std::to_string(error.line) + ": " + error.message;
     }
     static void TearDownTestSuite() { dir_.reset(); }
+    void SetUp() override {
+        if (!failure_.empty()) FAIL() << failure_;
+    }
 
     static Image shot(const std::string& name) {
         auto img = platform::read_png(dir_->path() / "out/playthrough" / (name + ".png"));
@@ -67,11 +84,13 @@ class PlaythroughTest : public ::testing::Test {
     static std::unique_ptr<testing_support::TempDir> dir_;
     static bool ok_;
     static int restarts_;
+    static std::string failure_;
 };
 
 std::unique_ptr<testing_support::TempDir> PlaythroughTest::dir_;
 bool PlaythroughTest::ok_ = false;
 int PlaythroughTest::restarts_ = 0;
+std::string PlaythroughTest::failure_;
 
 TEST_F(PlaythroughTest, TheScriptRunsToTheLoadedSlot) {
     EXPECT_TRUE(ok_);

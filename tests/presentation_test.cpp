@@ -32,25 +32,45 @@ bool cell_has(const Image& img, int x, int y, std::uint32_t c) {
 
 class PresentationTest : public ::testing::Test {
   protected:
+    // A failure here is reported by every test, not by the set-up: gtest skips every test of a
+    // suite whose set-up fails, and a skip would hide it.
     static void SetUpTestSuite() {
         dir_ = std::make_unique<testing_support::TempDir>("presentation");
-        ASSERT_TRUE(testing_support::link_built_game(dir_->path())) << "no built game folder";
+        if (!testing_support::link_built_game(dir_->path())) {
+            failure_ = "no built game folder";
+            return;
+        }
         std::ifstream in(fs::path(FELMORA_SOURCE_DIR) / "tests/scripts/presentation.txt");
         std::ostringstream text;
         text << in.rdbuf();
         app::ScriptError error;
         const auto script = app::parse_script(text.str(), error);
-        ASSERT_TRUE(script.has_value()) << error.line << ": " << error.message;
+        if (!script) {
+            failure_ = "presentation.txt:" + std::to_string(error.line) + ": " + error.message;
+            return;
+        }
         app::HeadlessGame game(dir_->path());
-        ASSERT_TRUE(game.start(script->seed));
+        if (!game.start(script->seed)) {
+            failure_ = "the game did not start";
+            return;
+        }
         std::ostringstream out;
-        ASSERT_TRUE(app::run_script(*script, game, out, dir_->path() / "out", error))
-            << error.line << ": " << error.message;
+        if (!app::run_script(*script, game, out, dir_->path() / "out", error)) {
+            failure_ = "line " + std::to_string(error.line) + ": " + error.message;
+            return;
+        }
         const auto bg = game.game.folder.read_bytes("graphic\\bg\\bg2.");
-        ASSERT_TRUE(bg.has_value());
-        background_ = platform::decode_bmp(*bg).value();
+        const auto decoded = bg ? platform::decode_bmp(*bg) : std::nullopt;
+        if (!decoded) {
+            failure_ = "graphic\\bg\\bg2. cannot be read";
+            return;
+        }
+        background_ = *decoded;
     }
     static void TearDownTestSuite() { dir_.reset(); }
+    void SetUp() override {
+        if (!failure_.empty()) FAIL() << failure_;
+    }
 
     static Image shot(const std::string& name) {
         auto img = platform::read_png(dir_->path() / "out/presentation" / (name + ".png"));
@@ -60,10 +80,12 @@ class PresentationTest : public ::testing::Test {
 
     static std::unique_ptr<testing_support::TempDir> dir_;
     static Image background_;
+    static std::string failure_;
 };
 
 std::unique_ptr<testing_support::TempDir> PresentationTest::dir_;
 Image PresentationTest::background_;
+std::string PresentationTest::failure_;
 
 TEST_F(PresentationTest, MessageWindowShowsThreeRowsAndTheContinueMark) {
     const Image img = shot("message");
