@@ -20,6 +20,7 @@ void build_list(Game& g) {
         case MenuContext::field_items:
             party::item_list_draw(g);
             break;
+        case MenuContext::battle_spells:
         case MenuContext::field_spells:
             party::field_magic_list(g);
             break;

@@ -11,6 +11,7 @@
 #include "battle/enemy_parties.h"
 #include "battle/rules.h"
 #include "battle/steps.h"
+#include "battle/techniques.h"
 #include "dialogue/dialogue_state.h"
 #include "field/zone_table.h"
 #include "frame/game.h"
@@ -413,8 +414,7 @@ void 戦い決定(Game& g) {
     const int m = std::clamp(b.actor - 1, 0, 3);
     const Command c = decide_command(b.battle_command, b.boss_id, g.party.magic_count[at(m)],
                                      g.party.condition[at(m)]);
-    // Techniques in battle come with their list; until then the command is refused.
-    if (c == Command::refused || c == Command::magic) {
+    if (c == Command::refused) {
         sound::Soundpl(g, sound::kSoundRefused);
         return;
     }
@@ -434,6 +434,8 @@ void 戦い決定(Game& g) {
         attack_check(g);
     } else if (c == Command::escape) {
         逃走(g);
+    } else if (c == Command::magic) {
+        魔法選択画面準備(g);
     }
 }
 
@@ -450,8 +452,10 @@ void 対象選択決定(Game& g) {
     hide_cursor(g);
     frame::総合(g, GameMode::idle);
     gfx::スプライト(g);
-    // A confused member may strike itself instead.
-    if (b.confused[at(std::clamp(b.actor - 1, 0, 3))] != 0) {
+    // A confused member may strike itself instead of attacking, using an item or a technique.
+    const bool action = b.target_purpose == 1 || is_item_purpose(b.target_purpose) ||
+                        is_technique_purpose(b.target_purpose);
+    if (action && b.confused[at(std::clamp(b.actor - 1, 0, 3))] != 0) {
         混乱中味方の攻撃(g);
         return;
     }
@@ -460,11 +464,15 @@ void 対象選択決定(Game& g) {
 
 void 対象選択決定2(Game& g) {
     BattleState& b = g.battle;
-    // By purpose; the normal attack and the items are this round's.
+    // By purpose: the normal attack, the items, the techniques.
     if (b.target_purpose == 1) {
         味方の攻撃(g, b.target_slot + 1);
     } else if (is_item_purpose(b.target_purpose)) {
         アイテム使用開始(g);
+    } else if (is_technique_purpose(b.target_purpose)) {
+        b.party_pose[at(std::clamp(b.actor - 1, 0, 3))] = kTechniquePose;
+        gfx::スプライト(g);
+        技の対象決定(g);
     } else {
         次ターン(g);
     }
@@ -476,12 +484,6 @@ void 対象選択取消(Game& g) {
     戦いステータス出現(g);
     戦闘時コマンド画面出現(g);
 }
-
-// Techniques come with their own round.
-void 魔法上(Game&) {}
-void 魔法下(Game&) {}
-void 魔法決定(Game&) {}
-void 魔法取消(Game&) {}
 
 // ---- The normal attacks ---------------------------------------------------------------------
 
@@ -685,8 +687,6 @@ void load_effect(Game& g, int n) {
     g.battle.effect_size = s.parac[1].pixel_width() / 32;
 }
 
-}  // namespace
-
 // The effect sprites over the members (target 1..4, 5 all standing) or the enemies (1..5, 6 all
 // standing), then the picture.
 void place_effect(Game& g, int side, int target, int picture) {
@@ -707,6 +707,12 @@ void place_effect(Game& g, int side, int target, int picture) {
     if (side == 0) show_sprite(g, 19, false);
     load_effect(g, picture);
     gfx::スプライト(g);
+}
+
+}  // namespace
+
+void effect_over(Game& g, int side, int target, int picture) {
+    place_effect(g, side, target, picture);
 }
 
 void 敵ダメージアニメ(Game& g, int ダメージ対象) {

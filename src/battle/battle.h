@@ -37,9 +37,9 @@ void 敵ダメージ(Game& g, int ダメージ対象, double ダメージ付加�
 void 味方ダメージ(Game& g, int ダメージ対象, double ダメージ付加値);
 void 味方ダメージアニメ(Game& g, int ダメージ対象);
 void 変化終了(Game& g);  // the effect sprites hidden
-// The effect sprites over the members (side 0: target member + 1, 5 every standing member) or
-// the enemies (side 1: slot + 1, 6 every standing enemy), showing effect picture 1..11.
-void place_effect(Game& g, int side, int target, int picture);
+// Effect picture 1..11 over member target - 1 (side 0; 5 every standing member) or enemy slot
+// target - 1 (side 1; 6 every standing enemy).
+void effect_over(Game& g, int side, int target, int picture);
 // The recovery picture over member 回復対象 - 1 (5 or 6: every standing member) or enemy slot
 // 回復対象 - 1 (6: every standing enemy); after 0.7 the recovery of heal_side is applied.
 void 味方回復アニメ(Game& g, int 回復対象);
@@ -62,6 +62,7 @@ void battle_message_closed(Game& g);  // waits 43 and 74: the one-line message r
 // Items in battle: the list opens from the command cross, its Enter and Shift, the item
 // picture rising over the actor, and what follows it.
 inline constexpr int kItemPose = 2;           // the actor holds the item up
+inline constexpr int kTechniquePose = 3;      // the actor calls up a technique
 inline constexpr int kFirstItemPurpose = 25;  // items 1..13 are target purposes 25..37
 inline constexpr int kLastItemPurpose = 37;
 inline constexpr int kPurposeAllItem = 907;  // item 14, on everybody

@@ -167,6 +167,14 @@ struct BattleState {
     int anim_flag = 0;         // the pose rule while moving, 0..4
     int pose_cycle = 0;
 
+    // The party's techniques: the code chosen in the list, what flies and what falls.
+    int technique_code = 0;
+    int projectile_type = 0;            // 1..16: the projectile's picture and damage factor
+    int smash_object = 0;               // 0..7: what the smash throws
+    std::array<int, 5> rain_objects{};  // 0..7: what falls on each enemy position
+    int rain_step = 0;
+    int change_step = 0;
+
     // 1 from the encounter until the battle hands back to the field or a scene.
     int in_battle = 0;
 };
@@ -211,10 +219,16 @@ void state_fields(BattleState& s, Each&& each) {
     each("escape_roll", s.escape_roll);
     each("won_money", s.won_money);
     each("won_exp", s.won_exp);
+    each("party_attack_bonus", s.party_attack_bonus);
+    each("party_defence_bonus", s.party_defence_bonus);
+    each("enemy_confused", s.enemy_confused);
+    each("technique_code", s.technique_code);
+    each("projectile_type", s.projectile_type);
+    each("smash_object", s.smash_object);
+    each("target_purpose", s.target_purpose);
     each("enemy_max_hp", s.enemy_max_hp);
     each("enemy_special", s.enemy_special);
     each("enemy_immune", s.enemy_immune);
-    each("enemy_confused", s.enemy_confused);
     each("party_target", s.party_target);
     each("enemy_roll", s.enemy_roll);
     each("enemy_technique", s.enemy_technique);

@@ -128,19 +128,15 @@ void 敵催眠(Game& g, int 攻撃対象) {
 void 敵混乱(Game& g, int 攻撃対象) {
     BattleState& b = g.battle;
     const int e = slot_of(攻撃対象);
-    if (!enemy_gets_confused(b.enemy_confused[at(e)], b.enemy_immune[at(e)])) {
+    // A fallen enemy is not confused either.
+    if (b.enemy_condition[at(e)] >= 5 ||
+        !enemy_gets_confused(b.enemy_confused[at(e)], b.enemy_immune[at(e)])) {
         味方魔法ミス表示(g, e + 1);
         return;
     }
     b.enemy_confused[at(e)] = 1;
     混乱アニメ2(g, e + 1);
     frame::タイマー待機初期(g, 0.3, WaitAction::sound_wave_done);
-}
-
-void confusion_shown(Game& g) {
-    変化終了(g);
-    clean(g);
-    次ターン(g);
 }
 
 // ---- The misses -------------------------------------------------------------------------------
@@ -176,11 +172,11 @@ void 味方魔法ミス表示(Game& g, int 表示対象) {
 // ---- Confusion --------------------------------------------------------------------------------
 
 void 混乱アニメ(Game& g, int 対象) {
-    place_effect(g, 0, member_of(対象) + 1, kConfusionMark);
+    effect_over(g, 0, member_of(対象) + 1, kConfusionMark);
 }
 
 void 混乱アニメ2(Game& g, int 対象) {
-    place_effect(g, 1, slot_of(対象) + 1, kConfusionMark);
+    effect_over(g, 1, slot_of(対象) + 1, kConfusionMark);
 }
 
 void 混乱中味方の攻撃(Game& g) {

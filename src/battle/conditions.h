@@ -84,7 +84,6 @@ void confused_member_hurt(Game& g);         // wait 62
 void 混乱中敵決定(Game& g);                 // wait 63
 void confused_enemy_hit(Game& g);           // wait 64
 void confused_enemy_hurt(Game& g);          // wait 65
-void confusion_shown(Game& g);              // wait 67
 void enemy_fire_bolt_lands(Game& g);        // arrival 12
 void enemy_ice_lands(Game& g);              // arrival 16
 void enemy_meteor_lands(Game& g);           // arrival 22

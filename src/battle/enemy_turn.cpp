@@ -82,7 +82,7 @@ void load_technique_picture(Game& g, std::string_view name) {
 
 // A picture over the party with its sound, then a wait and the next step.
 void over_party(Game& g, int target, int picture, int sound, double seconds, WaitAction next) {
-    place_effect(g, 0, target >= kEverybody ? kEverybody : target, picture);
+    effect_over(g, 0, target >= kEverybody ? kEverybody : target, picture);
     if (sound != 0) sound::Soundpl(g, sound);
     frame::タイマー待機初期(g, seconds, next);
 }

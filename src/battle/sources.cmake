@@ -10,4 +10,6 @@ list(APPEND FELMORA_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/results.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rules.cpp
     ${CMAKE_CURRENT_LIST_DIR}/steps.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/technique_steps.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/techniques.cpp
 )

@@ -1,6 +1,6 @@
-// Recovery techniques on the field: the caster's technique list (context 22), its description,
-// and what choosing a technique does: the member picker for a technique on one member, at once
-// for those that reach the whole party.
+// Recovery techniques on the field: the caster's technique list (context 22, and the same list
+// in battle, context 21), its description, and what choosing a technique on the field does: the
+// member picker for a technique on one member, at once for those that reach the whole party.
 #include <algorithm>
 #include <string>
 
@@ -21,7 +21,8 @@ namespace {
 
 using platform::Surface;
 
-constexpr int kFieldList = 15;  // items2
+constexpr int kFieldList = 15;   // items2
+constexpr int kBattleList = 14;  // items
 constexpr int kMessageWindow = 0;
 constexpr int kRefused = 2;
 constexpr int kWholeParty = 6;  // the target of the techniques that reach everyone
@@ -44,15 +45,21 @@ const PartyState::MagicSlot& slot_under_cursor(const Game& g) {
     return g.party.member_magic[static_cast<std::size_t>(slot)][caster_index(g)];
 }
 
-// A technique the caster cannot use here: battle only, or more than the MP the caster has.
+// The list's window: the battle's or the field's (magic_place).
+int list_surface(const Game& g) {
+    return g.party.magic_place == 0 ? kBattleList : kFieldList;
+}
+
+// A technique the caster cannot use here: more than the MP the caster has, or on the field one
+// for battle only.
 bool unusable(const Game& g, const PartyState::MagicSlot& t) {
-    return t.kind > 1 || t.mp > g.party.mp[caster_index(g)];
+    return (g.party.magic_place != 0 && t.kind > 1) || t.mp > g.party.mp[caster_index(g)];
 }
 
 dialogue::ListCursor technique_list(Game& g) {
     return {.row = g.party.magic_cursor,
             .rows = std::max(1, technique_count(g)),
-            .bar = {.surface = &surface(g, kFieldList), .right = 607},
+            .bar = {.surface = &surface(g, list_surface(g)), .right = 607},
             .on_row = 魔法の効果解説};
 }
 
@@ -93,12 +100,12 @@ void 魔法選択画面準備2(Game& g) {
 
 void field_magic_list(Game& g) {
     const PartyState& p = g.party;
-    surface(g, kFieldList).clear();
+    const int list = list_surface(g);
+    surface(g, list).clear();
     for (int s = 0; s < technique_count(g); ++s) {
         const PartyState::MagicSlot& t =
             p.member_magic[static_cast<std::size_t>(s)][caster_index(g)];
-        gfx::Fprces(g, 0, 32 * s, (unusable(g, t) ? "Ｃ0" : "Ｃ7") + std::string(t.name),
-                    kFieldList);
+        gfx::Fprces(g, 0, 32 * s, (unusable(g, t) ? "Ｃ0" : "Ｃ7") + std::string(t.name), list);
     }
     dialogue::show_cursor(g, technique_list(g));
 }

@@ -62,7 +62,7 @@ void 貴重品アイコン表示(Game& g, int x, int y, int アイコンオフ�
 void choose_caster(Game& g);
 // The technique list on the field (context 22, items2) of the caster chosen for "回復".
 void 魔法選択画面準備2(Game& g);
-void field_magic_list(Game& g);  // アイテム一覧 for context 22
+void field_magic_list(Game& g);  // アイテム一覧 for contexts 21 (battle) and 22
 void 魔法カーソル(Game& g);
 void 魔法の効果解説(Game& g);  // cost, the caster's MP and the description, in the message window
 void field_magic_up(Game& g);
