@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "battle/battle.h"
+#include "battle/conditions.h"
 #include "dialogue/dialogue.h"
 #include "dialogue/messages.h"
 #include "dialogue/name_entry.h"
@@ -123,6 +124,14 @@ const std::vector<Procedure>& procedures() {
         {"f_bgm", 1, false, [](Game& g, const Args& a) { sound::f_bgm(g, a.n[0]); }},
         {"Soundpl", 1, false, [](Game& g, const Args& a) { sound::Soundpl(g, a.n[0]); }},
         {"voicepl", 1, false, [](Game& g, const Args& a) { sound::voicepl(g, a.n[0]); }},
+        // A battle arranged by a script: an enemy party of a zone put in place, and an enemy's
+        // decision or a chosen technique of the acting enemy (actor = slot + 1).
+        {"敵設定", 2, false, [](Game& g, const Args& a) { battle::敵設定(g, a.n[0], a.n[1]); }},
+        {"敵表示", 0, false, [](Game& g, const Args&) { battle::敵表示(g); }},
+        {"順位設定", 0, false, [](Game& g, const Args&) { battle::順位設定(g); }},
+        {"敵思考", 0, false, [](Game& g, const Args&) { battle::敵思考(g); }},
+        {"敵必殺技準備", 1, false,
+         [](Game& g, const Args& a) { battle::敵必殺技準備(g, a.n[0]); }},
         {"Soundst", 0, false, [](Game& g, const Args&) { sound::Soundst(g); }},
         // Surfaces of the numbered table: clear one, show or hide a panel.
         {"clear", 1, false,

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/conditions.h"
 #include "battle/enemy_kinds.h"
 #include "battle/enemy_parties.h"
 #include "battle/rules.h"
@@ -244,28 +245,6 @@ bool enemy_turn_starts(Game& g, int c) {
     return !t.passes;
 }
 
-// 味方攻撃対象選択: a standing member at random.
-int draw_party_target(Game& g) {
-    for (int guard = 0; guard < 1000; ++guard) {
-        const int t = 1 + g.rng.below(4);
-        if (g.party.condition[at(t - 1)] < 5) return t;
-    }
-    for (int m = 0; m < 4; ++m) {
-        if (g.party.condition[at(m)] < 5) return m + 1;
-    }
-    return 1;
-}
-
-// 敵思考決定: the normal attack. A kind with techniques draws its roll; its techniques come
-// with the enemy behaviour, and until then it attacks.
-void enemy_decides(Game& g) {
-    BattleState& b = g.battle;
-    const int e = b.actor - 1;
-    if (b.enemy_special[at(e)] != 0 && b.enemy_condition[at(e)] != 2) (void)g.rng.below(100);
-    b.party_target = draw_party_target(g);
-    敵の攻撃(g, b.party_target);
-}
-
 }  // namespace
 
 void 現在ターン(Game& g) {
@@ -295,7 +274,7 @@ void 現在ターン(Game& g) {
             if (enemy_turn_starts(g, c)) {
                 戦いステータス出現(g);
                 戦闘時体力チェック(g);
-                enemy_decides(g);
+                敵思考(g);
                 return;
             }
         }
@@ -472,20 +451,27 @@ void 対象選択決定(Game& g) {
     g.frame.key_code = frame::KeyCode::none;
     hide_cursor(g);
     frame::総合(g, GameMode::idle);
-    const bool item = is_item_purpose(b.target_purpose);
-    const bool technique = is_technique_purpose(b.target_purpose);
-    const int m = std::clamp(b.actor - 1, 0, 3);
-    if (item) b.party_pose[at(m)] = kItemPose;
-    if (technique) b.party_pose[at(m)] = kTechniquePose;
     gfx::スプライト(g);
-    // 対象選択決定2: by purpose.
+    // A confused member may strike itself instead of attacking, using an item or a technique.
+    const bool action = b.target_purpose == 1 || is_item_purpose(b.target_purpose) ||
+                        is_technique_purpose(b.target_purpose);
+    if (action && b.confused[at(std::clamp(b.actor - 1, 0, 3))] != 0) {
+        混乱中味方の攻撃(g);
+        return;
+    }
+    対象選択決定2(g);
+}
+
+void 対象選択決定2(Game& g) {
+    BattleState& b = g.battle;
+    // By purpose: the normal attack, the items, the techniques.
     if (b.target_purpose == 1) {
         味方の攻撃(g, b.target_slot + 1);
-    } else if (item) {
-        アイテムアニメ(g);
-    } else if (technique && b.confused[at(m)] != 0) {
-        混乱中味方の攻撃(g);
-    } else if (technique) {
+    } else if (is_item_purpose(b.target_purpose)) {
+        アイテム使用開始(g);
+    } else if (is_technique_purpose(b.target_purpose)) {
+        b.party_pose[at(std::clamp(b.actor - 1, 0, 3))] = kTechniquePose;
+        gfx::スプライト(g);
         技の対象決定(g);
     } else {
         次ターン(g);
@@ -562,6 +548,7 @@ void enemy_numbers_done(Game& g) {
     frame::総合(g, GameMode::idle);
     敵表示(g);
     b.party_pose = {};
+    b.enemy_frame = {};
     gfx::スプライト(g);
     次ターン(g);
 }

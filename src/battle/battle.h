@@ -71,10 +71,12 @@ inline bool is_item_purpose(int purpose) {
     return (purpose >= kFirstItemPurpose && purpose <= kLastItemPurpose) ||
            purpose == kPurposeAllItem || purpose == kPurposeBag;
 }
-void 戦闘アイテム準備(Game& g);    // the command cross's item: the list on its last page
-void 戦闘アイテム決定(Game& g);    // Enter in the list
-void 戦闘アイテム取消(Game& g);    // Shift in the list: back to the command cross
-void アイテムアニメ(Game& g);      // the chosen item rises over the actor (kind 26)
+void 戦闘アイテム準備(Game& g);  // the command cross's item: the list on its last page
+void 戦闘アイテム決定(Game& g);  // Enter in the list
+void 戦闘アイテム取消(Game& g);  // Shift in the list: back to the command cross
+void アイテムアニメ(Game& g);    // the chosen item rises over the actor (kind 26)
+// The chosen item's use begins: the actor holds it up (item 14 is used up now), and it rises.
+void アイテム使用開始(Game& g);
 void item_picture_risen(Game& g);  // arrival 26: a short pause, then wait 25
 void アイテム回復(Game& g);        // wait 25: the item's recovery, or the bag's find
 void アイテム袋取り出し(Game& g);  // what the bag gives, read out for 0.3
@@ -102,6 +104,7 @@ void 戦闘時対象カーソルON(Game& g);
 void 対象選択左(Game& g);
 void 対象選択右(Game& g);
 void 対象選択決定(Game& g);
+void 対象選択決定2(Game& g);  // the chosen action, by target_purpose
 void 対象選択取消(Game& g);
 // The technique list.
 void 魔法上(Game& g);

@@ -145,6 +145,12 @@ struct BattleState {
     int anim_enemy_slot = 0;
     int anim_party_target = 0;
     int party_target = 0;  // the member an enemy's action is aimed at
+    // The enemy's own choices: its decision roll (and the roll of its technique), the technique
+    // 1..24 it uses, and the enemy slot + 1 its recovery goes to.
+    int enemy_roll = 0;
+    int enemy_technique = 0;
+    int enemy_heal_target = 0;
+    std::array<int, 4> poisoned_now{};  // the members the last poison fog took hold on
     int effect_target =
         0;  // where the effect picture shows: member + 1 (5 all), enemy slot + 1 (6 all)
 
@@ -220,6 +226,16 @@ void state_fields(BattleState& s, Each&& each) {
     each("projectile_type", s.projectile_type);
     each("smash_object", s.smash_object);
     each("target_purpose", s.target_purpose);
+    each("enemy_max_hp", s.enemy_max_hp);
+    each("enemy_special", s.enemy_special);
+    each("enemy_immune", s.enemy_immune);
+    each("party_target", s.party_target);
+    each("enemy_roll", s.enemy_roll);
+    each("enemy_technique", s.enemy_technique);
+    each("enemy_heal_target", s.enemy_heal_target);
+    each("wake_roll", s.wake_roll);
+    each("effect_target", s.effect_target);
+    each("hit_flag", s.hit_flag);
 }
 
 }  // namespace battle

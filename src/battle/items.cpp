@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/battle.h"
+#include "battle/conditions.h"
 #include "battle/damage_table.h"
 #include "battle/rules.h"
 #include "battle/steps.h"
@@ -118,13 +119,20 @@ void 戦闘アイテム決定(Game& g) {
         return;
     }
     frame::総合(g, GameMode::idle);
-    b.party_pose[at(m)] = kItemPose;
-    if (id == kAllItem) {
-        b.target_purpose = kPurposeAllItem;
-        use_up_chosen(g);
-    } else {
-        b.target_purpose = kPurposeBag;  // アイテム袋使用時: the bag is never used up
+    b.target_purpose = id == kAllItem ? kPurposeAllItem : kPurposeBag;
+    // A confused member may strike itself instead, and then nothing is used up.
+    if (b.confused[at(m)] != 0) {
+        混乱中味方の攻撃(g);
+        return;
     }
+    アイテム使用開始(g);
+}
+
+void アイテム使用開始(Game& g) {
+    BattleState& b = g.battle;
+    b.party_pose[at(actor_member(g))] = kItemPose;
+    // Item 14 leaves the box as it is used; the bag (アイテム袋使用時) is never used up.
+    if (b.target_purpose == kPurposeAllItem) use_up_chosen(g);
     gfx::スプライト(g);
     アイテムアニメ(g);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "battle/battle.h"
+#include "battle/conditions.h"
 #include "battle/steps.h"
 #include "battle/techniques.h"
 #include "frame/game.h"
@@ -191,10 +192,6 @@ void 味方強化アニメ2(Game& g, int 回復対象) {
 void パワーダウンアニメ2(Game& g, int 攻撃対象) {
     effect_over(g, 1, 攻撃対象, kPowerDown);
     sound::Soundpl(g, kSoundPowerDown);
-}
-
-void 混乱アニメ2(Game& g, int 攻撃対象) {
-    effect_over(g, 1, 攻撃対象, kConfusion);
 }
 
 // ---- Elemental magic ------------------------------------------------------------------------
@@ -813,50 +810,6 @@ void falling_objects_land(Game& g) {
 
 void falling_objects_damage(Game& g) {
     enemy_damage_after(g, kAllEnemies, 2, 0);
-}
-
-// ---- Conditions on an enemy -----------------------------------------------------------------
-
-// joins the conditions' version
-void 敵催眠(Game& g, int 対象) {
-    BattleState& b = g.battle;
-    const auto e = at(std::clamp(対象 - 1, 0, 4));
-    g.frame.wait_action = WaitAction::none;
-    if (b.enemy_condition[e] == 0 && b.enemy_immune[e] != 1) {
-        b.enemy_condition[e] = 4;
-        中立座標(g);
-        次ターン(g);
-        return;
-    }
-    味方魔法ミス表示(g, 対象);
-}
-
-// joins the conditions' version
-void 敵混乱(Game& g, int 対象) {
-    BattleState& b = g.battle;
-    const auto e = at(std::clamp(対象 - 1, 0, 4));
-    if (b.enemy_confused[e] == 0 && b.enemy_immune[e] != 1 && b.enemy_condition[e] < 5) {
-        b.enemy_confused[e] = 1;
-        混乱アニメ2(g, 対象);
-        wait(g, 0.3, WaitAction::sound_wave_done);
-        return;
-    }
-    味方魔法ミス表示(g, 対象);
-}
-
-// joins the conditions' version
-void 味方魔法ミス表示(Game& g, int 表示対象) {
-    BattleState& b = g.battle;
-    const int e = std::clamp(表示対象 - 1, 0, 4);
-    g.frame.wait_action = WaitAction::none;
-    frame::総合(g, GameMode::idle);
-    b.hit_flag = {};
-    b.hit_amount = {-1, -1, -1, -1, -1};
-    b.hit_flag[at(e)] = 1;
-    中立座標(g);
-    const auto& f = b.hit_flag;
-    gfx::数値出現(g, f[0], f[1], f[2], f[3], f[4]);
-    gfx::敵ダメージ数値セット(g, -1, -1, -1, -1, -1);
 }
 
 }  // namespace battle

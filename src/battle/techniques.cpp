@@ -7,6 +7,7 @@
 #include <array>
 
 #include "battle/battle.h"
+#include "battle/conditions.h"
 #include "battle/rules.h"
 #include "dialogue/dialogue_state.h"
 #include "frame/game.h"
@@ -365,15 +366,6 @@ void 技の対象決定(Game& g) {
             次ターン(g);
             break;
     }
-}
-
-// joins the conditions' version: there a confused member may strike itself instead; here the
-// chosen technique goes ahead.
-void 混乱中味方の攻撃(Game& g) {
-    BattleState& b = g.battle;
-    b.party_pose[at(actor_member(g))] = kTechniquePose;
-    gfx::スプライト(g);
-    技の対象決定(g);
 }
 
 }  // namespace battle

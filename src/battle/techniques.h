@@ -75,7 +75,6 @@ void 味方魔法使用準備(Game& g, int 味方の使う技の種類);
 // 対象選択決定2 for a technique's purpose, once the target is confirmed (target_slot).
 void 技の対象決定(Game& g);
 // A confused member's choice in place of the technique (joins the conditions' version).
-void 混乱中味方の攻撃(Game& g);
 
 // The sequences' starts.
 void フレイムシュート準備(Game& g, int 攻撃対象);
@@ -103,12 +102,6 @@ void 敵電撃アニメ(Game& g, int 攻撃対象);
 void 味方強化アニメ1(Game& g, int 回復対象);
 void 味方強化アニメ2(Game& g, int 回復対象);
 void パワーダウンアニメ2(Game& g, int 攻撃対象);
-void 混乱アニメ2(Game& g, int 攻撃対象);
-
-// Conditions on an enemy (join the conditions' versions).
-void 敵催眠(Game& g, int 対象);
-void 敵混乱(Game& g, int 対象);
-void 味方魔法ミス表示(Game& g, int 表示対象);
 
 // ---- The steps (rows of the continuation tables) --------------------------------------------
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "battle/battle_state.h"
+#include "battle/condition_rules.h"
 #include "battle/damage_table.h"
 #include "party/growth.h"
 #include "party/master_tables.h"
@@ -530,46 +531,7 @@ class Fight {
 }  // namespace
 
 int enemy_technique_for(int special_type, int roll) {
-    // Each type's ranges: the last roll of a range and its technique.
-    struct Range {
-        int last;
-        int technique;
-    };
-    static constexpr std::array<std::array<Range, 10>, 19> kTypes = {{
-        {{{100, 0}}},
-        {{{100, 21}}},
-        {{{100, 14}}},
-        {{{34, 14}, {66, 16}, {100, 18}}},
-        {{{100, 2}}},
-        {{{100, 22}}},
-        {{{25, 2}, {50, 6}, {75, 7}, {100, 17}}},
-        {{{20, 11}, {100, 10}}},
-        {{{25, 4}, {50, 12}, {75, 13}, {100, 15}}},
-        {{{20, 20}, {100, 23}}},
-        {{{50, 8}, {100, 9}}},
-        {{{50, 3}, {100, 19}}},
-        {{{50, 22}, {100, 24}}},
-        {{{40, 6}, {100, 7}}},
-        {{{25, 10}, {50, 11}, {75, 22}, {100, 24}}},
-        {{{50, 2}, {75, 22}, {100, 23}}},
-        {{{25, 3}, {50, 21}, {75, 22}, {100, 24}}},
-        {{{25, 6}, {50, 7}, {75, 20}, {100, 22}}},
-        {{{10, 3},
-          {20, 6},
-          {30, 7},
-          {40, 8},
-          {50, 9},
-          {60, 10},
-          {70, 11},
-          {80, 12},
-          {90, 13},
-          {100, 14}}},
-    }};
-    if (special_type < 1 || special_type > 18) return 0;
-    for (const Range& r : kTypes[at(special_type)]) {
-        if (r.last != 0 && roll <= r.last) return r.technique;
-    }
-    return 0;
+    return battle::special_technique(special_type, roll);  // the battle's own table
 }
 
 Outcome fight(const PlanRow& row, battle::Uniform gen) {
