@@ -237,7 +237,14 @@ const Case kCases[] = {
      {},
      {{"story_flags[12]", 1}, {"picture_flags[3]", 1}},
      88},
-    {"the door guard's nap", 74, 43, {{"story_flags[8]", 1}}, {{"story_flags[9]", 1}}, 43},
+    // Talking to him takes exit 274 into the scene: back on the field, it is spent and the
+    // sleeper is gone, or the scene would start again at once.
+    {"the door guard's nap",
+     74,
+     43,
+     {{"story_flags[8]", 1}, {"pending_exit", 274}},
+     {{"story_flags[9]", 1}, {"pending_exit", 0}, {"npc_visible[0]", 0}},
+     43},
     {"the prisoners freed", 75, 95, {}, {{"map_flags[33]", 1}}, 95},
     {"the king's first audience", 76, 91, {}, {{"story_flags[18]", 1}, {"map_flags[30]", 0}}, 91},
     {"the king opens his vault",

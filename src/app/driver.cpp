@@ -6,8 +6,10 @@
 #include <sstream>
 
 #include "app/calls.h"
+#include "app/driver_battle.h"
 #include "app/headless.h"
 #include "app/state_vars.h"
+#include "field/field_state.h"
 #include "field/pathfind.h"
 #include "frame/game.h"
 #include "platform/keys.h"
@@ -104,6 +106,7 @@ constexpr Shape kShapes[] = {
     {"hold", 1, 1},  {"release", 1, 1}, {"key", 1, 1},     {"keyup", 1, 1},  {"paint", 0, 0},
     {"shot", 1, 1},  {"print", 1, -1},  {"set", 2, 2},     {"expect", 2, 2}, {"echo", 0, -1},
     {"call", 1, -1}, {"walk", 2, 3},    {"restart", 0, 0}, {"fast", 1, 1},   {"read", 0, 2},
+    {"fight", 0, 1}, {"battles", 1, 1}, {"grind", 2, 4},
 };
 
 bool check(const ScriptCommand& c, std::string& why) {
@@ -148,6 +151,20 @@ bool check(const ScriptCommand& c, std::string& why) {
     }
     if (c.op == "until" && n > 2 && (n != 4 || a[2] != "max" || !parse_whole(a[3], v) || v <= 0)) {
         why = "until takes VAR VALUE [max N]";
+        return false;
+    }
+    if (c.op == "fight" && n == 1 && a[0] != "won" && a[0] != "lost") {
+        why = "fight takes nothing, won or lost";
+        return false;
+    }
+    if (c.op == "grind" &&
+        (!parse_whole(a[1], v) ||
+         (n > 2 && (n != 4 || a[2] != "max" || !parse_whole(a[3], v) || v <= 0)))) {
+        why = "grind takes VAR VALUE [max N]";
+        return false;
+    }
+    if (c.op == "battles" && a[0] != "fight" && a[0] != "flee") {
+        why = "battles takes fight or flee";
         return false;
     }
     if (c.op == "fast" && a[0] != "on" && a[0] != "off") {
@@ -199,34 +216,30 @@ std::optional<WalkTarget> walk_target(const Game& g, const std::vector<std::stri
 constexpr int kArrows[4] = {platform::vk::kUp, platform::vk::kRight, platform::vk::kDown,
                             platform::vk::kLeft};
 
-// A random battle met on a walk is fled: escape from every command cross, a key for every
-// message, until the field walks again. False when the party fell (or the battle never ended).
-bool flee_battle(HeadlessGame& game) {
-    Game& g = game.game;
-    for (int i = 0; i < 20000; ++i) {
-        if (g.battle.in_battle == 0 && g.frame.game_mode == frame::GameMode::field) return true;
-        if (g.frame.game_mode == frame::GameMode::scene2 && g.frame.scene2_id == 1) return false;
-        if (g.frame.game_mode == frame::GameMode::menu &&
-            g.dialogue.select_context == dialogue::MenuContext::battle_commands) {
-            game.tap(platform::vk::kDown);
-            game.tap(platform::vk::kEnter);
-        } else if (g.frame.game_mode == frame::GameMode::menu &&
-                   g.dialogue.select_context == dialogue::MenuContext::battle_target) {
-            game.tap(platform::vk::kShift);
-        } else if (g.frame.game_mode == frame::GameMode::scene2 ||
-                   g.frame.game_mode == frame::GameMode::key_wait) {
-            game.tap(platform::vk::kEnter);
-        } else {
-            game.tick();
-        }
-    }
-    return false;
+// What a walk does with a random battle met on the way.
+struct WalkBattles {
+    bool fight = false;  // fight it (fight_battle) instead of fleeing it
+    std::ostream* out = nullptr;
+};
+
+// The step just taken met a random battle: the field is wiping to it.
+bool met_battle(const Game& g) {
+    return g.frame.game_mode == frame::GameMode::wipe &&
+           g.frame.after_effect_action == frame::AfterEffect::encounter;
 }
 
-// Walks the hero with arrow keys, one step a tick, along the shortest path, waiting out random
-// encounters on the way. The walk ends on the target (or beside it, facing it, for `near`), or
-// when the last step leaves the field (an exit or a scene).
-bool walk(HeadlessGame& game, const std::vector<std::string>& a, std::string& why) {
+// Flees or fights the battle just met; true when the field walks again.
+bool through_battle(HeadlessGame& game, const WalkBattles& battles) {
+    if (!battles.fight) return flee_battle(game);
+    return fight_battle(game, *battles.out) == FightOutcome::won &&
+           game.game.frame.game_mode == frame::GameMode::field;
+}
+
+// Walks the hero with arrow keys, one step a tick, along the shortest path, fleeing or fighting
+// random encounters on the way. The walk ends on the target (or beside it, facing it, for
+// `near`), or when the last step leaves the field (an exit or a scene).
+bool walk(HeadlessGame& game, const std::vector<std::string>& a, const WalkBattles& battles,
+          std::string& why) {
     Game& g = game.game;
     const auto target = walk_target(g, a);
     if (!target) {
@@ -272,6 +285,14 @@ bool walk(HeadlessGame& game, const std::vector<std::string>& a, std::string& wh
                     g.field.facing = face;  // a step would go onto it: turn without one
                 } else {
                     game.tap(kArrows[face]);  // a refused step turns the hero
+                    // A refused step rolls for an encounter too: the battle, then turn again.
+                    if (met_battle(g)) {
+                        if (!through_battle(game, battles)) {
+                            why = "the party fell in a battle met on the way";
+                            return false;
+                        }
+                        continue;
+                    }
                 }
             }
             return true;
@@ -279,10 +300,9 @@ bool walk(HeadlessGame& game, const std::vector<std::string>& a, std::string& wh
         const int d = path->front();
         const bool last = path->size() == 1 && !target->near;
         game.tap(kArrows[d]);
-        // A random encounter on the way: the battle is fled, and the walk goes on.
-        if (g.frame.game_mode == frame::GameMode::wipe &&
-            g.frame.after_effect_action == frame::AfterEffect::encounter) {
-            if (!flee_battle(game)) {
+        // A random encounter on the way: the battle is fled or fought, and the walk goes on.
+        if (met_battle(g)) {
+            if (!through_battle(game, battles)) {
                 why = "the party fell in a battle met on the way";
                 return false;
             }
@@ -303,6 +323,68 @@ bool walk(HeadlessGame& game, const std::vector<std::string>& a, std::string& wh
         if (f.hero_x == target->x && f.hero_y == target->y && !target->near) return true;
     }
     why = "the walk did not arrive";
+    return false;
+}
+
+// The party needs a rest: a member has fallen, or a standing one is below half its HP.
+bool needs_rest(const Game& g) {
+    const party::PartyState& p = g.party;
+    for (std::size_t m = 0; m < 4; ++m) {
+        if (p.condition[m] == 7) continue;  // nobody in this slot
+        if (p.condition[m] >= 5 || 2 * p.hp[m] < p.max_hp[m]) return true;
+    }
+    return false;
+}
+
+// A player training where he stands: a step to a free neighbouring cell and back, again and
+// again, fighting every battle met, until VAR reads at least `want` ("grind=done") or the party
+// needs a rest ("grind=rest"). Fails when the party falls, when there is no cell to step to, or
+// after `limit` steps.
+bool grind(HeadlessGame& game, const std::string& var, long long want, long long limit,
+           std::ostream& out, std::string& why) {
+    Game& g = game.game;
+    const field::FieldState& f = g.field;
+    const WalkBattles fighting{.fight = true, .out = &out};
+    const auto reached = [&] {
+        long long v = 0;
+        const auto text = read_state(g, var);
+        return text && parse_whole(*text, v) && v >= want;
+    };
+    if (!read_state(g, var)) {
+        why = "unknown variable '" + var + "'";
+        return false;
+    }
+    int there = -1;  // the direction of the neighbouring cell
+    for (int d = 0; d < 4 && there < 0; ++d) {
+        const auto [dx, dy] = f.dir_vectors[static_cast<std::size_t>(d)];
+        const int x = f.hero_x + dx, y = f.hero_y + dy;
+        if (field::walkable(g, x, y) && !field::exit_at(g, x, y) &&
+            g.field.attr_of(g.field.cell(x, y)) != field::kDamageFloor) {
+            there = d;
+        }
+    }
+    if (there < 0) {
+        why = "grind: no free cell beside the hero";
+        return false;
+    }
+    for (long long step = 0; step < limit; ++step) {
+        if (reached() || needs_rest(g)) {
+            out << "grind=" << (reached() ? "done" : "rest") << '\n';
+            return true;
+        }
+        if (g.frame.game_mode != frame::GameMode::field) {
+            why = "grind: the field is not walking (game_mode " +
+                  std::to_string(g.frame.game_mode) + ")";
+            return false;
+        }
+        game.tap(kArrows[step % 2 == 0 ? there : (there + 2) % 4]);
+        if (met_battle(g) && !through_battle(game, fighting)) {
+            why = "grind: the party fell";
+            return false;
+        }
+    }
+    why = var + " did not reach " + std::to_string(want) + " within " + std::to_string(limit) +
+          " steps";
     return false;
 }
 
@@ -348,6 +430,7 @@ bool run_script(const Script& script, HeadlessGame& first, std::ostream& out,
                 const std::filesystem::path& out_dir, ScriptError& error,
                 const Restarter& restart) {
     HeadlessGame* current = &first;
+    WalkBattles battles{.fight = false, .out = &out};
     for (const ScriptCommand& c : script.commands) {
         HeadlessGame& game = *current;
         const auto& a = c.args;
@@ -469,7 +552,23 @@ bool run_script(const Script& script, HeadlessGame& first, std::ostream& out,
             out << (a.empty() ? "" : a[0]) << '\n';
         } else if (c.op == "walk") {
             std::string why;
-            if (!walk(game, a, why)) return fail(why);
+            if (!walk(game, a, battles, why)) return fail(why);
+        } else if (c.op == "grind") {
+            long long want = 0, limit = 20000;
+            parse_whole(a[1], want);
+            if (a.size() == 4) parse_whole(a[3], limit);
+            std::string why;
+            if (!grind(game, a[0], want, limit, out, why)) return fail(why);
+        } else if (c.op == "battles") {
+            battles.fight = a[0] == "fight";
+        } else if (c.op == "fight") {
+            const FightOutcome result = fight_battle(game, out);
+            if (result == FightOutcome::unfinished) {
+                return fail(game.game.battle.in_battle == 0 ? "fight: no battle opened"
+                                                            : "fight: the battle did not end");
+            }
+            const std::string said = result == FightOutcome::won ? "won" : "lost";
+            if (!a.empty() && a[0] != said) return fail("fight: the battle was " + said);
         } else if (c.op == "call") {
             std::string why;
             if (!call_procedure(game.game, a[0], {a.begin() + 1, a.end()}, why)) return fail(why);

@@ -22,6 +22,12 @@
 //   restart                   shut the game down and start it again on the same game folder
 //   walk [near] X Y | [near] event K | entry K | near npc K
 //                             walk the hero there on foot, one step a tick (docs/driver.md)
+//   grind VAR VALUE [max N]   step back and forth beside the hero, fighting, until VAR reads at
+//                             least VALUE (grind=done) or the party needs a rest (grind=rest)
+//   battles fight|flee        random battles met on later walks are fought / fled (the default)
+//   fight [won|lost]          fight the battle that is open or opening as a simple player would,
+//                             through the keys, until it is over; prints fight=won or fight=lost
+//                             (with an argument, any other outcome stops the run)
 //
 // KEY is Enter, Shift, Left, Up, Right, Down, Space, Escape, a letter or digit, or a key number.
 #pragma once

@@ -2,6 +2,7 @@ list(APPEND FELMORA_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/app.cpp
     ${CMAKE_CURRENT_LIST_DIR}/calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/driver.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/driver_battle.cpp
     ${CMAKE_CURRENT_LIST_DIR}/headless.cpp
     ${CMAKE_CURRENT_LIST_DIR}/lists.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pacer.cpp

@@ -36,6 +36,7 @@ constexpr std::array kCharacterRemovals = std::to_array<CharacterRemoval>({
     {5, flag_is_not(FlagTable::story, 0, 0)},
     {31, flag_is_not(FlagTable::story2, 1, 0)},
     {32, flag_is_not(FlagTable::story, 3, 0)},
+    {43, flag_is_not(FlagTable::story, 9, 0)},  // the door guard, asleep, is gone at once
 });
 
 }  // namespace

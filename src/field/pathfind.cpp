@@ -1,7 +1,9 @@
 #include "field/pathfind.h"
 
 #include <algorithm>
-#include <deque>
+#include <functional>
+#include <queue>
+#include <tuple>
 
 #include "field/exit_tables.h"
 #include "field/field.h"
@@ -10,6 +12,8 @@
 namespace field {
 
 namespace {
+
+constexpr long kBurningStep = 1000;  // what a step onto a damage floor costs a walk
 
 // The cells of the current map's exits, marked in a w x h grid.
 std::vector<char> exit_cells(const FieldState& f, int w, int h) {
@@ -24,6 +28,16 @@ std::vector<char> exit_cells(const FieldState& f, int w, int h) {
 }
 
 }  // namespace
+
+bool exit_at(const Game& g, int x, int y) {
+    const FieldState& f = g.field;
+    for (const ExitDetection& row : exit_detections()) {
+        if (row.map != f.current_map || row.event >= kEventCount) continue;
+        const auto k = static_cast<std::size_t>(row.event);
+        if (f.event_x[k] == x && f.event_y[k] == y) return true;
+    }
+    return false;
+}
 
 bool walkable(const Game& g, int x, int y) {
     const FieldState& f = g.field;
@@ -43,23 +57,35 @@ std::optional<std::vector<int>> path_to(const Game& g, int x, int y) {
     auto inside = [&](int cx, int cy) { return cx >= 0 && cy >= 0 && cx < w && cy < h; };
     if (!inside(f.hero_x, f.hero_y) || !inside(x, y)) return std::nullopt;
     const std::vector<char> exits = exit_cells(f, w, h);
+    // The cheapest way, where a step costs 1 and a step onto a damage floor as much as a long
+    // detour: a walk goes round burning ground wherever a way round exists, and otherwise takes as
+    // few burning steps as it can. Among ways of the same cost the first found wins, as in a
+    // breadth-first search.
     std::vector<int> from(static_cast<std::size_t>(w * h), -1);  // the direction that led here
-    std::deque<std::pair<int, int>> queue{{f.hero_x, f.hero_y}};
+    std::vector<long> cost(static_cast<std::size_t>(w * h), -1);
+    using Entry = std::tuple<long, long, int, int>;  // cost, order of arrival, cell
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
+    long order = 0;
     from[static_cast<std::size_t>(f.hero_y * w + f.hero_x)] = 4;
+    cost[static_cast<std::size_t>(f.hero_y * w + f.hero_x)] = 0;
+    queue.emplace(0, order++, f.hero_x, f.hero_y);
     while (!queue.empty()) {
-        const auto [cx, cy] = queue.front();
-        queue.pop_front();
+        const auto [c, seq, cx, cy] = queue.top();
+        queue.pop();
+        if (c != cost[static_cast<std::size_t>(cy * w + cx)]) continue;  // a dearer, older entry
         if (cx == x && cy == y) break;
         for (int d = 0; d < 4; ++d) {
             const auto [dx, dy] = f.dir_vectors[static_cast<std::size_t>(d)];
             const int nx = cx + dx, ny = cy + dy;
-            if (!inside(nx, ny) || from[static_cast<std::size_t>(ny * w + nx)] != -1) continue;
+            if (!inside(nx, ny)) continue;
+            const auto at = static_cast<std::size_t>(ny * w + nx);
             const bool target = nx == x && ny == y;
-            if (!walkable(g, nx, ny) ||
-                (!target && exits[static_cast<std::size_t>(ny * w + nx)] != 0))
-                continue;
-            from[static_cast<std::size_t>(ny * w + nx)] = d;
-            queue.emplace_back(nx, ny);
+            if (!walkable(g, nx, ny) || (!target && exits[at] != 0)) continue;
+            const long step = f.attr_of(f.cell(nx, ny)) == kDamageFloor ? kBurningStep : 1;
+            if (cost[at] != -1 && cost[at] <= c + step) continue;
+            cost[at] = c + step;
+            from[at] = d;
+            queue.emplace(c + step, order++, nx, ny);
         }
     }
     if (from[static_cast<std::size_t>(y * w + x)] == -1) return std::nullopt;

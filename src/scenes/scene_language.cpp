@@ -239,6 +239,9 @@ int perform(Game& g, const Instr& i, int pc) {
             field::マップ復帰1(g, 1);
             return kOwn;
         case Op::key_to_field:
+            // Back to walking: the exit that started the scene (a person's talk can set one) is
+            // spent, or the field would take it again and the scene would never let go.
+            g.field.pending_exit = 0;
             f.after_key_action = frame::AfterKey::back_to_field;
             frame::kwtt(g);
             return kOwn;

@@ -1,0 +1,227 @@
+#include "app/driver_battle.h"
+
+#include <algorithm>
+
+#include "app/headless.h"
+#include "frame/game.h"
+#include "party/recovery.h"
+#include "platform/keys.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kAllItem = 14;   // restores every member at once
+constexpr int kFullHp = 9999;  // what a full restore counts as
+constexpr int kItemRows = 10;  // rows on a page of the item list
+constexpr int kFightTicks = 200000;
+constexpr int kOpenTicks = 3000;  // how long a battle may take to open
+
+std::size_t at(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+bool standing(int condition) {
+    return condition < 5;
+}
+
+// The HP an item gives a member it helps; 0 for an item that gives none.
+int hp_restored(int item) {
+    if (item == kAllItem) return kFullHp;
+    const party::RecoveryEffect e = party::recovery_effect(item + 14);
+    return e.full_hp ? kFullHp : e.hp;
+}
+
+}  // namespace
+
+FightView fight_view(const Game& g) {
+    FightView v;
+    for (int m = 0; m < 4; ++m) {
+        v.hp[at(m)] = g.party.hp[at(m)];
+        v.max_hp[at(m)] = g.party.max_hp[at(m)];
+        v.mp[at(m)] = g.party.mp[at(m)];
+        v.max_mp[at(m)] = g.party.max_mp[at(m)];
+        v.condition[at(m)] = g.party.condition[at(m)];
+        v.confused[at(m)] = g.battle.confused[at(m)];
+    }
+    v.enemy_hp = g.battle.enemy_hp;
+    v.enemy_condition = g.battle.enemy_condition;
+    v.item_box = g.party.item_box;
+    return v;
+}
+
+int best_healing_item(const std::array<int, party::kItemSlots>& box, int hp, int max_hp, int mp,
+                      int max_mp, int condition, int confused) {
+    const party::Vitals vitals{hp, max_hp, mp, max_mp, condition, confused};
+    int best = 0;
+    int best_amount = 0;
+    for (const int id : box) {
+        if (id < 1 || id > kAllItem) continue;
+        party::Check check{};
+        if (!party::item_check(id, check) || !party::passes(check, vitals)) continue;
+        const int amount = hp_restored(id);
+        if (amount > best_amount || (amount == best_amount && amount > 0 && id < best)) {
+            best = id;
+            best_amount = amount;
+        }
+    }
+    return best;
+}
+
+FightChoice choose_action(const FightView& v) {
+    FightChoice c;
+    // The weakest standing member below a third of its HP, if the bag can help it.
+    int weakest = -1;
+    for (int m = 0; m < 4; ++m) {
+        const std::size_t i = at(m);
+        if (!standing(v.condition[i]) || v.max_hp[i] <= 0 || 3 * v.hp[i] >= v.max_hp[i]) continue;
+        if (weakest < 0 || v.hp[i] * v.max_hp[at(weakest)] < v.hp[at(weakest)] * v.max_hp[i]) {
+            weakest = m;
+        }
+    }
+    if (weakest >= 0) {
+        const std::size_t w = at(weakest);
+        const int item = best_healing_item(v.item_box, v.hp[w], v.max_hp[w], v.mp[w], v.max_mp[w],
+                                           v.condition[w], v.confused[w]);
+        // A healing technique of member 0 would be weighed here, once the battle lists them.
+        if (item != 0) {
+            c.action = FightChoice::Action::item;
+            c.item = item;
+            c.member = weakest;
+            return c;
+        }
+    }
+    int target = -1;
+    for (int e = 0; e < 5; ++e) {
+        if (!standing(v.enemy_condition[at(e)])) continue;
+        if (target < 0 || v.enemy_hp[at(e)] < v.enemy_hp[at(target)]) target = e;
+    }
+    c.enemy = std::max(target, 0);
+    return c;
+}
+
+namespace {
+
+using dialogue::MenuContext;
+using frame::GameMode;
+
+// The battle is over and the game has moved on to somewhere that takes keys again.
+bool battle_over(const Game& g) {
+    if (g.battle.in_battle != 0) return false;
+    const int m = g.frame.game_mode;
+    return m == GameMode::field || m == GameMode::scene || m == GameMode::menu;
+}
+
+bool in_menu(const Game& g, int context) {
+    return g.frame.game_mode == GameMode::menu && g.dialogue.select_context == context;
+}
+
+// Moves the target cursor right until it stands on slot want (it skips slots it cannot choose);
+// false when it never gets there.
+bool move_target(HeadlessGame& game, int want) {
+    const battle::BattleState& b = game.game.battle;
+    for (int i = 0; i < 6 && b.target_slot != want; ++i) game.tap(platform::vk::kRight);
+    return b.target_slot == want;
+}
+
+// Moves the item list's cursor onto the first slot holding item id: the page, then the row.
+// False when the list does not hold it.
+bool move_to_item(HeadlessGame& game, int id) {
+    const party::PartyState& p = game.game.party;
+    const auto it = std::find(p.item_box.begin(), p.item_box.end(), id);
+    if (it == p.item_box.end()) return false;
+    const int slot = static_cast<int>(it - p.item_box.begin());
+    const int page = slot / kItemRows, row = slot % kItemRows;
+    for (int i = 0; i < 8 && p.item_page != page; ++i) {
+        game.tap(p.item_page < page ? platform::vk::kRight : platform::vk::kLeft);
+    }
+    for (int i = 0; i < kItemRows && p.item_row != row; ++i) game.tap(platform::vk::kDown);
+    return p.item_page == page && p.item_row == row;
+}
+
+}  // namespace
+
+FightOutcome fight_battle(HeadlessGame& game, std::ostream& out) {
+    Game& g = game.game;
+    for (int i = 0; i < kOpenTicks && g.battle.in_battle == 0; ++i) game.tick();
+    if (g.battle.in_battle == 0) return FightOutcome::unfinished;
+    int outcome = 0;
+    FightChoice plan;
+    bool items_refused = false;  // the list refused the chosen item: attack this turn instead
+    for (int i = 0; i < kFightTicks; ++i) {
+        if (g.battle.battle_outcome != 0) outcome = g.battle.battle_outcome;
+        if (outcome != 0 && battle_over(g)) {
+            const bool won = outcome == 1;
+            out << "fight=" << (won ? "won" : "lost") << '\n';
+            return won ? FightOutcome::won : FightOutcome::lost;
+        }
+        if (in_menu(g, MenuContext::battle_commands)) {
+            plan = choose_action(fight_view(g));
+            if (items_refused) plan.action = FightChoice::Action::attack;
+            items_refused = false;
+            const int actor = g.battle.actor;
+            game.tap(plan.action == FightChoice::Action::item ? platform::vk::kUp
+                                                              : platform::vk::kRight);
+            game.tap(platform::vk::kEnter);
+            // A command refused (the cross still waits on the same member): attack instead.
+            if (in_menu(g, MenuContext::battle_commands) && g.battle.actor == actor &&
+                plan.action != FightChoice::Action::attack) {
+                items_refused = true;
+            }
+        } else if (in_menu(g, MenuContext::battle_items)) {
+            if (plan.action != FightChoice::Action::item || !move_to_item(game, plan.item)) {
+                items_refused = true;
+                game.tap(platform::vk::kShift);
+                continue;
+            }
+            game.tap(platform::vk::kEnter);
+            if (in_menu(g, MenuContext::battle_items)) {  // refused: back to the cross
+                items_refused = true;
+                game.tap(platform::vk::kShift);
+            }
+        } else if (in_menu(g, MenuContext::battle_target)) {
+            // The enemies for a blow (the one with the least HP now), the members for an item.
+            if (g.battle.target_side == 1) {
+                FightView v = fight_view(g);
+                v.item_box = {};  // only the blow's target is wanted here
+                move_target(game, choose_action(v).enemy);
+            } else if (!move_target(game, plan.member)) {
+                items_refused = true;  // the member cannot take it: back to the cross
+                game.tap(platform::vk::kShift);
+                continue;
+            }
+            game.tap(platform::vk::kEnter);
+        } else if (in_menu(g, MenuContext::battle_spells)) {
+            items_refused = true;  // no technique is chosen yet
+            game.tap(platform::vk::kShift);
+        } else if (g.frame.game_mode == GameMode::scene2 ||
+                   g.frame.game_mode == GameMode::key_wait) {
+            game.tap(platform::vk::kEnter);
+        } else {
+            game.tick();
+        }
+    }
+    return FightOutcome::unfinished;
+}
+
+bool flee_battle(HeadlessGame& game) {
+    Game& g = game.game;
+    for (int i = 0; i < 20000; ++i) {
+        if (g.battle.in_battle == 0 && g.frame.game_mode == GameMode::field) return true;
+        if (g.frame.game_mode == GameMode::scene2 && g.frame.scene2_id == 1) return false;
+        if (in_menu(g, MenuContext::battle_commands)) {
+            game.tap(platform::vk::kDown);
+            game.tap(platform::vk::kEnter);
+        } else if (in_menu(g, MenuContext::battle_target)) {
+            game.tap(platform::vk::kShift);
+        } else if (g.frame.game_mode == GameMode::scene2 ||
+                   g.frame.game_mode == GameMode::key_wait) {
+            game.tap(platform::vk::kEnter);
+        } else {
+            game.tick();
+        }
+    }
+    return false;
+}
+
+}  // namespace app

@@ -1,0 +1,56 @@
+// The driver's battles: a battle fought through the keys as a simple player fights it, and one
+// fled. Walks use them for the random battles met on the way.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "party/party_state.h"
+
+class Game;
+
+namespace app {
+
+class HeadlessGame;
+
+// What a simple player does with a member's turn.
+struct FightChoice {
+    enum class Action { attack, item, technique };
+    Action action = Action::attack;
+    int item = 0;    // Action::item: the item id
+    int member = 0;  // Action::item: the member it is used on (0..3)
+    int enemy = 0;   // Action::attack: the enemy slot struck (0..4)
+};
+
+// What the choice looks at: the members, the enemies and the bag.
+struct FightView {
+    std::array<int, 4> hp{}, max_hp{}, mp{}, max_mp{}, condition{}, confused{};
+    std::array<int, 5> enemy_hp{}, enemy_condition{7, 7, 7, 7, 7};
+    std::array<int, party::kItemSlots> item_box{};
+};
+FightView fight_view(const Game& g);
+
+// The player's rule: a standing member below a third of its HP gets the best healing item the bag
+// holds that would help it (the weakest such member first); otherwise the standing enemy with the
+// least HP is attacked. Techniques are not chosen yet: the battle has no technique list.
+FightChoice choose_action(const FightView& v);
+
+// The item among ids 1..14 that restores the most HP to a member with these vitals (a full
+// restore counts as the most), and that the item's own check accepts; 0 when the bag holds none.
+int best_healing_item(const std::array<int, party::kItemSlots>& box, int hp, int max_hp, int mp,
+                      int max_mp, int condition, int confused);
+
+enum class FightOutcome { won, lost, unfinished };
+
+// Fights the battle that is running or about to open, through the keys only (the command cross,
+// the target cursor, the item list) with Enter for every message, until the battle is over and the
+// game has moved on (the field, a scene or a menu). Prints "fight=won" or "fight=lost" to out.
+FightOutcome fight_battle(HeadlessGame& game, std::ostream& out);
+
+// Flees a random battle: escape from every command cross, a key for every message. False when the
+// party fell (or the battle never ended).
+bool flee_battle(HeadlessGame& game);
+
+}  // namespace app

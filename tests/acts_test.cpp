@@ -1,0 +1,167 @@
+// The story played act by act (tests/scripts/prologue.txt, act1.txt, ...): each act's script
+// starts from the save the previous act's script made through the game's own save menu, loads it
+// through the title's file screen, walks the act's way with its techniques and battles, checks the
+// flags and maps the act ends with, and saves to slot 1 again.
+//
+// An act runs on a fresh game folder that shares the built pictures, maps, music and sounds; a
+// later act first gets the player's files the previous act left. What an act leaves is kept in
+// the build tree (test-output/acts/<act>/game, with the act's pictures beside it) for the next
+// act: CTest runs the acts in order (a fixture chain, tests/CMakeLists.txt), and the test binary
+// run whole runs them in the order they are written here.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+
+#include "app/driver.h"
+#include "app/headless.h"
+#include "platform/game_folder.h"
+#include "platform/image_io.h"
+#include "script_support.h"
+#include "test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Image;
+using testing_support::px;
+
+fs::path acts_dir() {
+    return fs::path(FELMORA_TEST_OUTPUT_DIR) / "acts";
+}
+
+// The player's files: the plain files at the top of a game folder.
+bool copy_player_files(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    fs::create_directories(to, ec);
+    for (const auto& entry : fs::directory_iterator(from, ec)) {
+        if (!entry.is_regular_file() || entry.is_symlink()) continue;
+        fs::copy_file(entry.path(), to / entry.path().filename(),
+                      fs::copy_options::overwrite_existing, ec);
+        if (ec) return false;
+    }
+    return !ec;
+}
+
+struct ActRun {
+    bool ok = false;
+    std::string out;
+    double seconds = 0;
+};
+
+// Plays tests/scripts/<act>.txt on a fresh game folder holding the player's files `previous`
+// left (none for the first act), and keeps the player's files it leaves.
+ActRun play_act(const std::string& act, const std::string& previous) {
+    ActRun run;
+    const fs::path kept = acts_dir() / act;
+    std::error_code ec;
+    fs::remove_all(kept, ec);
+    testing_support::TempDir dir("act-" + act);
+    if (!testing_support::link_built_game(dir.path())) {
+        ADD_FAILURE() << "no built game folder";
+        return run;
+    }
+    if (!previous.empty()) {
+        const fs::path saved = acts_dir() / previous / "game";
+        if (!fs::exists(saved / "Save1")) {
+            ADD_FAILURE() << "no save from the act before (" << saved << "): run Acts." << previous
+                          << " first";
+            return run;
+        }
+        if (!copy_player_files(saved, dir.path())) {
+            ADD_FAILURE() << "cannot copy the player's files of " << saved;
+            return run;
+        }
+    }
+    const auto script = testing_support::read_script(act + ".txt");
+    if (!script) return run;
+    const auto started = std::chrono::steady_clock::now();
+    app::HeadlessGame game(dir.path());
+    EXPECT_TRUE(game.start(script->seed));
+    std::ostringstream out;
+    app::ScriptError error;
+    run.ok = app::run_script(*script, game, out, acts_dir(), error);
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    run.out = out.str();
+    EXPECT_TRUE(run.ok) << act << ".txt line " << error.line << ": " << error.message << "\n"
+                        << run.out;
+    EXPECT_TRUE(copy_player_files(dir.path(), kept / "game"));
+    std::cout << act << ": " << run.seconds << " s\n";
+    return run;
+}
+
+Image shot(const std::string& act, const std::string& name) {
+    auto img = platform::read_png(acts_dir() / act / (name + ".png"));
+    EXPECT_TRUE(img.has_value()) << act << "/" << name;
+    return img.value_or(Image{731, 544, std::vector<std::uint32_t>(731 * 544, 0)});
+}
+
+Image event_picture(const std::string& name) {
+    platform::GameFolder folder(fs::path(FELMORA_GAME_DIR));
+    const auto bytes = folder.read_bytes("graphic\\event\\" + name + ".");
+    EXPECT_TRUE(bytes.has_value()) << name;
+    return platform::decode_bmp(bytes.value_or(""))
+        .value_or(Image{800, 544, std::vector<std::uint32_t>(800 * 544, 0)});
+}
+
+// The share of points, every 8 pixels above the message window, where a picture seen shows an
+// event picture as drawn.
+double shows_picture(const Image& seen, const Image& drawn) {
+    int same = 0, all = 0;
+    for (int y = 0; y < 390; y += 8) {
+        for (int x = 0; x < 731; x += 8, ++all) same += px(seen, x, y) == px(drawn, x, y) ? 1 : 0;
+    }
+    return static_cast<double>(same) / all;
+}
+
+// How many of the counted fights were won, and whether any was lost.
+int fights_won(const std::string& out, bool& lost) {
+    int won = 0;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        won += line == "fight=won" ? 1 : 0;
+        lost = lost || line == "fight=lost";
+    }
+    return won;
+}
+
+TEST(Acts, Prologue) {
+    if (!testing_support::built_game_exists()) GTEST_SKIP() << "no game folder";
+    const ActRun run = play_act("prologue", "");
+    ASSERT_TRUE(run.ok);
+    bool lost = false;
+    EXPECT_GT(fights_won(run.out, lost), 0) << run.out;  // the cave and the jungle were fought
+    EXPECT_FALSE(lost);
+    EXPECT_TRUE(fs::exists(acts_dir() / "prologue/game/Save1"));
+    // The doctor's arrival and the first picture, found in the hollow, show above the message
+    // window.
+    EXPECT_GT(shows_picture(shot("prologue", "01-doctor"), event_picture("doctor1")), 0.9);
+    EXPECT_GT(shows_picture(shot("prologue", "04-picture-1"), event_picture("picture1")), 0.9);
+}
+
+TEST(Acts, Act1) {
+    if (!testing_support::built_game_exists()) GTEST_SKIP() << "no game folder";
+    const ActRun run = play_act("act1", "prologue");
+    ASSERT_TRUE(run.ok);
+    bool lost = false;
+    EXPECT_GT(fights_won(run.out, lost), 0) << run.out;
+    EXPECT_FALSE(lost);
+    EXPECT_TRUE(fs::exists(acts_dir() / "act1/game/Save1"));
+    // The dragon wakes over its crystal; the second picture is found behind the iron screen.
+    EXPECT_GT(shows_picture(shot("act1", "01-dragon"), event_picture("dragon1")), 0.9);
+    EXPECT_GT(shows_picture(shot("act1", "02-picture-2"), event_picture("picture2")), 0.9);
+}
+
+TEST(Acts, Act2) {
+    if (!testing_support::built_game_exists()) GTEST_SKIP() << "no game folder";
+    const ActRun run = play_act("act2", "act1");
+    ASSERT_TRUE(run.ok);
+    bool lost = false;
+    fights_won(run.out, lost);
+    EXPECT_FALSE(lost);
+    EXPECT_TRUE(fs::exists(acts_dir() / "act2/game/Save1"));
+}
+
+}  // namespace

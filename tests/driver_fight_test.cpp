@@ -1,0 +1,135 @@
+// The driver's simple player (`fight`, and walks after `battles fight`): the choice it makes on a
+// member's turn, and the command played on a real game (tests/scripts/fight.txt).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/driver.h"
+#include "app/driver_battle.h"
+#include "script_support.h"
+#include "test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using app::FightChoice;
+using Action = FightChoice::Action;
+
+// Four members at full health against slimes with 30, 12 and 20 HP, and an empty bag.
+app::FightView party_of_four() {
+    app::FightView v;
+    v.hp = {40, 30, 30, 20};
+    v.max_hp = {40, 30, 30, 20};
+    v.mp = {5, 5, 5, 5};
+    v.max_mp = {5, 5, 5, 5};
+    v.condition = {0, 0, 0, 0};
+    v.enemy_hp = {30, 12, 20, 0, 0};
+    v.enemy_condition = {0, 0, 0, 7, 7};
+    return v;
+}
+
+TEST(DriverFight, ChoosesTheWeakestEnemyOrAPotionForAMemberInDanger) {
+    struct Case {
+        const char* what;
+        void (*change)(app::FightView&);
+        Action action;
+        int item, member, enemy;
+    };
+    const Case cases[] = {
+        {"all well: the enemy with the least HP", [](app::FightView&) {}, Action::attack, 0, 0, 1},
+        {"a fallen enemy is not struck",
+         [](app::FightView& v) {
+             v.enemy_hp[1] = 0;
+             v.enemy_condition[1] = 6;
+         },
+         Action::attack, 0, 0, 2},
+        {"a tie: the first of them",
+         [](app::FightView& v) {
+             v.enemy_hp = {12, 12, 20, 0, 0};
+         },
+         Action::attack, 0, 0, 0},
+        {"wounded, but an empty bag: attack", [](app::FightView& v) { v.hp[2] = 3; },
+         Action::attack, 0, 0, 1},
+        {"below a third: the best potion on him",
+         [](app::FightView& v) {
+             v.hp[2] = 9;
+             v.item_box = {1, 3, 2};
+         },
+         Action::item, 3, 2, 0},
+        {"exactly a third is not in danger",
+         [](app::FightView& v) {
+             v.hp[2] = 10;
+             v.item_box = {1};
+         },
+         Action::attack, 0, 0, 1},
+        {"two in danger: the one with the smaller share of his HP",
+         [](app::FightView& v) {
+             v.hp[0] = 12;  // 30 %
+             v.hp[3] = 4;   // 20 %
+             v.item_box = {1};
+         },
+         Action::item, 1, 3, 0},
+        {"a fallen member is not healed with a potion",
+         [](app::FightView& v) {
+             v.hp[1] = 0;
+             v.condition[1] = 6;
+             v.item_box = {2};
+         },
+         Action::attack, 0, 0, 1},
+        {"magic water and antidotes give no HP",
+         [](app::FightView& v) {
+             v.hp[0] = 5;
+             v.item_box = {4, 7, 0, 5};
+         },
+         Action::attack, 0, 0, 1},
+        {"a full restore beats the biggest potion",
+         [](app::FightView& v) {
+             v.hp[0] = 5;
+             v.item_box = {3, 13, 2};
+         },
+         Action::item, 13, 0, 0},
+    };
+    for (const Case& c : cases) {
+        app::FightView v = party_of_four();
+        c.change(v);
+        const FightChoice got = app::choose_action(v);
+        EXPECT_EQ(got.action, c.action) << c.what;
+        if (c.action == Action::item) {
+            EXPECT_EQ(got.item, c.item) << c.what;
+            EXPECT_EQ(got.member, c.member) << c.what;
+        } else {
+            EXPECT_EQ(got.enemy, c.enemy) << c.what;
+        }
+    }
+}
+
+TEST(DriverFight, TheScriptFightsThroughTheKeys) {
+    if (!testing_support::built_game_exists()) GTEST_SKIP() << "no game folder";
+    const auto script = testing_support::read_script("fight.txt");
+    ASSERT_TRUE(script);
+    const fs::path shots = fs::path(FELMORA_TEST_OUTPUT_DIR) / "fight";
+    const std::string out = testing_support::play_script(*script, shots);
+    // The seeded battle, won; the walk's battles, won; the last battle, lost.
+    std::istringstream lines(out);
+    int won = 0, lost = 0;
+    for (std::string line; std::getline(lines, line);) {
+        won += line == "fight=won" ? 1 : 0;
+        lost += line == "fight=lost" ? 1 : 0;
+    }
+    EXPECT_GE(won, 2) << out;
+    EXPECT_EQ(lost, 1) << out;
+    EXPECT_EQ(out, testing_support::play_script(*script, shots / "again"));
+}
+
+TEST(DriverFight, BadFightAndBattlesLinesAreRefused) {
+    for (const char* line : {"fight maybe", "fight won lost", "battles", "battles run"}) {
+        app::ScriptError error;
+        EXPECT_FALSE(app::parse_script(line, error)) << line;
+        EXPECT_EQ(error.line, 1) << line;
+    }
+    app::ScriptError error;
+    EXPECT_TRUE(app::parse_script("battles fight\nfight\nfight won\nbattles flee\n", error));
+}
+
+}  // namespace
