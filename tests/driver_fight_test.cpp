@@ -89,6 +89,29 @@ TEST(DriverFight, ChoosesTheWeakestEnemyOrAPotionForAMemberInDanger) {
              v.item_box = {3, 13, 2};
          },
          Action::item, 13, 0, 0},
+        {"a boss: the actor's strongest technique it can pay",
+         [](app::FightView& v) {
+             v.boss = true;
+             v.actor = 3;
+             v.magic = {15, 17, 0};  // fire bolt 1.5 (MP 10), ice 1.7 (MP 15)
+             v.mp[3] = 15;
+         },
+         Action::technique, 0, 0, 1},
+        {"a boss, but too little MP for any technique: the weapon",
+         [](app::FightView& v) {
+             v.boss = true;
+             v.actor = 3;
+             v.magic = {15, 17, 0};
+             v.mp[3] = 9;
+         },
+         Action::attack, 0, 0, 1},
+        {"a random battle: the weapon, whatever the actor knows",
+         [](app::FightView& v) {
+             v.actor = 3;
+             v.magic = {15, 17, 0};
+             v.mp[3] = 99;
+         },
+         Action::attack, 0, 0, 1},
     };
     for (const Case& c : cases) {
         app::FightView v = party_of_four();
@@ -98,6 +121,9 @@ TEST(DriverFight, ChoosesTheWeakestEnemyOrAPotionForAMemberInDanger) {
         if (c.action == Action::item) {
             EXPECT_EQ(got.item, c.item) << c.what;
             EXPECT_EQ(got.member, c.member) << c.what;
+        } else if (c.action == Action::technique) {
+            EXPECT_EQ(got.slot, 1) << c.what;  // ice: the stronger one it can pay
+            EXPECT_EQ(got.enemy, c.enemy) << c.what;
         } else {
             EXPECT_EQ(got.enemy, c.enemy) << c.what;
         }

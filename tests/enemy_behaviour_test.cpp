@@ -303,11 +303,11 @@ TEST(EnemyTechniques, NamesTargetsAndFactors) {
     EXPECT_TRUE(enemy_technique(0).name.empty());
     EXPECT_TRUE(enemy_technique(25).name.empty());
     for (int n = 1; n <= kEnemyTechniques; ++n) EXPECT_FALSE(enemy_technique(n).name.empty());
-    EXPECT_EQ(enemy_technique(3).target, TechniqueTarget::enemy);
-    EXPECT_EQ(enemy_technique(4).target, TechniqueTarget::enemies);
-    EXPECT_EQ(enemy_technique(13).target, TechniqueTarget::members);
-    EXPECT_EQ(enemy_technique(15).target, TechniqueTarget::members);
-    EXPECT_EQ(enemy_technique(16).target, TechniqueTarget::member);
+    EXPECT_EQ(enemy_technique(3).target, EnemyTechniqueTarget::enemy);
+    EXPECT_EQ(enemy_technique(4).target, EnemyTechniqueTarget::enemies);
+    EXPECT_EQ(enemy_technique(13).target, EnemyTechniqueTarget::members);
+    EXPECT_EQ(enemy_technique(15).target, EnemyTechniqueTarget::members);
+    EXPECT_EQ(enemy_technique(16).target, EnemyTechniqueTarget::member);
     EXPECT_EQ(technique_projectile(21), 2);
     EXPECT_EQ(technique_projectile(23), 3);
     EXPECT_EQ(technique_projectile(24), 4);
@@ -342,13 +342,13 @@ TEST(EnemyTechniques, EachDamageAgainstItsHandComputedValue) {
         party.hp = {999, 999, 999, 999, 0};
         party.condition = {0, 0, 0, 6, 7};
         if (c.single_on_200 != 0) {
-            EXPECT_EQ(t.target, TechniqueTarget::member);
+            EXPECT_EQ(t.target, EnemyTechniqueTarget::member);
             party.defence = {200, 200, 200, 200, 0};
             const Damage d = damage_party(party, 2, t.factor, 3000, Script{0.5});
             EXPECT_EQ(d.hit_amount[1], c.single_on_200);
             EXPECT_EQ(d.hp[1], 999 - c.single_on_200);
         } else {
-            EXPECT_EQ(t.target, TechniqueTarget::members);
+            EXPECT_EQ(t.target, EnemyTechniqueTarget::members);
             party.defence = {300, 300, 300, 300, 0};
             const Damage d = damage_party(party, 5, t.factor, 3000, Script{});
             EXPECT_EQ(d.hit_amount,

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "app/headless.h"
+#include "battle/damage_table.h"
+#include "battle/techniques.h"
 #include "frame/game.h"
+#include "party/master_tables.h"
 #include "party/recovery.h"
 #include "platform/keys.h"
 
@@ -47,6 +50,14 @@ FightView fight_view(const Game& g) {
     v.enemy_hp = g.battle.enemy_hp;
     v.enemy_condition = g.battle.enemy_condition;
     v.item_box = g.party.item_box;
+    v.boss = g.battle.boss_id > 0;
+    v.enemy_element = g.battle.enemy_element;
+    const int actor = g.battle.actor - 1;
+    if (actor >= 0 && actor < 4) {
+        v.actor = actor;
+        const int count = std::clamp(g.party.magic_count[at(actor)], 0, party::kMagicSlots);
+        for (int s = 0; s < count; ++s) v.magic[at(s)] = party::learn_magic()[at(s)][at(actor)];
+    }
     return v;
 }
 
@@ -97,6 +108,24 @@ FightChoice choose_action(const FightView& v) {
         if (target < 0 || v.enemy_hp[at(e)] < v.enemy_hp[at(target)]) target = e;
     }
     c.enemy = std::max(target, 0);
+    const int m = v.actor;
+    if (!v.boss || target < 0 || m < 0 || v.condition[at(m)] == 2) return c;
+    int standing_enemies = 0;
+    for (const int condition : v.enemy_condition) standing_enemies += standing(condition) ? 1 : 0;
+    const int element = v.enemy_element[at(target)];
+    double best = battle::damage_multiplier(m, 0, element);
+    for (int s = 0; s < party::kMagicSlots; ++s) {
+        const int t = v.magic[at(s)];
+        const battle::TechniqueBlow blow = battle::technique_blow(t);
+        if (blow.factor <= 0 || v.mp[at(m)] < party::technique(t).mp) continue;
+        const double value = blow.factor * battle::damage_multiplier(m, blow.attribute, element) *
+                             (blow.all ? standing_enemies : 1);
+        if (value > best) {
+            best = value;
+            c.action = FightChoice::Action::technique;
+            c.slot = s;
+        }
+    }
     return c;
 }
 
@@ -160,8 +189,9 @@ FightOutcome fight_battle(HeadlessGame& game, std::ostream& out) {
             if (items_refused) plan.action = FightChoice::Action::attack;
             items_refused = false;
             const int actor = g.battle.actor;
-            game.tap(plan.action == FightChoice::Action::item ? platform::vk::kUp
-                                                              : platform::vk::kRight);
+            game.tap(plan.action == FightChoice::Action::item        ? platform::vk::kUp
+                     : plan.action == FightChoice::Action::technique ? platform::vk::kLeft
+                                                                     : platform::vk::kRight);
             game.tap(platform::vk::kEnter);
             // A command refused (the cross still waits on the same member): attack instead.
             if (in_menu(g, MenuContext::battle_commands) && g.battle.actor == actor &&
@@ -192,8 +222,20 @@ FightOutcome fight_battle(HeadlessGame& game, std::ostream& out) {
             }
             game.tap(platform::vk::kEnter);
         } else if (in_menu(g, MenuContext::battle_spells)) {
-            items_refused = true;  // no technique is chosen yet
-            game.tap(platform::vk::kShift);
+            const int& row = g.party.magic_cursor;
+            for (int k = 0; k < party::kMagicSlots && row != plan.slot; ++k) {
+                game.tap(row < plan.slot ? platform::vk::kDown : platform::vk::kUp);
+            }
+            if (plan.action != FightChoice::Action::technique || row != plan.slot) {
+                items_refused = true;
+                game.tap(platform::vk::kShift);
+                continue;
+            }
+            game.tap(platform::vk::kEnter);
+            if (in_menu(g, MenuContext::battle_spells)) {  // refused: back to the cross
+                items_refused = true;
+                game.tap(platform::vk::kShift);
+            }
         } else if (g.frame.game_mode == GameMode::scene2 ||
                    g.frame.game_mode == GameMode::key_wait) {
             game.tap(platform::vk::kEnter);

@@ -22,6 +22,7 @@ struct FightChoice {
     int item = 0;    // Action::item: the item id
     int member = 0;  // Action::item: the member it is used on (0..3)
     int enemy = 0;   // Action::attack: the enemy slot struck (0..4)
+    int slot = 0;    // Action::technique: the row of the actor's technique list
 };
 
 // What the choice looks at: the members, the enemies and the bag.
@@ -29,12 +30,17 @@ struct FightView {
     std::array<int, 4> hp{}, max_hp{}, mp{}, max_mp{}, condition{}, confused{};
     std::array<int, 5> enemy_hp{}, enemy_condition{7, 7, 7, 7, 7};
     std::array<int, party::kItemSlots> item_box{};
+    bool boss = false;           // a boss battle: the actor strikes with its best technique
+    int actor = -1;              // the member whose turn it is, -1 none
+    std::array<int, 8> magic{};  // the actor's techniques by list row, 0 past its last
+    std::array<int, 5> enemy_element{};
 };
 FightView fight_view(const Game& g);
 
 // The player's rule: a standing member below a third of its HP gets the best healing item the bag
 // holds that would help it (the weakest such member first); otherwise the standing enemy with the
-// least HP is attacked. Techniques are not chosen yet: the battle has no technique list.
+// least HP is attacked — in a boss battle with the actor's technique that deals the most (a group
+// technique counts for every enemy standing) among those it can pay, else with the weapon.
 FightChoice choose_action(const FightView& v);
 
 // The item among ids 1..14 that restores the most HP to a member with these vitals (a full

@@ -149,7 +149,7 @@ constexpr std::array<TypeRow, kSpecialTypes + 1> kSpecialTable = {{
       {100, 14}}},  // 18: a little of everything
 }};
 
-using T = TechniqueTarget;
+using T = EnemyTechniqueTarget;
 constexpr EnemyTechnique kNoTechnique{"", T::member, 0};
 // Names 1..5 are the party's recovery techniques', filled from their table.
 constexpr std::array<EnemyTechnique, kEnemyTechniques + 1> kTechniques = {{

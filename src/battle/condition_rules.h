@@ -75,10 +75,10 @@ inline constexpr int kEnemyTechniques = 24;
 int special_technique(int type, int roll);
 
 // Where an enemy technique goes and what it does.
-enum class TechniqueTarget : unsigned char { enemy, enemies, member, members };
+enum class EnemyTechniqueTarget : unsigned char { enemy, enemies, member, members };
 struct EnemyTechnique {
     std::string_view name;  // shown in the battle message when it is used
-    TechniqueTarget target;
+    EnemyTechniqueTarget target;
     double factor;  // the damage factor, 0 for no damage
 };
 // The row of technique 1..24; an empty row (no name) for any other number.

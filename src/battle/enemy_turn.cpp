@@ -211,7 +211,7 @@ void 敵回復選択対象(Game& g, int 回復処理A, int 回復対象c) {
 void 敵必殺技使用(Game& g) {
     BattleState& b = g.battle;
     const int n = b.enemy_technique;
-    const bool one_member = enemy_technique(n).target == TechniqueTarget::member;
+    const bool one_member = enemy_technique(n).target == EnemyTechniqueTarget::member;
     if (one_member) 味方攻撃対象選択(g);
     switch (n) {
         case 1:

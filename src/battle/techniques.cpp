@@ -159,6 +159,43 @@ int recovery_kind_of(int purpose) {
     }
 }
 
+TechniqueBlow technique_blow(int id) {
+    switch (id) {
+        case 9:
+            return {2, 4, false};  // arm gun (projectile 1)
+        case 10:
+            return {2.5, 5, false};  // arm saw
+        case 13:
+            return {4.5, 6, false};  // arm pick
+        case 32:
+            return {5, 4, false};  // the special bullet (projectile 15)
+        case 15:
+            return {1.5, 0, false};
+        case 17:
+            return {1.7, 0, false};
+        case 19:
+            return {3, 0, false};
+        case 16:
+            return {1.5, 0, true};
+        case 18:
+            return {1.7, 0, true};
+        case 20:
+            return {3, 0, true};
+        case 21:
+            return {1.1, 0, false};
+        case 22:
+            return {1.3, 0, false};
+        case 24:
+            return {5, 0, false};
+        case 25:
+            return {2, 4, false};  // smash (projectiles 7..14)
+        case 26:
+            return {2, 0, true};
+        default:
+            return {};
+    }
+}
+
 double projectile_factor(int type) {
     if (type < 1 || type > static_cast<int>(party::kProjectileFactor.size())) return 0;
     return party::kProjectileFactor[at(type - 1)];

@@ -56,6 +56,15 @@ bool is_technique_purpose(int purpose);
 // → 4, 5, 6, 8); 0 for any other purpose.
 int recovery_kind_of(int purpose);
 
+// What a damaging technique deals: the factor of its blow, its attack attribute, and whether it
+// strikes every standing enemy; factor 0 for a technique that deals no damage.
+struct TechniqueBlow {
+    double factor = 0;
+    int attribute = 0;
+    bool all = false;
+};
+TechniqueBlow technique_blow(int id);
+
 // The damage factor of projectile type 1..16; 0 outside the table.
 double projectile_factor(int type);
 // The sound a projectile makes where it lands: 3 for the thrown things (7..14), 63 for type 15,

@@ -7,6 +7,7 @@
 #include "battle/battle_state.h"
 #include "battle/condition_rules.h"
 #include "battle/damage_table.h"
+#include "battle/techniques.h"
 #include "party/growth.h"
 #include "party/master_tables.h"
 
@@ -27,52 +28,6 @@ constexpr size_t at(int i) {
 
 int roll_100(battle::Uniform gen) {
     return 1 + gen.below(100);
-}
-
-// What one technique does in the policy's eyes.
-struct Offence {
-    int technique = 0;
-    double factor = 0;
-    int attribute = 0;
-    bool all = false;
-};
-
-// The damaging techniques by id: factor, attack attribute, whether every enemy is struck.
-Offence offence_of(int t) {
-    switch (t) {
-        case 9:
-            return {t, 2, 4, false};  // arm gun
-        case 10:
-            return {t, 2.5, 5, false};  // arm saw
-        case 13:
-            return {t, 4.5, 6, false};  // arm pick
-        case 32:
-            return {t, 5, 4, false};  // the special bullet
-        case 15:
-            return {t, 1.5, 0, false};
-        case 17:
-            return {t, 1.7, 0, false};
-        case 19:
-            return {t, 3, 0, false};
-        case 16:
-            return {t, 1.5, 0, true};
-        case 18:
-            return {t, 1.7, 0, true};
-        case 20:
-            return {t, 3, 0, true};
-        case 21:
-            return {t, 1.1, 0, false};
-        case 22:
-            return {t, 1.3, 0, false};
-        case 24:
-            return {t, 5, 0, false};
-        case 25:
-            return {t, 2, 4, false};
-        case 26:
-            return {t, 2, 0, true};
-        default:
-            return {};
-    }
 }
 
 struct Fighter {
@@ -367,21 +322,24 @@ class Fight {
         int standing = 0;
         for (int e = 0; e < 5; ++e) standing += b_.enemy_condition[at(e)] < kStanding ? 1 : 0;
         const int element = b_.enemy_element[at(target)];
-        Offence best{0, 1, 0, false};
+        int chosen = 0;  // the technique, 0 for the weapon
+        battle::TechniqueBlow best{1, 0, false};
         double best_value = battle::damage_multiplier(m, 0, element);
         if (row_.boss > 0) {
             for (int s = 0; s < party_[at(m)].magic_count; ++s) {
-                const Offence o = offence_of(technique(m, s));
-                if (o.technique == 0 || !can_pay(m, o.technique)) continue;
+                const int t = technique(m, s);
+                const battle::TechniqueBlow o = battle::technique_blow(t);
+                if (o.factor <= 0 || !can_pay(m, t)) continue;
                 const double value = o.factor * battle::damage_multiplier(m, o.attribute, element) *
                                      (o.all ? standing : 1);
                 if (value > best_value) {
+                    chosen = t;
                     best = o;
                     best_value = value;
                 }
             }
         }
-        if (best.technique != 0) cast(m, best.technique);
+        if (chosen != 0) cast(m, chosen);
         const int attack_value = party_[at(m)].attack + b_.party_attack_bonus[at(m)];
         take(battle::damage_enemies(enemy_side(), best.all ? 6 : target + 1, best.factor,
                                     best.attribute, m, attack_value, gen_),
