@@ -15,30 +15,14 @@
 #include "battle/rules.h"
 #include "field/zone_table.h"
 #include "frame/game.h"
+#include "given_numbers.h"
 #include "party/bag.h"
 
 namespace {
 
 using namespace battle;
 
-// A generator that gives the numbers it was handed, in order, and fails the test when a rule
-// draws more than the case expects.
-class Script {
-  public:
-    Script(std::initializer_list<double> values) : values_(values) {}
-    double next() {
-        if (i_ >= values_.size()) {
-            ADD_FAILURE() << "a rule drew more numbers than the case gave";
-            return 0;
-        }
-        return values_[i_++];
-    }
-    std::size_t drawn() const { return i_; }
-
-  private:
-    std::vector<double> values_;
-    std::size_t i_ = 0;
-};
+using Script = testing_support::GivenNumbers;
 
 // Numbers that make a single-target blow land (roll 10 of 100) or miss (roll 9).
 constexpr double kLands = 0.10;

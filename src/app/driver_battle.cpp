@@ -168,6 +168,15 @@ bool move_to_item(HeadlessGame& game, int id) {
     return p.item_page == page && p.item_row == row;
 }
 
+// Enter on the list of `context`; when the list refuses the row (it stays open), back to the
+// command cross. False when refused.
+bool confirm(HeadlessGame& game, int context) {
+    game.tap(platform::vk::kEnter);
+    if (!in_menu(game.game, context)) return true;
+    game.tap(platform::vk::kShift);
+    return false;
+}
+
 }  // namespace
 
 FightOutcome fight_battle(HeadlessGame& game, std::ostream& out) {
@@ -204,11 +213,7 @@ FightOutcome fight_battle(HeadlessGame& game, std::ostream& out) {
                 game.tap(platform::vk::kShift);
                 continue;
             }
-            game.tap(platform::vk::kEnter);
-            if (in_menu(g, MenuContext::battle_items)) {  // refused: back to the cross
-                items_refused = true;
-                game.tap(platform::vk::kShift);
-            }
+            items_refused = !confirm(game, MenuContext::battle_items);
         } else if (in_menu(g, MenuContext::battle_target)) {
             // The enemies for a blow (the one with the least HP now), the members for an item.
             if (g.battle.target_side == 1) {
@@ -231,11 +236,7 @@ FightOutcome fight_battle(HeadlessGame& game, std::ostream& out) {
                 game.tap(platform::vk::kShift);
                 continue;
             }
-            game.tap(platform::vk::kEnter);
-            if (in_menu(g, MenuContext::battle_spells)) {  // refused: back to the cross
-                items_refused = true;
-                game.tap(platform::vk::kShift);
-            }
+            items_refused = !confirm(game, MenuContext::battle_spells);
         } else if (g.frame.game_mode == GameMode::scene2 ||
                    g.frame.game_mode == GameMode::key_wait) {
             game.tap(platform::vk::kEnter);

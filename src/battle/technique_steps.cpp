@@ -506,39 +506,88 @@ void アームソー前(Game& g, int 攻撃対象) {
     approach(g, 攻撃対象, MotionKind::arm_saw_arrival, 0);
 }
 
-void arm_saw_arrives(Game& g) {
+namespace {
+
+// The arm saw and the arm pick: the same swing with their own pose, sound, steps and blow.
+struct ArmWeapon {
+    int pose;
+    int sound;
+    WaitAction swing, hit, back;
+    MotionKind return_kind;
+    int technique;
+    double factor;
+    int attribute;
+};
+constexpr ArmWeapon kArmSaw{kPoseSaw,
+                            kSoundSaw,
+                            WaitAction::arm_saw_swing,
+                            WaitAction::arm_saw_hit,
+                            WaitAction::arm_saw_return,
+                            MotionKind::arm_saw_return,
+                            10,
+                            2.5,
+                            5};
+constexpr ArmWeapon kArmPick{kPosePick,
+                             kSoundPick,
+                             WaitAction::arm_pick_swing,
+                             WaitAction::arm_pick_hit,
+                             WaitAction::arm_pick_return,
+                             MotionKind::arm_pick_return,
+                             13,
+                             4.5,
+                             6};
+
+void arm_arrives(Game& g, const ArmWeapon& w) {
     frame::総合(g, GameMode::idle);
     pose(g, kMember2, kPoseArmReady);
     gfx::スプライト(g);
-    wait(g, 0.2, WaitAction::arm_saw_swing);
+    wait(g, 0.2, w.swing);
 }
 
-void arm_saw_swing(Game& g) {
-    pose(g, kMember2, kPoseSaw);
+void arm_swing(Game& g, const ArmWeapon& w) {
+    pose(g, kMember2, w.pose);
     g.battle.anim_flag = 0;
     gfx::スプライト(g);
-    sound::Soundpl(g, kSoundSaw);
-    wait(g, 0.4, WaitAction::arm_saw_hit);
+    sound::Soundpl(g, w.sound);
+    wait(g, 0.4, w.hit);
 }
 
-void arm_saw_hit(Game& g) {
+void arm_hit(Game& g, const ArmWeapon& w) {
     sound::Soundpl(g, kSoundSlash);
     damage_picture(g);
-    wait(g, 0.2, WaitAction::arm_saw_return);
+    wait(g, 0.2, w.back);
 }
 
-void arm_saw_return(Game& g) {
+void arm_return(Game& g, const ArmWeapon& w) {
     pose(g, kMember2, 0);
     変化終了(g);
     gfx::スプライト(g);
-    go_back(g, MotionKind::arm_saw_return);
+    go_back(g, w.return_kind);
 }
 
-void arm_saw_back(Game& g) {
-    MP消耗(g, g.battle.actor, 10);
+void arm_back(Game& g, const ArmWeapon& w) {
+    MP消耗(g, g.battle.actor, w.technique);
     g.frame.wait_action = WaitAction::none;
     frame::総合(g, GameMode::idle);
-    敵ダメージ(g, target_enemy(g) + 1, 2.5, 5);
+    敵ダメージ(g, target_enemy(g) + 1, w.factor, w.attribute);
+}
+
+}  // namespace
+
+void arm_saw_arrives(Game& g) {
+    arm_arrives(g, kArmSaw);
+}
+void arm_saw_swing(Game& g) {
+    arm_swing(g, kArmSaw);
+}
+void arm_saw_hit(Game& g) {
+    arm_hit(g, kArmSaw);
+}
+void arm_saw_return(Game& g) {
+    arm_return(g, kArmSaw);
+}
+void arm_saw_back(Game& g) {
+    arm_back(g, kArmSaw);
 }
 
 void アームピック前(Game& g, int 攻撃対象) {
@@ -546,38 +595,19 @@ void アームピック前(Game& g, int 攻撃対象) {
 }
 
 void arm_pick_arrives(Game& g) {
-    frame::総合(g, GameMode::idle);
-    pose(g, kMember2, kPoseArmReady);
-    gfx::スプライト(g);
-    wait(g, 0.2, WaitAction::arm_pick_swing);
+    arm_arrives(g, kArmPick);
 }
-
 void arm_pick_swing(Game& g) {
-    pose(g, kMember2, kPosePick);
-    g.battle.anim_flag = 0;
-    gfx::スプライト(g);
-    sound::Soundpl(g, kSoundPick);
-    wait(g, 0.4, WaitAction::arm_pick_hit);
+    arm_swing(g, kArmPick);
 }
-
 void arm_pick_hit(Game& g) {
-    sound::Soundpl(g, kSoundSlash);
-    damage_picture(g);
-    wait(g, 0.2, WaitAction::arm_pick_return);
+    arm_hit(g, kArmPick);
 }
-
 void arm_pick_return(Game& g) {
-    pose(g, kMember2, 0);
-    変化終了(g);
-    gfx::スプライト(g);
-    go_back(g, MotionKind::arm_pick_return);
+    arm_return(g, kArmPick);
 }
-
 void arm_pick_back(Game& g) {
-    MP消耗(g, g.battle.actor, 13);
-    g.frame.wait_action = WaitAction::none;
-    frame::総合(g, GameMode::idle);
-    敵ダメージ(g, target_enemy(g) + 1, 4.5, 6);
+    arm_back(g, kArmPick);
 }
 
 // ---- Member 1's skills ----------------------------------------------------------------------
