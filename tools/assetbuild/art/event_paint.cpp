@@ -25,6 +25,14 @@ void tint(Canvas& c, int x, int y, Colour col, double t) {
     c.plot(x, y, kit::mix(base, col, kit::bayer(x, y, frac) ? next : q));
 }
 
+void vignette(Canvas& c, Colour col, double strength, double cx, double cy, double rx, double ry,
+              double from) {
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            tint(c, x, y, col,
+                 strength * std::max(0.0, std::hypot((x - cx) / rx, (y - cy) / ry) - from));
+}
+
 // Shafts of light falling from (ox, oy): each beam is a direction (radians, 0 = straight down)
 // and a half-width; the light fades with distance and toward the beam's edges.
 void light_shafts(Canvas& c, double ox, double oy,

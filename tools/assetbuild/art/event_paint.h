@@ -19,6 +19,10 @@ namespace art {
 // ---- Light and colour ----
 // A pixel moved toward col by t, dithered in 16 steps so the picture keeps its few colours.
 void tint(Canvas& c, int x, int y, Colour col, double t);
+// Darker toward the edges: every pixel tinted toward col by strength × (d - from), where d is its
+// distance from (cx, cy) measured in the radii (rx, ry); nothing where d is below from.
+void vignette(Canvas& c, Colour col, double strength, double cx, double cy, double rx, double ry,
+              double from);
 // Shafts of light falling from (ox, oy): each beam is a direction (radians, 0 = straight down)
 // and a half-width; the light fades with distance and toward the beam's edges. bottom < 0 is the
 // canvas's bottom.

@@ -197,10 +197,7 @@ Canvas grisaille_stairs_picture(const Sources& src) {
     c.thick_line(128, 148, 133, 140, 1.5, rgb(60, 60, 80));
     label(c, src.fonts(), "サイン、ちょうだい", 16, 92, rgb(255, 232, 240), false);
     // Darker toward the corners.
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x)
-            tint(c, x, y, rgb(24, 20, 36),
-                 0.55 * std::max(0.0, std::hypot((x - 190.0) / 230, (y - 130.0) / 170) - 0.5));
+    vignette(c, rgb(24, 20, 36), 0.55, 190.0, 130.0, 230, 170, 0.5);
     return c;
 }
 
@@ -408,10 +405,7 @@ Canvas broken_mask_picture(const Sources&) {
         c.ellipse(200 + std::cos(a) * (110 + k * 6), 170 + std::sin(a) * 12, 1.5, 1.2,
                   rgb(236, 236, 244));
     }
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x)
-            tint(c, x, y, rgb(24, 20, 36),
-                 0.5 * std::max(0.0, std::hypot((x - 190.0) / 220, (y - 110.0) / 160) - 0.55));
+    vignette(c, rgb(24, 20, 36), 0.5, 190.0, 110.0, 220, 160, 0.55);
     return c;
 }
 
@@ -786,10 +780,7 @@ Canvas cottage_piano_picture(const Sources& src) {
     c.rect(134, 184, 4, 16, rgb(70, 40, 28));
     c.rect(156, 184, 4, 16, rgb(70, 40, 28));
     figure(c, look_named(src, "doctor"), 148, 184, 0, true, 2);
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x)
-            tint(c, x, y, rgb(20, 16, 40),
-                 0.6 * std::max(0.0, std::hypot((x - 200.0) / 240, (y - 120.0) / 170) - 0.45));
+    vignette(c, rgb(20, 16, 40), 0.6, 200.0, 120.0, 240, 170, 0.45);
     return c;
 }
 

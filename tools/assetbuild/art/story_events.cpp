@@ -774,11 +774,7 @@ Canvas guard_picture(const Sources&) {
     c.rect(360, 0, 40, H, door[0]);
     c.rect(282, 40, 50, 16, rgb(200, 176, 48));
     for (int x = 282; x < 332; x += 8) c.thick_line(x, 56, x + 8, 40, 3, rgb(40, 40, 44));
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
-            const double d = std::hypot((x - 180.0) / 240, (y - 110.0) / 200);
-            if (d > 0.6) tint(c, x, y, rgb(30, 30, 40), (d - 0.6) * 1.4);
-        }
+    vignette(c, rgb(30, 30, 40), 1.4, 180, 110, 240, 200, 0.6);
     // Grey rings of the signal spreading from the goggles.
     for (int k = 1; k <= 4; ++k)
         for (double a = -0.9; a < 0.9; a += 0.01) {
