@@ -141,8 +141,7 @@ TEST(Acts, Prologue) {
     EXPECT_GT(shows_picture(shot("prologue", "04-picture-1"), event_picture("picture1")), 0.9);
 }
 
-// Waits for the simple player to use techniques in a boss battle (tests/CMakeLists.txt).
-TEST(Acts, DISABLED_Act1) {
+TEST(Acts, Act1) {
     if (!testing_support::built_game_exists()) GTEST_SKIP() << "no game folder";
     const ActRun run = play_act("act1", "prologue");
     ASSERT_TRUE(run.ok);
@@ -155,7 +154,7 @@ TEST(Acts, DISABLED_Act1) {
     EXPECT_GT(shows_picture(shot("act1", "02-picture-2"), event_picture("picture2")), 0.9);
 }
 
-TEST(Acts, DISABLED_Act2) {
+TEST(Acts, Act2) {
     if (!testing_support::built_game_exists()) GTEST_SKIP() << "no game folder";
     const ActRun run = play_act("act2", "act1");
     ASSERT_TRUE(run.ok);

@@ -29,12 +29,13 @@ app::FightView party_of_four() {
     return v;
 }
 
-TEST(DriverFight, ChoosesTheWeakestEnemyOrAPotionForAMemberInDanger) {
+TEST(DriverFight, ChoosesTheWeakestEnemyOrAHealForAMemberInDanger) {
     struct Case {
         const char* what;
         void (*change)(app::FightView&);
         Action action;
-        int item, member, enemy;
+        int item;  // the item id, or the technique's row in the actor's list
+        int member, enemy;
     };
     const Case cases[] = {
         {"all well: the enemy with the least HP", [](app::FightView&) {}, Action::attack, 0, 0, 1},
@@ -96,7 +97,33 @@ TEST(DriverFight, ChoosesTheWeakestEnemyOrAPotionForAMemberInDanger) {
              v.magic = {15, 17, 0};  // fire bolt 1.5 (MP 10), ice 1.7 (MP 15)
              v.mp[3] = 15;
          },
-         Action::technique, 0, 0, 1},
+         Action::technique, 1, 0, 1},  // ice: the stronger one it can pay
+        {"member 0 heals with the cheapest technique that fills the gap",
+         [](app::FightView& v) {
+             v.actor = 0;
+             v.hp[2] = 9;          // 21 short
+             v.magic = {1, 2, 0};  // +10 for 5 MP, +50 for 20 MP
+             v.mp[0] = 20;
+             v.item_box = {3};
+         },
+         Action::technique, 1, 2, 0},
+        {"member 0 short of MP for that: the strongest it can pay",
+         [](app::FightView& v) {
+             v.actor = 0;
+             v.hp[2] = 9;
+             v.magic = {1, 2, 0};
+             v.mp[0] = 19;
+         },
+         Action::technique, 0, 2, 0},
+        {"member 0 without MP: the bag's potion",
+         [](app::FightView& v) {
+             v.actor = 0;
+             v.hp[2] = 9;
+             v.magic = {1, 2, 0};
+             v.mp[0] = 4;
+             v.item_box = {1};
+         },
+         Action::item, 1, 2, 0},
         {"a boss, but too little MP for any technique: the weapon",
          [](app::FightView& v) {
              v.boss = true;
@@ -122,7 +149,8 @@ TEST(DriverFight, ChoosesTheWeakestEnemyOrAPotionForAMemberInDanger) {
             EXPECT_EQ(got.item, c.item) << c.what;
             EXPECT_EQ(got.member, c.member) << c.what;
         } else if (c.action == Action::technique) {
-            EXPECT_EQ(got.slot, 1) << c.what;  // ice: the stronger one it can pay
+            EXPECT_EQ(got.slot, c.item) << c.what;
+            EXPECT_EQ(got.member, c.member) << c.what;
             EXPECT_EQ(got.enemy, c.enemy) << c.what;
         } else {
             EXPECT_EQ(got.enemy, c.enemy) << c.what;

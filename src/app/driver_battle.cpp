@@ -35,6 +35,29 @@ int hp_restored(int item) {
     return e.full_hp ? kFullHp : e.hp;
 }
 
+// The list row of the single healing technique member 0 should cast for a gap of `gap` HP with
+// `mp` to spend: the cheapest that fills it, else the strongest it can pay; -1 for none.
+int healing_technique(const std::array<int, 8>& magic, int mp, int gap) {
+    int best = -1;
+    for (int s = 0; s < party::kMagicSlots; ++s) {
+        const int t = magic[at(s)];
+        if (t != 1 && t != 2 && t != 3 && t != 7) continue;
+        const party::Technique& tech = party::technique(t);
+        if (mp < tech.mp) continue;
+        if (best < 0) {
+            best = s;
+            continue;
+        }
+        const party::Technique& held = party::technique(magic[at(best)]);
+        const bool fills = tech.power >= gap, held_fills = held.power >= gap;
+        if ((fills && (!held_fills || tech.mp < held.mp)) ||
+            (!fills && !held_fills && tech.power > held.power)) {
+            best = s;
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 FightView fight_view(const Game& g) {
@@ -92,9 +115,19 @@ FightChoice choose_action(const FightView& v) {
     }
     if (weakest >= 0) {
         const std::size_t w = at(weakest);
+        // Member 0 heals with the cheapest of its single healing techniques that fills the gap,
+        // else the strongest it can pay; the others, and member 0 without MP, with an item.
+        const int slot = v.actor == 0 && v.condition[0] != 2
+                             ? healing_technique(v.magic, v.mp[0], v.max_hp[w] - v.hp[w])
+                             : -1;
+        if (slot >= 0) {
+            c.action = FightChoice::Action::technique;
+            c.slot = slot;
+            c.member = weakest;
+            return c;
+        }
         const int item = best_healing_item(v.item_box, v.hp[w], v.max_hp[w], v.mp[w], v.max_mp[w],
                                            v.condition[w], v.confused[w]);
-        // A healing technique of member 0 would be weighed here, once the battle lists them.
         if (item != 0) {
             c.action = FightChoice::Action::item;
             c.item = item;
@@ -219,6 +252,7 @@ FightOutcome fight_battle(HeadlessGame& game, std::ostream& out) {
             if (g.battle.target_side == 1) {
                 FightView v = fight_view(g);
                 v.item_box = {};  // only the blow's target is wanted here
+                v.magic = {};
                 move_target(game, choose_action(v).enemy);
             } else if (!move_target(game, plan.member)) {
                 items_refused = true;  // the member cannot take it: back to the cross

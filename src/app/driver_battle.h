@@ -20,7 +20,7 @@ struct FightChoice {
     enum class Action { attack, item, technique };
     Action action = Action::attack;
     int item = 0;    // Action::item: the item id
-    int member = 0;  // Action::item: the member it is used on (0..3)
+    int member = 0;  // Action::item and a healing technique: the member it is used on (0..3)
     int enemy = 0;   // Action::attack: the enemy slot struck (0..4)
     int slot = 0;    // Action::technique: the row of the actor's technique list
 };
@@ -37,8 +37,9 @@ struct FightView {
 };
 FightView fight_view(const Game& g);
 
-// The player's rule: a standing member below a third of its HP gets the best healing item the bag
-// holds that would help it (the weakest such member first); otherwise the standing enemy with the
+// The player's rule: a standing member below a third of its HP is healed (the weakest such member
+// first): by member 0's healing technique when member 0 acts and can pay one, else with the best
+// healing item the bag holds that would help it; otherwise the standing enemy with the
 // least HP is attacked — in a boss battle with the actor's technique that deals the most (a group
 // technique counts for every enemy standing) among those it can pay, else with the weapon.
 FightChoice choose_action(const FightView& v);
