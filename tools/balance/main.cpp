@@ -89,13 +89,26 @@ int level_that_passes(balance::PlanRow row, const Options& o) {
     return 0;
 }
 
+constexpr int kChains = 100;   // chains of battles fought per zone row
+constexpr int kChainCap = 50;  // a chain stops counting here
+
+// The median number of a zone's battles won one after another without a rest.
+int median_in_a_row(const balance::PlanRow& row, const Options& o) {
+    Random rng;
+    rng.seed(o.seed);
+    std::vector<int> runs;
+    for (int i = 0; i < kChains; ++i)
+        runs.push_back(balance::battles_in_a_row(row, rng, kChainCap));
+    return median(runs);
+}
+
 std::string table(const Options& o) {
     std::ostringstream out;
     out.setf(std::ios::fixed);
     out.precision(1);
     out << "| Fight | When | Level | Gear (hero, ポルカ, ボンゴ, カデンツァ: weapon/armour) | "
-           "Won | Median rounds | Median HP left | Won 90 % from level |\n"
-        << "|---|---|---|---|---|---|---|---|\n";
+           "Won | Median rounds | Median HP left | Won 90 % from level | In a row |\n"
+        << "|---|---|---|---|---|---|---|---|---|\n";
     for (const balance::PlanRow& row : balance::plan()) {
         const Tally t = fight_many(row, o);
         const double rate = 100.0 * t.won / o.battles;
@@ -103,7 +116,13 @@ std::string table(const Options& o) {
         out << "| " << row.label << " | " << row.when << " | " << row.level << " | "
             << gear_text(row.gear) << " | " << rate << " % | " << median(t.rounds) << " | "
             << median(t.hp_left) << " % | " << (from > 0 ? std::to_string(from) : "never")
-            << (passes(t, o) ? "" : " **wall**") << " |\n";
+            << (passes(t, o) ? "" : " **wall**") << " | ";
+        if (row.boss > 0) {
+            out << "— |\n";
+        } else {
+            const int run = median_in_a_row(row, o);
+            out << run << (run >= kChainCap ? "+" : "") << " |\n";
+        }
     }
     return out.str();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include "battle/battle_state.h"
 #include "battle/condition_rules.h"
@@ -57,6 +58,16 @@ class Fight {
             f.magic_count = techniques_known(m, row.level);
         }
     }
+
+    // The party and the bag as the previous battle left them: HP, MP and conditions carry over
+    // (confusion ends with a battle), the battle's bonuses do not.
+    void carry_on_from(const std::array<Fighter, 4>& party, const Supplies& bag) {
+        party_ = party;
+        for (Fighter& f : party_) f.confused = 0;
+        bag_ = bag;
+    }
+    const std::array<Fighter, 4>& party() const { return party_; }
+    const Supplies& bag() const { return bag_; }
 
     Outcome run() {
         std::array<int, 4> member_agility{};
@@ -494,6 +505,17 @@ int enemy_technique_for(int special_type, int roll) {
 
 Outcome fight(const PlanRow& row, battle::Uniform gen) {
     return Fight(row, gen).run();
+}
+
+int battles_in_a_row(const PlanRow& row, battle::Uniform gen, int cap) {
+    std::optional<Fight> last;
+    for (int n = 0; n < cap; ++n) {
+        Fight next(row, gen);
+        if (last) next.carry_on_from(last->party(), last->bag());
+        if (!next.run().won) return n;
+        last.emplace(next);
+    }
+    return cap;
 }
 
 }  // namespace balance

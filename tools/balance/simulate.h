@@ -30,6 +30,10 @@ inline constexpr int kRoundLimit = 200;
 // A confused member hurts itself half the time, as the game's confusion does.
 Outcome fight(const PlanRow& row, battle::Uniform gen);
 
+// How many battles of the row the party wins one after another, without a rest between them
+// (HP, MP, conditions and the bag carry over), up to `cap`.
+int battles_in_a_row(const PlanRow& row, battle::Uniform gen, int cap);
+
 // The enemy technique a special type picks with roll 1..100.
 int enemy_technique_for(int special_type, int roll);
 
