@@ -55,6 +55,20 @@ TEST(BalanceFight, StrengthDecides) {
     }
 }
 
+TEST(BalanceFight, BattlesInARowCarryTheWoundsOver) {
+    Random rng;
+    rng.seed(9);
+    EXPECT_EQ(balance::battles_in_a_row(row_of(0, 0, 64), rng, 20), 20);  // never tires
+    EXPECT_EQ(balance::battles_in_a_row(row_of(7, 0, 1), rng, 20), 0);    // the snow at level 1
+    // A middling party tires: the chain ends before the cap more often than a single battle
+    // is lost.
+    int short_chains = 0;
+    for (int i = 0; i < 20; ++i) {
+        short_chains += balance::battles_in_a_row(balance::plan()[21], rng, 20) < 20 ? 1 : 0;
+    }
+    EXPECT_GT(short_chains, 10);
+}
+
 TEST(BalanceFight, EveryRowEndsWithinTheRoundLimit) {
     for (const balance::PlanRow& row : balance::plan()) {
         Random rng;
