@@ -47,7 +47,7 @@ constexpr int kFirstThing = 7;  // projectile types 7..14: the eight things memb
 
 // Effect pictures.
 constexpr int kFirePicture = 9, kIcePicture = 3, kLightningPicture = 4;
-constexpr int kPowerUp1 = 7, kPowerUp2 = 8, kPowerDown = 10, kConfusion = 11;
+constexpr int kPowerUp1 = 7, kPowerUp2 = 8, kPowerDown = 10;
 
 // Sounds.
 constexpr int kSoundHit = 3, kSoundSlash = 4, kSoundIce = 6, kSoundExplosion = 10;
