@@ -164,4 +164,18 @@ TEST(Acts, Act2) {
     EXPECT_TRUE(fs::exists(acts_dir() / "act2/game/Save1"));
 }
 
+TEST(Acts, Act3) {
+    if (!testing_support::built_game_exists()) GTEST_SKIP() << "no game folder";
+    const ActRun run = play_act("act3", "act2");
+    ASSERT_TRUE(run.ok);
+    bool lost = false;
+    EXPECT_GT(fights_won(run.out, lost), 0) << run.out;  // the ship's battles and the squid
+    EXPECT_FALSE(lost);
+    EXPECT_TRUE(fs::exists(acts_dir() / "act3/game/Save1"));
+    // The squid rises in the hold, the elves play in the clean forest, ミヨ knows the rhythm.
+    EXPECT_GT(shows_picture(shot("act3", "01-squid"), event_picture("squid1")), 0.9);
+    EXPECT_GT(shows_picture(shot("act3", "02-concert"), event_picture("forest2")), 0.9);
+    EXPECT_GT(shows_picture(shot("act3", "03-miyo"), event_picture("miyo1")), 0.9);
+}
+
 }  // namespace

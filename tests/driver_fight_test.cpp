@@ -158,6 +158,148 @@ TEST(DriverFight, ChoosesTheWeakestEnemyOrAHealForAMemberInDanger) {
     }
 }
 
+TEST(DriverFight, CaresForThePartyOnTheFieldInOrder) {
+    using Care = app::FieldCare::Action;
+    struct Case {
+        const char* what;
+        void (*change)(app::FightView&);
+        Care action;
+        int item;  // the item id, or the technique's row in member 0's list
+        int member;
+        bool top_up = false;  // before a boss
+    };
+    const Case cases[] = {
+        {"all well: nothing", [](app::FightView&) {}, Care::none, 0, 0},
+        {"exactly half is well enough",
+         [](app::FightView& v) {
+             v.hp[1] = 15;
+             v.item_box = {1};
+         },
+         Care::none, 0, 0},
+        {"below half but not in danger: herbs are kept",
+         [](app::FightView& v) {
+             v.hp[1] = 14;
+             v.item_box = {3, 1, 2};
+         },
+         Care::none, 0, 0},
+        {"below a third: the smallest herb that fills the gap",
+         [](app::FightView& v) {
+             v.hp[1] = 9;
+             v.item_box = {3, 1, 2};
+         },
+         Care::item, 2, 1},
+        {"a small gap below a third: the small herb",
+         [](app::FightView& v) {
+             v.max_hp[1] = 18;
+             v.hp[1] = 5;
+             v.item_box = {3, 1, 2};
+         },
+         Care::item, 1, 1},
+        {"no herb fills it: the largest there is",
+         [](app::FightView& v) {
+             v.max_hp[1] = 400;
+             v.hp[1] = 10;
+             v.item_box = {1, 2};
+         },
+         Care::item, 2, 1},
+        {"full restores are kept for battles",
+         [](app::FightView& v) {
+             v.hp[1] = 3;
+             v.item_box = {13, 14};
+         },
+         Care::none, 0, 0},
+        {"member 0's cheapest healing technique before any herb",
+         [](app::FightView& v) {
+             v.hp[3] = 5;          // 15 short
+             v.magic = {1, 2, 0};  // +10 for 5 MP, +50 for 20 MP
+             v.mp[0] = 20;
+             v.item_box = {1};
+         },
+         Care::technique, 1, 3},
+        {"half of member 0's MP is kept for the battles",
+         [](app::FightView& v) {
+             v.hp[3] = 5;
+             v.magic = {1, 2, 0};
+             v.max_mp[0] = 20;
+             v.mp[0] = 14;  // 4 to spare: not even the small one
+             v.item_box = {1};
+         },
+         Care::item, 1, 3},
+        {"member 0 poisoned still casts, and the cure comes before the wound",
+         [](app::FightView& v) {
+             v.hp[3] = 5;
+             v.condition[0] = 1;
+             v.magic = {1, 27, 0};
+             v.mp[0] = 99;
+         },
+         Care::technique, 1, 0},
+        {"a knocked-out member first: the reviving technique",
+         [](app::FightView& v) {
+             v.hp[3] = 5;
+             v.hp[2] = 0;
+             v.condition[2] = 6;
+             v.magic = {1, 14, 0};
+             v.mp[0] = 100;
+         },
+         Care::technique, 1, 2},
+        {"no MP to revive: the reviver",
+         [](app::FightView& v) {
+             v.hp[2] = 0;
+             v.condition[2] = 6;
+             v.magic = {1, 14, 0};
+             v.mp[0] = 0;
+             v.item_box = {2, 12};
+         },
+         Care::item, 12, 2},
+        {"member 0 knocked out casts nothing: a herb for the wounded",
+         [](app::FightView& v) {
+             v.hp[0] = 0;
+             v.condition[0] = 6;
+             v.hp[1] = 5;
+             v.magic = {1, 14, 0};
+             v.mp[0] = 99;
+             v.item_box = {2};
+         },
+         Care::item, 2, 1},
+        {"poison: the antidote, not the kit",
+         [](app::FightView& v) {
+             v.condition[1] = 1;
+             v.item_box = {11, 7};
+         },
+         Care::item, 7, 1},
+        {"topping up before a boss: a scratch healed by technique",
+         [](app::FightView& v) {
+             v.hp[2] = 29;
+             v.magic = {1, 0};
+             v.mp[0] = 5;
+         },
+         Care::technique, 0, 2, true},
+        {"topping up spends no herb on a scratch",
+         [](app::FightView& v) {
+             v.hp[2] = 29;
+             v.item_box = {1};
+         },
+         Care::none, 0, 0, true},
+        {"stone: the golden nail",
+         [](app::FightView& v) {
+             v.condition[3] = 5;
+             v.item_box = {7, 10};
+         },
+         Care::item, 10, 3},
+    };
+    for (const Case& c : cases) {
+        app::FightView v = party_of_four();
+        v.mp[0] = 0;
+        v.max_mp[0] = 0;  // no reserve unless a case sets one
+        c.change(v);
+        const app::FieldCare got = app::choose_field_care(v, c.top_up);
+        EXPECT_EQ(got.action, c.action) << c.what;
+        if (c.action == Care::none) continue;
+        EXPECT_EQ(c.action == Care::item ? got.item : got.slot, c.item) << c.what;
+        EXPECT_EQ(got.member, c.member) << c.what;
+    }
+}
+
 TEST(DriverFight, TheScriptFightsThroughTheKeys) {
     if (!testing_support::built_game_exists()) GTEST_SKIP() << "no game folder";
     const auto script = testing_support::read_script("fight.txt");
@@ -177,13 +319,15 @@ TEST(DriverFight, TheScriptFightsThroughTheKeys) {
 }
 
 TEST(DriverFight, BadFightAndBattlesLinesAreRefused) {
-    for (const char* line : {"fight maybe", "fight won lost", "battles", "battles run"}) {
+    for (const char* line : {"fight maybe", "fight won lost", "battles", "battles run", "heal now",
+                             "heal full now", "use 2", "use 0 1", "use 2 4", "use herb 1"}) {
         app::ScriptError error;
         EXPECT_FALSE(app::parse_script(line, error)) << line;
         EXPECT_EQ(error.line, 1) << line;
     }
     app::ScriptError error;
-    EXPECT_TRUE(app::parse_script("battles fight\nfight\nfight won\nbattles flee\n", error));
+    EXPECT_TRUE(app::parse_script(
+        "battles fight\nfight\nfight won\nbattles flee\nheal\nheal full\nuse 2 3\n", error));
 }
 
 }  // namespace

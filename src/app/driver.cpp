@@ -106,7 +106,7 @@ constexpr Shape kShapes[] = {
     {"hold", 1, 1},  {"release", 1, 1}, {"key", 1, 1},     {"keyup", 1, 1},  {"paint", 0, 0},
     {"shot", 1, 1},  {"print", 1, -1},  {"set", 2, 2},     {"expect", 2, 2}, {"echo", 0, -1},
     {"call", 1, -1}, {"walk", 2, 3},    {"restart", 0, 0}, {"fast", 1, 1},   {"read", 0, 2},
-    {"fight", 0, 1}, {"battles", 1, 1}, {"grind", 2, 4},
+    {"fight", 0, 1}, {"battles", 1, 1}, {"grind", 2, 4},   {"heal", 0, 1},   {"use", 2, 2},
 };
 
 bool check(const ScriptCommand& c, std::string& why) {
@@ -161,6 +161,14 @@ bool check(const ScriptCommand& c, std::string& why) {
         (!parse_whole(a[1], v) ||
          (n > 2 && (n != 4 || a[2] != "max" || !parse_whole(a[3], v) || v <= 0)))) {
         why = "grind takes VAR VALUE [max N]";
+        return false;
+    }
+    if (c.op == "heal" && !a.empty() && a[0] != "full") {
+        why = "heal takes nothing or full";
+        return false;
+    }
+    if (c.op == "use" && (!parse_whole(a[0], v) || v < 1 || !parse_whole(a[1], v) || v > 3)) {
+        why = "use takes ITEM MEMBER (member 0..3)";
         return false;
     }
     if (c.op == "battles" && a[0] != "fight" && a[0] != "flee") {
@@ -228,11 +236,12 @@ bool met_battle(const Game& g) {
            g.frame.after_effect_action == frame::AfterEffect::encounter;
 }
 
-// Flees or fights the battle just met; true when the field walks again.
+// Flees or fights the battle just met (and then heals and cures on the field as the simple
+// player does); true when the field walks again.
 bool through_battle(HeadlessGame& game, const WalkBattles& battles) {
     if (!battles.fight) return flee_battle(game);
     return fight_battle(game, *battles.out) == FightOutcome::won &&
-           game.game.frame.game_mode == frame::GameMode::field;
+           game.game.frame.game_mode == frame::GameMode::field && care_on_field(game);
 }
 
 // Walks the hero with arrow keys, one step a tick, along the shortest path, fleeing or fighting
@@ -559,6 +568,15 @@ bool run_script(const Script& script, HeadlessGame& first, std::ostream& out,
             if (a.size() == 4) parse_whole(a[3], limit);
             std::string why;
             if (!grind(game, a[0], want, limit, out, why)) return fail(why);
+        } else if (c.op == "use") {
+            long long item = 0, member = 0;
+            parse_whole(a[0], item);
+            parse_whole(a[1], member);
+            if (!use_from_bag(game, static_cast<int>(item), static_cast<int>(member))) {
+                return fail("use: item " + a[0] + " did nothing for member " + a[1]);
+            }
+        } else if (c.op == "heal") {
+            if (!care_on_field(game, !a.empty())) return fail("heal: the field is not walking");
         } else if (c.op == "battles") {
             battles.fight = a[0] == "fight";
         } else if (c.op == "fight") {

@@ -1,12 +1,14 @@
 #include "app/driver_battle.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "app/headless.h"
 #include "battle/damage_table.h"
 #include "battle/techniques.h"
 #include "frame/game.h"
 #include "party/master_tables.h"
+#include "party/menu_rules.h"
 #include "party/recovery.h"
 #include "platform/keys.h"
 
@@ -58,7 +60,106 @@ int healing_technique(const std::array<int, 8>& magic, int mp, int gap) {
     return best;
 }
 
+constexpr int kReviveTechnique = 14;
+constexpr int kCureTechnique = 27;
+constexpr int kReviver = 12;
+constexpr int kKnockedOut = 6;
+
+// Member 0 can cast on the field: normal or poisoned (the field menu greys the others).
+bool can_cast(const FightView& v) {
+    return v.condition[0] <= 1;
+}
+
+// The row of technique id in member 0's list if member 0 can pay it, else -1.
+int castable_row(const FightView& v, int id) {
+    if (!can_cast(v)) return -1;
+    for (int s = 0; s < party::kMagicSlots; ++s) {
+        if (v.magic[at(s)] == id && v.mp[0] >= party::technique(id).mp) return s;
+    }
+    return -1;
+}
+
+bool holds(const FightView& v, int item) {
+    return std::find(v.item_box.begin(), v.item_box.end(), item) != v.item_box.end();
+}
+
 }  // namespace
+
+FieldCare choose_field_care(const FightView& v, bool top_up) {
+    FieldCare c;
+    auto vitals = [&v](int m) {
+        return party::Vitals{v.hp[at(m)],     v.max_hp[at(m)],    v.mp[at(m)],
+                             v.max_mp[at(m)], v.condition[at(m)], v.confused[at(m)]};
+    };
+    for (int m = 0; m < 4; ++m) {
+        if (v.condition[at(m)] != kKnockedOut) continue;
+        c.member = m;
+        if ((c.slot = castable_row(v, kReviveTechnique)) >= 0) {
+            c.action = FieldCare::Action::technique;
+            return c;
+        }
+        if (holds(v, kReviver)) {
+            c.action = FieldCare::Action::item;
+            c.item = kReviver;
+            return c;
+        }
+    }
+    for (int m = 0; m < 4; ++m) {
+        if (!party::passes(party::Check::bad_status, vitals(m))) continue;
+        c.member = m;
+        if ((c.slot = castable_row(v, kCureTechnique)) >= 0) {
+            c.action = FieldCare::Action::technique;
+            return c;
+        }
+        for (const int remedy : {7, 8, 9, 10, 11}) {
+            party::Check check{};
+            if (holds(v, remedy) && party::item_check(remedy, check) &&
+                party::passes(check, vitals(m))) {
+                c.action = FieldCare::Action::item;
+                c.item = remedy;
+                return c;
+            }
+        }
+    }
+    int weakest = -1;
+    for (int m = 0; m < 4; ++m) {
+        const std::size_t i = at(m);
+        if (!standing(v.condition[i]) || v.max_hp[i] <= 0 || v.hp[i] >= v.max_hp[i] ||
+            (!top_up && 2 * v.hp[i] >= v.max_hp[i])) {
+            continue;
+        }
+        if (weakest < 0 || v.hp[i] * v.max_hp[at(weakest)] < v.hp[at(weakest)] * v.max_hp[i]) {
+            weakest = m;
+        }
+    }
+    if (weakest < 0) return c;
+    c.member = weakest;
+    const int gap = v.max_hp[at(weakest)] - v.hp[at(weakest)];
+    // Half of member 0's MP is kept for the healing in the battles ahead; before a boss it is
+    // spent on the wounds.
+    const int spare = top_up ? v.mp[0] : v.mp[0] - v.max_mp[0] / 2;
+    if (can_cast(v) && (c.slot = healing_technique(v.magic, spare, gap)) >= 0) {
+        c.action = FieldCare::Action::technique;
+        return c;
+    }
+    // The herbs are kept for the fights ahead unless the member is in danger.
+    if (3 * v.hp[at(weakest)] >= v.max_hp[at(weakest)]) return c;
+    for (const int herb : {1, 2, 3}) {  // the smallest that fills the gap
+        if (holds(v, herb) && hp_restored(herb) >= gap) {
+            c.action = FieldCare::Action::item;
+            c.item = herb;
+            return c;
+        }
+    }
+    for (const int herb : {3, 2, 1}) {  // else the largest there is
+        if (holds(v, herb)) {
+            c.action = FieldCare::Action::item;
+            c.item = herb;
+            return c;
+        }
+    }
+    return c;
+}
 
 FightView fight_view(const Game& g) {
     FightView v;
@@ -279,6 +380,117 @@ FightOutcome fight_battle(HeadlessGame& game, std::ostream& out) {
         }
     }
     return FightOutcome::unfinished;
+}
+
+namespace {
+
+// Moves a cursor with Up and Down until it reads want; false when it never gets there.
+bool move_cursor(HeadlessGame& game, const int& cursor, int want, int limit) {
+    for (int i = 0; i < limit && cursor != want; ++i) {
+        game.tap(cursor < want ? platform::vk::kDown : platform::vk::kUp);
+    }
+    return cursor == want;
+}
+
+// Shift until the field walks again.
+bool close_menus(HeadlessGame& game) {
+    Game& g = game.game;
+    for (int i = 0; i < 12 && g.frame.game_mode != GameMode::field; ++i) {
+        if (g.frame.game_mode == GameMode::menu) {
+            game.tap(platform::vk::kShift);
+        } else {
+            game.tick();
+        }
+    }
+    return g.frame.game_mode == GameMode::field;
+}
+
+// Opens the command menu on the field and chooses entry row (0 the items, 1 the techniques).
+bool open_command(HeadlessGame& game, int row) {
+    Game& g = game.game;
+    game.tap(platform::vk::kShift);
+    if (!in_menu(g, MenuContext::command_menu) ||
+        !move_cursor(game, g.party.command_cursor, row, 8)) {
+        return false;
+    }
+    game.tap(platform::vk::kEnter);
+    return true;
+}
+
+// Enter on the member picker over member.
+void pick_member(HeadlessGame& game, int member) {
+    Game& g = game.game;
+    const int context = g.dialogue.select_context;
+    if (g.frame.game_mode != GameMode::menu ||
+        (context != MenuContext::member_picker && context != MenuContext::member_picker2) ||
+        !move_cursor(game, g.party.who_cursor, member, 4)) {
+        return;
+    }
+    game.tap(platform::vk::kEnter);
+    // A piece worn or an item used may say so: a key for each message.
+    for (int i = 0; i < 8 && (g.frame.game_mode == GameMode::key_wait ||
+                              g.frame.game_mode == GameMode::scene2);
+         ++i) {
+        game.tap(platform::vk::kEnter);
+    }
+}
+
+// One care action through the command menu, from the field back to the field.
+void apply_care(HeadlessGame& game, const FieldCare& care) {
+    Game& g = game.game;
+    if (care.action == FieldCare::Action::item) {
+        use_from_bag(game, care.item, care.member);
+        return;
+    }
+    // Recovery rather than the secret techniques, member 0 as the caster, then the row.
+    if (!open_command(game, 1) || !in_menu(g, MenuContext::recovery_or_technique) ||
+        !move_cursor(game, g.dialogue.choice_row, 0, 4)) {
+        return;
+    }
+    game.tap(platform::vk::kEnter);
+    if (!in_menu(g, MenuContext::member_picker2) || !move_cursor(game, g.party.who_cursor, 0, 4)) {
+        return;
+    }
+    game.tap(platform::vk::kEnter);
+    if (!in_menu(g, MenuContext::field_spells) ||
+        !move_cursor(game, g.party.magic_cursor, care.slot, party::kMagicSlots)) {
+        return;
+    }
+    game.tap(platform::vk::kEnter);
+    pick_member(game, care.member);
+}
+
+}  // namespace
+
+bool use_from_bag(HeadlessGame& game, int item, int member) {
+    Game& g = game.game;
+    if (g.frame.game_mode != GameMode::field) return false;
+    const auto before = std::tuple(g.party.item_box, g.party.hp, g.party.condition);
+    if (open_command(game, 0) && in_menu(g, MenuContext::field_items) && move_to_item(game, item)) {
+        game.tap(platform::vk::kEnter);
+        pick_member(game, member);
+    }
+    return close_menus(game) &&
+           before != std::tuple(g.party.item_box, g.party.hp, g.party.condition);
+}
+
+bool care_on_field(HeadlessGame& game, bool top_up) {
+    Game& g = game.game;
+    if (g.frame.game_mode != GameMode::field) return false;
+    constexpr int kMostActions = 40;
+    for (int n = 0; n < kMostActions; ++n) {
+        FightView v = fight_view(g);
+        const int count = std::clamp(g.party.magic_count[0], 0, party::kMagicSlots);
+        v.magic = {};
+        for (int s = 0; s < count; ++s) v.magic[at(s)] = party::learn_magic()[at(s)][0];
+        const FieldCare care = choose_field_care(v, top_up);
+        if (care.action == FieldCare::Action::none) break;
+        const auto before = std::tuple(g.party.hp, g.party.condition, g.battle.confused);
+        apply_care(game, care);
+        if (!close_menus(game)) return false;
+        if (before == std::tuple(g.party.hp, g.party.condition, g.battle.confused)) break;
+    }
+    return g.frame.game_mode == GameMode::field;
 }
 
 bool flee_battle(HeadlessGame& game) {

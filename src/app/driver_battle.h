@@ -49,6 +49,35 @@ FightChoice choose_action(const FightView& v);
 int best_healing_item(const std::array<int, party::kItemSlots>& box, int hp, int max_hp, int mp,
                       int max_mp, int condition, int confused);
 
+// What a simple player does on the field between battles: one technique of member 0 or one item
+// on one member, or nothing more to do.
+struct FieldCare {
+    enum class Action { none, technique, item };
+    Action action = Action::none;
+    int slot = 0;    // Action::technique: the row of member 0's technique list
+    int item = 0;    // Action::item: the item id
+    int member = 0;  // the member it is used on (0..3)
+};
+
+// The player's rule on the field (v.magic is member 0's list): first a knocked-out member is
+// revived (member 0's reviving technique, else the reviver), then a bad condition is cured (member
+// 0's cure, else the first fitting remedy), then the standing member lowest below half of its HP
+// is healed by member 0's cheapest single healing technique that fills the gap, else the
+// strongest it can pay without going below half of its MP (kept for the battles); without one, a
+// member below a third of its HP gets the smallest herb that fills the gap, else the largest herb.
+// Full restores are kept for battles. Before a boss the player tops up (top_up): every wounded
+// member is healed by technique, the weakest first, with all of member 0's MP.
+FieldCare choose_field_care(const FightView& v, bool top_up = false);
+
+// Uses or wears item id on member (0..3) through the command menu's item list and the member
+// picker, a key for any message, and closes the menu again. True when the field walks again and
+// the bag or the party changed.
+bool use_from_bag(HeadlessGame& game, int item, int member);
+
+// Applies choose_field_care through the command menu until it has nothing more to do (or an
+// action changes nothing), and closes the menu again. True when the field walks again.
+bool care_on_field(HeadlessGame& game, bool top_up = false);
+
 enum class FightOutcome { won, lost, unfinished };
 
 // Fights the battle that is running or about to open, through the keys only (the command cross,
