@@ -323,8 +323,11 @@ MapFile parse_map(std::string_view text, std::string_view file, Diagnostics& out
             }
             m.theme = std::string(t[1]);
         } else if (verb == "origin") {
-            if (!num(1) || !num(2) || *num(1) < 0 || *num(2) < 0) {
-                out.push_back({where, "`origin` needs two numbers of 0 or more"});
+            // An origin wider than the whole grid can never fit (and would overflow the size).
+            if (!num(1) || !num(2) || *num(1) < 0 || *num(2) < 0 || *num(1) > kMaxGrid ||
+                *num(2) > kMaxGrid) {
+                out.push_back({where, "`origin` needs two numbers from 0 to " +
+                                          std::to_string(kMaxGrid)});
                 continue;
             }
             m.origin_x = *num(1);
