@@ -178,4 +178,18 @@ TEST(Acts, Act3) {
     EXPECT_GT(shows_picture(shot("act3", "03-miyo"), event_picture("miyo1")), 0.9);
 }
 
+TEST(Acts, Act4) {
+    if (!testing_support::built_game_exists()) GTEST_SKIP() << "no game folder";
+    const ActRun run = play_act("act4", "act3");
+    ASSERT_TRUE(run.ok);
+    bool lost = false;
+    EXPECT_GT(fights_won(run.out, lost), 0) << run.out;  // the training, the master, the thieves
+    EXPECT_FALSE(lost);
+    EXPECT_TRUE(fs::exists(acts_dir() / "act4/game/Save1"));
+    // The master bows in the dojo, the finger key opens the cell, the thieves take the stage.
+    EXPECT_GT(shows_picture(shot("act4", "01-dojo"), event_picture("dojo1")), 0.9);
+    EXPECT_GT(shows_picture(shot("act4", "02-prisoners"), event_picture("prison1")), 0.9);
+    EXPECT_GT(shows_picture(shot("act4", "03-thieves"), event_picture("rubato1")), 0.9);
+}
+
 }  // namespace

@@ -216,15 +216,6 @@ TEST(DriverFight, CaresForThePartyOnTheFieldInOrder) {
              v.item_box = {1};
          },
          Care::technique, 1, 3},
-        {"half of member 0's MP is kept for the battles",
-         [](app::FightView& v) {
-             v.hp[3] = 5;
-             v.magic = {1, 2, 0};
-             v.max_mp[0] = 20;
-             v.mp[0] = 14;  // 4 to spare: not even the small one
-             v.item_box = {1};
-         },
-         Care::item, 1, 3},
         {"member 0 poisoned still casts, and the cure comes before the wound",
          [](app::FightView& v) {
              v.hp[3] = 5;
@@ -290,7 +281,6 @@ TEST(DriverFight, CaresForThePartyOnTheFieldInOrder) {
     for (const Case& c : cases) {
         app::FightView v = party_of_four();
         v.mp[0] = 0;
-        v.max_mp[0] = 0;  // no reserve unless a case sets one
         c.change(v);
         const app::FieldCare got = app::choose_field_care(v, c.top_up);
         EXPECT_EQ(got.action, c.action) << c.what;

@@ -236,10 +236,13 @@ bool met_battle(const Game& g) {
            g.frame.after_effect_action == frame::AfterEffect::encounter;
 }
 
+bool needs_rest(const Game& g);
+
 // Flees or fights the battle just met (and then heals and cures on the field as the simple
-// player does); true when the field walks again.
+// player does); a party that needs a rest runs even when fighting. True when the field walks
+// again.
 bool through_battle(HeadlessGame& game, const WalkBattles& battles) {
-    if (!battles.fight) return flee_battle(game);
+    if (!battles.fight || needs_rest(game.game)) return flee_battle(game);
     return fight_battle(game, *battles.out) == FightOutcome::won &&
            game.game.frame.game_mode == frame::GameMode::field && care_on_field(game);
 }

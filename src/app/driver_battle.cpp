@@ -135,10 +135,7 @@ FieldCare choose_field_care(const FightView& v, bool top_up) {
     if (weakest < 0) return c;
     c.member = weakest;
     const int gap = v.max_hp[at(weakest)] - v.hp[at(weakest)];
-    // Half of member 0's MP is kept for the healing in the battles ahead; before a boss it is
-    // spent on the wounds.
-    const int spare = top_up ? v.mp[0] : v.mp[0] - v.max_mp[0] / 2;
-    if (can_cast(v) && (c.slot = healing_technique(v.magic, spare, gap)) >= 0) {
+    if (can_cast(v) && (c.slot = healing_technique(v.magic, v.mp[0], gap)) >= 0) {
         c.action = FieldCare::Action::technique;
         return c;
     }

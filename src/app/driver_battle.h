@@ -63,7 +63,7 @@ struct FieldCare {
 // revived (member 0's reviving technique, else the reviver), then a bad condition is cured (member
 // 0's cure, else the first fitting remedy), then the standing member lowest below half of its HP
 // is healed by member 0's cheapest single healing technique that fills the gap, else the
-// strongest it can pay without going below half of its MP (kept for the battles); without one, a
+// strongest it can pay; without one, a
 // member below a third of its HP gets the smallest herb that fills the gap, else the largest herb.
 // Full restores are kept for battles. Before a boss the player tops up (top_up): every wounded
 // member is healed by technique, the weakest first, with all of member 0's MP.
