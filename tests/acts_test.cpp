@@ -192,4 +192,17 @@ TEST(Acts, Act4) {
     EXPECT_GT(shows_picture(shot("act4", "03-thieves"), event_picture("rubato1")), 0.9);
 }
 
+TEST(Acts, Act5) {
+    if (!testing_support::built_game_exists()) GTEST_SKIP() << "no game folder";
+    const ActRun run = play_act("act5", "act4");
+    ASSERT_TRUE(run.ok);
+    bool lost = false;
+    EXPECT_GT(fights_won(run.out, lost), 0) << run.out;  // the volcano and the beast
+    EXPECT_FALSE(lost);
+    EXPECT_TRUE(fs::exists(acts_dir() / "act5/game/Save1"));
+    // The beast rises from the crater; the fifth picture is found in the cottage.
+    EXPECT_GT(shows_picture(shot("act5", "01-beast"), event_picture("volcano1")), 0.9);
+    EXPECT_GT(shows_picture(shot("act5", "02-picture-5"), event_picture("picture5")), 0.9);
+}
+
 }  // namespace

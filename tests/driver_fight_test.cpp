@@ -132,6 +132,35 @@ TEST(DriverFight, ChoosesTheWeakestEnemyOrAHealForAMemberInDanger) {
              v.mp[3] = 9;
          },
          Action::attack, 0, 0, 1},
+        {"a knocked-out member: member 3 revives with its technique",
+         [](app::FightView& v) {
+             v.condition[1] = 6;
+             v.hp[1] = 0;
+             v.hp[2] = 3;  // in danger too, but the fallen come first
+             v.actor = 3;
+             v.magic = {14, 0};
+             v.lists[3] = v.magic;
+             v.mp[3] = 100;
+             v.item_box = {3};
+         },
+         Action::technique, 0, 1, 0},
+        {"a knocked-out member, another actor: the reviver",
+         [](app::FightView& v) {
+             v.condition[1] = 6;
+             v.hp[1] = 0;
+             v.actor = 2;
+             v.lists[3] = {14, 0};
+             v.mp[3] = 100;
+             v.item_box = {12};
+         },
+         Action::item, 12, 1, 0},
+        {"confusion: the special juice",
+         [](app::FightView& v) {
+             v.confused[2] = 1;
+             v.actor = 1;
+             v.item_box = {7, 9};
+         },
+         Action::item, 9, 2, 0},
         {"a random battle: the weapon, whatever the actor knows",
          [](app::FightView& v) {
              v.actor = 3;
@@ -164,8 +193,9 @@ TEST(DriverFight, CaresForThePartyOnTheFieldInOrder) {
         const char* what;
         void (*change)(app::FightView&);
         Care action;
-        int item;  // the item id, or the technique's row in member 0's list
+        int item;  // the item id, or the technique's row in the caster's list
         int member;
+        int caster = 0;
         bool top_up = false;  // before a boss
     };
     const Case cases[] = {
@@ -210,35 +240,39 @@ TEST(DriverFight, CaresForThePartyOnTheFieldInOrder) {
          Care::none, 0, 0},
         {"member 0's cheapest healing technique before any herb",
          [](app::FightView& v) {
-             v.hp[3] = 5;          // 15 short
-             v.magic = {1, 2, 0};  // +10 for 5 MP, +50 for 20 MP
+             v.hp[3] = 5;             // 15 short
+             v.lists[0] = {1, 2, 0};  // +10 for 5 MP, +50 for 20 MP
              v.mp[0] = 20;
              v.item_box = {1};
          },
          Care::technique, 1, 3},
-        {"member 0 poisoned still casts, and the cure comes before the wound",
+        {"member 0 poisoned still heals; member 3 cures the poison first",
          [](app::FightView& v) {
-             v.hp[3] = 5;
+             v.hp[2] = 5;
              v.condition[0] = 1;
-             v.magic = {1, 27, 0};
-             v.mp[0] = 99;
+             v.lists[0] = {1, 0};
+             v.mp[0] = 5;
+             v.lists[3] = {14, 27, 0};
+             v.mp[3] = 45;
          },
-         Care::technique, 1, 0},
-        {"a knocked-out member first: the reviving technique",
+         Care::technique, 1, 0, 3},
+        {"a knocked-out member first: member 3's reviving technique",
          [](app::FightView& v) {
              v.hp[3] = 5;
              v.hp[2] = 0;
              v.condition[2] = 6;
-             v.magic = {1, 14, 0};
-             v.mp[0] = 100;
+             v.lists[0] = {1, 0};
+             v.mp[0] = 5;
+             v.lists[3] = {14, 0};
+             v.mp[3] = 100;
          },
-         Care::technique, 1, 2},
-        {"no MP to revive: the reviver",
+         Care::technique, 0, 2, 3},
+        {"member 3 short of MP to revive: the reviver",
          [](app::FightView& v) {
              v.hp[2] = 0;
              v.condition[2] = 6;
-             v.magic = {1, 14, 0};
-             v.mp[0] = 0;
+             v.lists[3] = {14, 0};
+             v.mp[3] = 99;
              v.item_box = {2, 12};
          },
          Care::item, 12, 2},
@@ -247,36 +281,50 @@ TEST(DriverFight, CaresForThePartyOnTheFieldInOrder) {
              v.hp[0] = 0;
              v.condition[0] = 6;
              v.hp[1] = 5;
-             v.magic = {1, 14, 0};
+             v.lists[0] = {1, 0};
              v.mp[0] = 99;
              v.item_box = {2};
          },
          Care::item, 2, 1},
+        {"a silenced member 3 cures nobody on the field: the juice",
+         [](app::FightView& v) {
+             v.condition[3] = 2;
+             v.lists[3] = {27, 0};
+             v.mp[3] = 99;
+             v.item_box = {11, 9};
+         },
+         Care::item, 9, 3},
         {"poison: the antidote, not the kit",
          [](app::FightView& v) {
              v.condition[1] = 1;
              v.item_box = {11, 7};
          },
          Care::item, 7, 1},
-        {"topping up before a boss: a scratch healed by technique",
+        {"paralysis without its cure: the kit",
          [](app::FightView& v) {
-             v.hp[2] = 29;
-             v.magic = {1, 0};
-             v.mp[0] = 5;
+             v.condition[1] = 3;
+             v.item_box = {7, 11};
          },
-         Care::technique, 0, 2, true},
-        {"topping up spends no herb on a scratch",
-         [](app::FightView& v) {
-             v.hp[2] = 29;
-             v.item_box = {1};
-         },
-         Care::none, 0, 0, true},
+         Care::item, 11, 1},
         {"stone: the golden nail",
          [](app::FightView& v) {
              v.condition[3] = 5;
              v.item_box = {7, 10};
          },
          Care::item, 10, 3},
+        {"topping up before a boss: a scratch healed by technique",
+         [](app::FightView& v) {
+             v.hp[2] = 29;
+             v.lists[0] = {1, 0};
+             v.mp[0] = 5;
+         },
+         Care::technique, 0, 2, 0, true},
+        {"topping up spends no herb on a scratch",
+         [](app::FightView& v) {
+             v.hp[2] = 29;
+             v.item_box = {1};
+         },
+         Care::none, 0, 0, 0, true},
     };
     for (const Case& c : cases) {
         app::FightView v = party_of_four();
@@ -287,6 +335,9 @@ TEST(DriverFight, CaresForThePartyOnTheFieldInOrder) {
         if (c.action == Care::none) continue;
         EXPECT_EQ(c.action == Care::item ? got.item : got.slot, c.item) << c.what;
         EXPECT_EQ(got.member, c.member) << c.what;
+        if (c.action == Care::technique) {
+            EXPECT_EQ(got.caster, c.caster) << c.what;
+        }
     }
 }
 

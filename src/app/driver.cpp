@@ -227,6 +227,7 @@ constexpr int kArrows[4] = {platform::vk::kUp, platform::vk::kRight, platform::v
 // What a walk does with a random battle met on the way.
 struct WalkBattles {
     bool fight = false;  // fight it (fight_battle) instead of fleeing it
+    bool care = false;   // after `battles`: the party is cared for on the field after each
     std::ostream* out = nullptr;
 };
 
@@ -242,7 +243,9 @@ bool needs_rest(const Game& g);
 // player does); a party that needs a rest runs even when fighting. True when the field walks
 // again.
 bool through_battle(HeadlessGame& game, const WalkBattles& battles) {
-    if (!battles.fight || needs_rest(game.game)) return flee_battle(game);
+    if (!battles.fight || needs_rest(game.game)) {
+        return flee_battle(game) && (!battles.care || care_on_field(game));
+    }
     return fight_battle(game, *battles.out) == FightOutcome::won &&
            game.game.frame.game_mode == frame::GameMode::field && care_on_field(game);
 }
@@ -356,7 +359,7 @@ bool grind(HeadlessGame& game, const std::string& var, long long want, long long
            std::ostream& out, std::string& why) {
     Game& g = game.game;
     const field::FieldState& f = g.field;
-    const WalkBattles fighting{.fight = true, .out = &out};
+    const WalkBattles fighting{.fight = true, .care = true, .out = &out};
     const auto reached = [&] {
         long long v = 0;
         const auto text = read_state(g, var);
@@ -582,6 +585,7 @@ bool run_script(const Script& script, HeadlessGame& first, std::ostream& out,
             if (!care_on_field(game, !a.empty())) return fail("heal: the field is not walking");
         } else if (c.op == "battles") {
             battles.fight = a[0] == "fight";
+            battles.care = true;
         } else if (c.op == "fight") {
             const FightOutcome result = fight_battle(game, out);
             if (result == FightOutcome::unfinished) {

@@ -64,19 +64,30 @@ constexpr int kReviveTechnique = 14;
 constexpr int kCureTechnique = 27;
 constexpr int kReviver = 12;
 constexpr int kKnockedOut = 6;
+constexpr int kSilenced = 2;
+constexpr int kRestorer = 3;  // the member who knows the reviving and the curing technique
 
-// Member 0 can cast on the field: normal or poisoned (the field menu greys the others).
-bool can_cast(const FightView& v) {
-    return v.condition[0] <= 1;
-}
-
-// The row of technique id in member 0's list if member 0 can pay it, else -1.
-int castable_row(const FightView& v, int id) {
-    if (!can_cast(v)) return -1;
+// The row of technique id in member's list if the member can cast it now and pay it, else -1.
+// On the field only a normal or poisoned member casts; in battle any but a silenced one.
+int castable_row(const FightView& v, int member, int id, bool field) {
+    const int condition = v.condition[at(member)];
+    if (field ? condition > 1 : (condition == kSilenced || !standing(condition))) return -1;
     for (int s = 0; s < party::kMagicSlots; ++s) {
-        if (v.magic[at(s)] == id && v.mp[0] >= party::technique(id).mp) return s;
+        if (v.lists[at(member)][at(s)] == id && v.mp[at(member)] >= party::technique(id).mp) {
+            return s;
+        }
     }
     return -1;
+}
+
+// The remedy for a member's bad condition: the antidote, the paralysis cure, the special juice
+// or the golden nail; 0 for none.
+int remedy_for(int condition, int confused) {
+    if (condition == 1) return 7;
+    if (condition == 3) return 8;
+    if (condition == 2 || condition == 4 || confused != 0) return 9;
+    if (condition == 5) return 10;
+    return 0;
 }
 
 bool holds(const FightView& v, int item) {
@@ -87,15 +98,12 @@ bool holds(const FightView& v, int item) {
 
 FieldCare choose_field_care(const FightView& v, bool top_up) {
     FieldCare c;
-    auto vitals = [&v](int m) {
-        return party::Vitals{v.hp[at(m)],     v.max_hp[at(m)],    v.mp[at(m)],
-                             v.max_mp[at(m)], v.condition[at(m)], v.confused[at(m)]};
-    };
     for (int m = 0; m < 4; ++m) {
         if (v.condition[at(m)] != kKnockedOut) continue;
         c.member = m;
-        if ((c.slot = castable_row(v, kReviveTechnique)) >= 0) {
+        if ((c.slot = castable_row(v, kRestorer, kReviveTechnique, true)) >= 0) {
             c.action = FieldCare::Action::technique;
+            c.caster = kRestorer;
             return c;
         }
         if (holds(v, kReviver)) {
@@ -105,16 +113,16 @@ FieldCare choose_field_care(const FightView& v, bool top_up) {
         }
     }
     for (int m = 0; m < 4; ++m) {
-        if (!party::passes(party::Check::bad_status, vitals(m))) continue;
+        const int condition = v.condition[at(m)], confused = v.confused[at(m)];
+        if (confused == 0 && (condition < 1 || condition > 5)) continue;
         c.member = m;
-        if ((c.slot = castable_row(v, kCureTechnique)) >= 0) {
+        if ((c.slot = castable_row(v, kRestorer, kCureTechnique, true)) >= 0) {
             c.action = FieldCare::Action::technique;
+            c.caster = kRestorer;
             return c;
         }
-        for (const int remedy : {7, 8, 9, 10, 11}) {
-            party::Check check{};
-            if (holds(v, remedy) && party::item_check(remedy, check) &&
-                party::passes(check, vitals(m))) {
+        for (const int remedy : {remedy_for(condition, confused), 11}) {
+            if (remedy != 0 && holds(v, remedy)) {
                 c.action = FieldCare::Action::item;
                 c.item = remedy;
                 return c;
@@ -135,8 +143,9 @@ FieldCare choose_field_care(const FightView& v, bool top_up) {
     if (weakest < 0) return c;
     c.member = weakest;
     const int gap = v.max_hp[at(weakest)] - v.hp[at(weakest)];
-    if (can_cast(v) && (c.slot = healing_technique(v.magic, v.mp[0], gap)) >= 0) {
+    if (v.condition[0] <= 1 && (c.slot = healing_technique(v.lists[0], v.mp[0], gap)) >= 0) {
         c.action = FieldCare::Action::technique;
+        c.caster = 0;
         return c;
     }
     // The herbs are kept for the fights ahead unless the member is in danger.
@@ -173,11 +182,14 @@ FightView fight_view(const Game& g) {
     v.item_box = g.party.item_box;
     v.boss = g.battle.boss_id > 0;
     v.enemy_element = g.battle.enemy_element;
+    for (int m = 0; m < 4; ++m) {
+        const int count = std::clamp(g.party.magic_count[at(m)], 0, party::kMagicSlots);
+        for (int s = 0; s < count; ++s) v.lists[at(m)][at(s)] = party::learn_magic()[at(s)][at(m)];
+    }
     const int actor = g.battle.actor - 1;
     if (actor >= 0 && actor < 4) {
         v.actor = actor;
-        const int count = std::clamp(g.party.magic_count[at(actor)], 0, party::kMagicSlots);
-        for (int s = 0; s < count; ++s) v.magic[at(s)] = party::learn_magic()[at(s)][at(actor)];
+        v.magic = v.lists[at(actor)];
     }
     return v;
 }
@@ -202,6 +214,23 @@ int best_healing_item(const std::array<int, party::kItemSlots>& box, int hp, int
 
 FightChoice choose_action(const FightView& v) {
     FightChoice c;
+    // A knocked-out member: revived by the restorer's technique when the restorer acts, else
+    // with the reviver.
+    for (int m = 0; m < 4; ++m) {
+        if (v.condition[at(m)] != kKnockedOut) continue;
+        c.member = m;
+        if (v.actor == kRestorer &&
+            (c.slot = castable_row(v, kRestorer, kReviveTechnique, false)) >= 0) {
+            c.action = FightChoice::Action::technique;
+            return c;
+        }
+        if (holds(v, kReviver)) {
+            c.action = FightChoice::Action::item;
+            c.item = kReviver;
+            return c;
+        }
+    }
+    c = FightChoice{};
     // The weakest standing member below a third of its HP, if the bag can help it.
     int weakest = -1;
     for (int m = 0; m < 4; ++m) {
@@ -233,6 +262,26 @@ FightChoice choose_action(const FightView& v) {
             return c;
         }
     }
+    // A bad condition: cured by the restorer's technique when the restorer acts, else with the
+    // remedy that fits it.
+    for (int m = 0; m < 4; ++m) {
+        const int condition = v.condition[at(m)], confused = v.confused[at(m)];
+        if (confused == 0 && (condition < 1 || condition > 5)) continue;
+        c.member = m;
+        if (v.actor == kRestorer &&
+            (c.slot = castable_row(v, kRestorer, kCureTechnique, false)) >= 0) {
+            c.action = FightChoice::Action::technique;
+            return c;
+        }
+        for (const int remedy : {remedy_for(condition, confused), 11}) {
+            if (remedy != 0 && holds(v, remedy)) {
+                c.action = FightChoice::Action::item;
+                c.item = remedy;
+                return c;
+            }
+        }
+    }
+    c = FightChoice{};
     int target = -1;
     for (int e = 0; e < 5; ++e) {
         if (!standing(v.enemy_condition[at(e)])) continue;
@@ -439,13 +488,14 @@ void apply_care(HeadlessGame& game, const FieldCare& care) {
         use_from_bag(game, care.item, care.member);
         return;
     }
-    // Recovery rather than the secret techniques, member 0 as the caster, then the row.
+    // Recovery rather than the secret techniques, the caster, then the row.
     if (!open_command(game, 1) || !in_menu(g, MenuContext::recovery_or_technique) ||
         !move_cursor(game, g.dialogue.choice_row, 0, 4)) {
         return;
     }
     game.tap(platform::vk::kEnter);
-    if (!in_menu(g, MenuContext::member_picker2) || !move_cursor(game, g.party.who_cursor, 0, 4)) {
+    if (!in_menu(g, MenuContext::member_picker2) ||
+        !move_cursor(game, g.party.who_cursor, care.caster, 4)) {
         return;
     }
     game.tap(platform::vk::kEnter);
@@ -476,11 +526,7 @@ bool care_on_field(HeadlessGame& game, bool top_up) {
     if (g.frame.game_mode != GameMode::field) return false;
     constexpr int kMostActions = 40;
     for (int n = 0; n < kMostActions; ++n) {
-        FightView v = fight_view(g);
-        const int count = std::clamp(g.party.magic_count[0], 0, party::kMagicSlots);
-        v.magic = {};
-        for (int s = 0; s < count; ++s) v.magic[at(s)] = party::learn_magic()[at(s)][0];
-        const FieldCare care = choose_field_care(v, top_up);
+        const FieldCare care = choose_field_care(fight_view(g), top_up);
         if (care.action == FieldCare::Action::none) break;
         const auto before = std::tuple(g.party.hp, g.party.condition, g.battle.confused);
         apply_care(game, care);

@@ -33,13 +33,17 @@ struct FightView {
     bool boss = false;           // a boss battle: the actor strikes with its best technique
     int actor = -1;              // the member whose turn it is, -1 none
     std::array<int, 8> magic{};  // the actor's techniques by list row, 0 past its last
+    std::array<std::array<int, 8>, 4> lists{};  // every member's techniques by list row
     std::array<int, 5> enemy_element{};
 };
 FightView fight_view(const Game& g);
 
-// The player's rule: a standing member below a third of its HP is healed (the weakest such member
-// first): by member 0's healing technique when member 0 acts and can pay one, else with the best
-// healing item the bag holds that would help it; otherwise the standing enemy with the
+// The player's rule in battle, as the balance tool plays it: a knocked-out member is revived
+// (by member 3's technique when member 3 acts and can pay it, else with the reviver); else a
+// standing member below a third of its HP is healed, the weakest first (by member 0's healing
+// technique when member 0 acts and can pay one, else with the best healing item the bag holds
+// that would help it); else a bad condition is cured (member 3's technique when member 3 acts,
+// else the remedy that fits it, else the health recoverer); otherwise the standing enemy with the
 // least HP is attacked — in a boss battle with the actor's technique that deals the most (a group
 // technique counts for every enemy standing) among those it can pay, else with the weapon.
 FightChoice choose_action(const FightView& v);
@@ -49,24 +53,25 @@ FightChoice choose_action(const FightView& v);
 int best_healing_item(const std::array<int, party::kItemSlots>& box, int hp, int max_hp, int mp,
                       int max_mp, int condition, int confused);
 
-// What a simple player does on the field between battles: one technique of member 0 or one item
-// on one member, or nothing more to do.
+// What a simple player does on the field between battles: one technique or one item on one
+// member, or nothing more to do.
 struct FieldCare {
     enum class Action { none, technique, item };
     Action action = Action::none;
-    int slot = 0;    // Action::technique: the row of member 0's technique list
+    int slot = 0;    // Action::technique: the row of the caster's technique list
     int item = 0;    // Action::item: the item id
     int member = 0;  // the member it is used on (0..3)
+    int caster = 0;  // Action::technique: member 0 (healing) or member 3 (reviving, curing)
 };
 
-// The player's rule on the field (v.magic is member 0's list): first a knocked-out member is
-// revived (member 0's reviving technique, else the reviver), then a bad condition is cured (member
-// 0's cure, else the first fitting remedy), then the standing member lowest below half of its HP
+// The player's rule on the field: first a knocked-out member is revived (member 3's reviving
+// technique, else the reviver), then a bad condition is cured (member 3's cure, else the remedy
+// that fits it, else the health recoverer), then the standing member lowest below half of its HP
 // is healed by member 0's cheapest single healing technique that fills the gap, else the
-// strongest it can pay; without one, a
-// member below a third of its HP gets the smallest herb that fills the gap, else the largest herb.
-// Full restores are kept for battles. Before a boss the player tops up (top_up): every wounded
-// member is healed by technique, the weakest first, with all of member 0's MP.
+// strongest it can pay; without one, a member below a third of its HP gets the smallest herb
+// that fills the gap, else the largest herb. Full restores are kept for battles. Only a normal or
+// poisoned member casts on the field. Before a boss the player tops up (top_up): every wounded
+// member is healed by member 0's techniques, the weakest first.
 FieldCare choose_field_care(const FightView& v, bool top_up = false);
 
 // Uses or wears item id on member (0..3) through the command menu's item list and the member
