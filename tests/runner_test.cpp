@@ -191,6 +191,12 @@ TEST(Script, BadLinesAreReportedWithTheirNumbers) {
         {"tick\nseed 4\n", 2, "seed must come"},
         {"until game_mode 5 max\n", 1, "until takes"},
         {"set game_mode\n", 1, "wrong number"},
+        {"tick\nend\n", 2, "end without a repeat"},
+        {"repeat 2\ntick\n", 1, "repeat without an end"},
+        {"repeat 2\nrepeat 3\ntick\nend\n", 1, "repeat without an end"},
+        {"repeat 0\nend\n", 1, "repeat takes"},
+        {"repeat 101\nend\n", 1, "repeat takes"},
+        {"repeat 100\nrepeat 100\nrepeat 100\ntick\nend\nend\nend\n", 7, "more than"},
     };
     for (const Case& c : cases) {
         app::ScriptError error;
@@ -198,6 +204,18 @@ TEST(Script, BadLinesAreReportedWithTheirNumbers) {
         EXPECT_EQ(error.line, c.line) << c.text;
         EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
     }
+}
+
+// A repeat block is played its count of times, nested blocks inside one another, each command
+// keeping the line it was written on.
+TEST(Script, RepeatsABlock) {
+    app::ScriptError error;
+    const auto script =
+        app::parse_script("tick 1\nrepeat 2\ntick 2\nrepeat 3\ntick 3\nend\nend\ntick 4\n", error);
+    ASSERT_TRUE(script.has_value()) << error.message;
+    std::vector<int> lines;
+    for (const app::ScriptCommand& c : script->commands) lines.push_back(c.line);
+    EXPECT_EQ(lines, (std::vector<int>{1, 3, 5, 5, 5, 3, 5, 5, 5, 8}));
 }
 
 TEST(Script, RunsAndChecksState) {

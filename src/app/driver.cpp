@@ -102,12 +102,16 @@ struct Shape {
 };
 
 constexpr Shape kShapes[] = {
-    {"seed", 1, 1},  {"tick", 0, 1},    {"wait", 1, 1},    {"until", 2, 4},  {"press", 1, 1},
-    {"hold", 1, 1},  {"release", 1, 1}, {"key", 1, 1},     {"keyup", 1, 1},  {"paint", 0, 0},
-    {"shot", 1, 1},  {"print", 1, -1},  {"set", 2, 2},     {"expect", 2, 2}, {"echo", 0, -1},
-    {"call", 1, -1}, {"walk", 2, 3},    {"restart", 0, 0}, {"fast", 1, 1},   {"read", 0, 2},
-    {"fight", 0, 1}, {"battles", 1, 1}, {"grind", 2, 4},   {"heal", 0, 1},   {"use", 2, 2},
+    {"seed", 1, 1},   {"tick", 0, 1},    {"wait", 1, 1},    {"until", 2, 4},  {"press", 1, 1},
+    {"hold", 1, 1},   {"release", 1, 1}, {"key", 1, 1},     {"keyup", 1, 1},  {"paint", 0, 0},
+    {"shot", 1, 1},   {"print", 1, -1},  {"set", 2, 2},     {"expect", 2, 2}, {"echo", 0, -1},
+    {"call", 1, -1},  {"walk", 2, 3},    {"restart", 0, 0}, {"fast", 1, 1},   {"read", 0, 2},
+    {"fight", 0, 1},  {"battles", 1, 1}, {"grind", 2, 4},   {"heal", 0, 1},   {"use", 2, 2},
+    {"repeat", 1, 1}, {"end", 0, 0},
 };
+
+constexpr long long kMostRepeats = 100;
+constexpr std::size_t kMostCommands = 200000;  // after the repeats are written out
 
 bool check(const ScriptCommand& c, std::string& why) {
     const Shape* shape = nullptr;
@@ -173,6 +177,10 @@ bool check(const ScriptCommand& c, std::string& why) {
     }
     if (c.op == "battles" && a[0] != "fight" && a[0] != "flee") {
         why = "battles takes fight or flee";
+        return false;
+    }
+    if (c.op == "repeat" && (!parse_whole(a[0], v) || v < 1 || v > kMostRepeats)) {
+        why = "repeat takes a count from 1 to " + std::to_string(kMostRepeats);
         return false;
     }
     if (c.op == "fast" && a[0] != "on" && a[0] != "off") {
@@ -407,6 +415,12 @@ bool grind(HeadlessGame& game, const std::string& var, long long want, long long
 
 std::optional<Script> parse_script(std::string_view text, ScriptError& error) {
     Script script;
+    struct Block {
+        std::size_t first;  // the block's first command
+        int count;
+        int line;
+    };
+    std::vector<Block> blocks;  // the repeat blocks still open
     std::istringstream in{std::string(text)};
     std::string raw;
     int line_no = 0;
@@ -436,7 +450,43 @@ std::optional<Script> parse_script(std::string_view text, ScriptError& error) {
             script.seed = s;
             continue;
         }
+        if (c.op == "repeat") {
+            long long count = 0;
+            parse_whole(c.args[0], count);
+            blocks.push_back({script.commands.size(), static_cast<int>(count), line_no});
+            continue;
+        }
+        if (c.op == "end") {
+            if (blocks.empty()) {
+                error = {line_no, "end without a repeat"};
+                return std::nullopt;
+            }
+            const Block b = blocks.back();
+            blocks.pop_back();
+            // The block is played count times: its commands are written out again.
+            const std::vector<ScriptCommand> body(
+                script.commands.begin() + static_cast<std::ptrdiff_t>(b.first),
+                script.commands.end());
+            if (script.commands.size() + body.size() * static_cast<std::size_t>(b.count - 1) >
+                kMostCommands) {
+                error = {line_no, "the repeats make more than " + std::to_string(kMostCommands) +
+                                      " commands"};
+                return std::nullopt;
+            }
+            for (int k = 1; k < b.count; ++k) {
+                script.commands.insert(script.commands.end(), body.begin(), body.end());
+            }
+            continue;
+        }
         script.commands.push_back(std::move(c));
+        if (script.commands.size() > kMostCommands) {
+            error = {line_no, "more than " + std::to_string(kMostCommands) + " commands"};
+            return std::nullopt;
+        }
+    }
+    if (!blocks.empty()) {
+        error = {blocks.back().line, "repeat without an end"};
+        return std::nullopt;
     }
     return script;
 }
