@@ -1,7 +1,8 @@
-// The story played act by act (tests/scripts/prologue.txt, act1.txt, ...): each act's script
-// starts from the save the previous act's script made through the game's own save menu, loads it
-// through the title's file screen, walks the act's way with its techniques and battles, checks the
-// flags and maps the act ends with, and saves to slot 1 again.
+// The story played act by act (tests/scripts/prologue.txt, act1.txt ... act5.txt, finale.txt):
+// each act's script starts from the save the previous act's script made through the game's own
+// save menu, loads it through the title's file screen, walks the act's way with its techniques
+// and battles, checks the flags and maps the act ends with, and saves to slot 1 again; the
+// finale instead plays on through the ending and the staff roll to the reward.
 //
 // An act runs on a fresh game folder that shares the built pictures, maps, music and sounds; a
 // later act first gets the player's files the previous act left. What an act leaves is kept in
@@ -203,6 +204,21 @@ TEST(Acts, Act5) {
     // The beast rises from the crater; the fifth picture is found in the cottage.
     EXPECT_GT(shows_picture(shot("act5", "01-beast"), event_picture("volcano1")), 0.9);
     EXPECT_GT(shows_picture(shot("act5", "02-picture-5"), event_picture("picture5")), 0.9);
+}
+
+TEST(Acts, Finale) {
+    if (!testing_support::built_game_exists()) GTEST_SKIP() << "no game folder";
+    const ActRun run = play_act("finale", "act5");
+    ASSERT_TRUE(run.ok);
+    bool lost = false;
+    EXPECT_GT(fights_won(run.out, lost), 0) << run.out;  // the volcano's training, the painter
+    EXPECT_FALSE(lost);
+    // The game is over: the staff roll has run to the reward, which the system file keeps.
+    EXPECT_NE(run.out.find("scene=1000:"), std::string::npos) << run.out;
+    EXPECT_TRUE(fs::exists(acts_dir() / "finale/game/System"));
+    // The masked painter at the great palette, and the choice after the victory.
+    EXPECT_GT(shows_picture(shot("finale", "03-segno"), event_picture("tower3")), 0.9);
+    EXPECT_GT(shows_picture(shot("finale", "04-choice"), event_picture("finale3")), 0.9);
 }
 
 }  // namespace

@@ -160,15 +160,19 @@ TEST_F(SceneTest, ThePresidentsDoor) {
 // The pods, the bosses and the story evenings are played on the built game with their pictures
 // (story_scenes_test.cpp); here, what the language's way back does on any map.
 TEST_F(SceneTest, HandingBackClearsTheExitThatStartedTheScene) {
-    static const scenes::Program p = scenes::program({scenes::hand_back()});
-    g.field.pending_exit = 3;
-    frame::総合(g, frame::GameMode::scene);
-    g.frame.scene_step = 1;
-    scenes::run_step(g, p);
-    EXPECT_EQ(g.field.pending_exit, 0);
-    EXPECT_TRUE(fg.run_until_mode(5));
-    fg.game.tick(3);
-    EXPECT_EQ(g.frame.game_mode, 5);  // the exit is not taken again
+    // Through the opening wipe and straight back (the tablet's answer): either way the exit is
+    // spent.
+    for (const scenes::Instr& back : {scenes::hand_back(), scenes::to_field()}) {
+        const scenes::Program p = scenes::program({back});
+        g.field.pending_exit = 3;
+        frame::総合(g, frame::GameMode::scene);
+        g.frame.scene_step = 1;
+        scenes::run_step(g, p);
+        EXPECT_EQ(g.field.pending_exit, 0);
+        EXPECT_TRUE(fg.run_until_mode(5));
+        fg.game.tick(3);
+        EXPECT_EQ(g.frame.game_mode, 5);  // the exit is not taken again
+    }
 }
 
 TEST_F(SceneTest, SomeoneTalksAndTheLastKeyReturnsToTheField) {

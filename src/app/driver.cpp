@@ -9,6 +9,7 @@
 #include "app/driver_battle.h"
 #include "app/headless.h"
 #include "app/state_vars.h"
+#include "dialogue/name_entry.h"
 #include "field/field_state.h"
 #include "field/pathfind.h"
 #include "frame/game.h"
@@ -107,7 +108,7 @@ constexpr Shape kShapes[] = {
     {"shot", 1, 1},   {"print", 1, -1},  {"set", 2, 2},     {"expect", 2, 2}, {"echo", 0, -1},
     {"call", 1, -1},  {"walk", 2, 3},    {"restart", 0, 0}, {"fast", 1, 1},   {"read", 0, 2},
     {"fight", 0, 1},  {"battles", 1, 1}, {"grind", 2, 4},   {"heal", 0, 1},   {"use", 2, 2},
-    {"repeat", 1, 1}, {"end", 0, 0},
+    {"repeat", 1, 1}, {"end", 0, 0},     {"type", 1, 1},
 };
 
 constexpr long long kMostRepeats = 100;
@@ -411,6 +412,66 @@ bool grind(HeadlessGame& game, const std::string& var, long long want, long long
     return false;
 }
 
+// Types text on the open name or password grid through its keys, as a player does: the edit
+// mode clears what the field shows, then each character is found on the palette — the page
+// turned in the edit mode, the cursor moved in the select mode — and entered. Ends in the select
+// mode.
+bool type_on_grid(HeadlessGame& game, const std::string& text, std::string& why) {
+    Game& g = game.game;
+    const dialogue::DialogueState& d = g.dialogue;
+    using dialogue::MenuContext;
+    if (g.frame.game_mode != frame::GameMode::menu ||
+        (d.select_context != MenuContext::name_entry &&
+         d.select_context != MenuContext::password_entry)) {
+        why = "type: no name or password entry is open";
+        return false;
+    }
+    auto to_mode = [&](int mode) {
+        for (int i = 0; i < 3 && d.entry_mode != mode; ++i) game.tap(platform::vk::kShift);
+        return d.entry_mode == mode;
+    };
+    if (!to_mode(1)) {
+        why = "type: the grid did not take the edit mode";
+        return false;
+    }
+    for (int i = 0; i < dialogue::kNameLength + 1 && d.entry_length > 0; ++i) {
+        game.tap(platform::vk::kLeft);
+    }
+    constexpr int kPage = dialogue::kPaletteCols * dialogue::kPaletteRows;
+    for (const std::string_view ch : platform::utf8_chars(text)) {
+        const auto& chars = g.gfx.font_chars;
+        const auto found = std::find(chars.begin(), chars.end(), ch);
+        const long long cell = found - chars.begin();
+        if (found == chars.end() || cell / kPage > dialogue::kPaletteLastPage) {
+            why = "type: '" + std::string(ch) + "' is not on the palette";
+            return false;
+        }
+        const int page = static_cast<int>(cell / kPage);
+        const int row = static_cast<int>(cell % kPage / dialogue::kPaletteCols);
+        const int col = static_cast<int>(cell % dialogue::kPaletteCols);
+        to_mode(1);
+        for (int i = 0; i <= dialogue::kPaletteLastPage && d.entry_page != page; ++i) {
+            game.tap(platform::vk::kDown);
+        }
+        to_mode(0);
+        for (int i = 0; i < dialogue::kPaletteRows && d.entry_row != row; ++i) {
+            game.tap(platform::vk::kDown);
+        }
+        for (int i = 0; i < dialogue::kPaletteCols && d.entry_col != col; ++i) {
+            game.tap(platform::vk::kRight);
+        }
+        const std::string before = d.entry_name;
+        if (d.entry_page == page && d.entry_row == row && d.entry_col == col) {
+            game.tap(platform::vk::kEnter);
+        }
+        if (d.entry_name == before) {
+            why = "type: the grid did not take '" + std::string(ch) + "'";
+            return false;
+        }
+    }
+    return to_mode(0);
+}
+
 }  // namespace
 
 std::optional<Script> parse_script(std::string_view text, ScriptError& error) {
@@ -624,6 +685,9 @@ bool run_script(const Script& script, HeadlessGame& first, std::ostream& out,
             if (a.size() == 4) parse_whole(a[3], limit);
             std::string why;
             if (!grind(game, a[0], want, limit, out, why)) return fail(why);
+        } else if (c.op == "type") {
+            std::string why;
+            if (!type_on_grid(game, a[0], why)) return fail(why);
         } else if (c.op == "use") {
             long long item = 0, member = 0;
             parse_whole(a[0], item);

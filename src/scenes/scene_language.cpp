@@ -236,12 +236,15 @@ int perform(Game& g, const Instr& i, int pc) {
         case Op::custom_wait:
             return i.check(g) ? kGoOn : kStay;
         case Op::to_field:
-            field::マップ復帰1(g, 1);
-            return kOwn;
         case Op::key_to_field:
-            // Back to walking: the exit that started the scene (a person's talk can set one) is
-            // spent, or the field would take it again and the scene would never let go.
+            // Back to walking: the exit that started the scene (an inspection or a person's talk
+            // can set one) is spent, or the field would take it again at the next step and the
+            // scene would never let go.
             g.field.pending_exit = 0;
+            if (i.op == Op::to_field) {
+                field::マップ復帰1(g, 1);
+                return kOwn;
+            }
             f.after_key_action = frame::AfterKey::back_to_field;
             frame::kwtt(g);
             return kOwn;
