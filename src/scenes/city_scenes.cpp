@@ -80,10 +80,17 @@ Program guard_tricked() {
 }
 
 // ---- 75: the finger key opens the cell ----
+// The freed musicians leave the cell: the map's people (shown only while the cell is shut) go
+// from the field the scene returns to, not only on the next visit.
+void prisoners_leave(Game& g) {
+    g.field.npc_visible.fill(0);
+}
+
 Program hostages_freed() {
     return program({
         talk_over("prison1.", 16, 9, 23),
-        together(set(map_flag(kPrisonersFree), 1), line(16, 24)),
+        together(set(map_flag(kPrisonersFree), 1), custom(prisoners_leave), refresh_map(),
+                 line(16, 24)),
         key(),
         close_to_field(),
     });
