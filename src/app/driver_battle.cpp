@@ -1,6 +1,8 @@
 #include "app/driver_battle.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <tuple>
 
 #include "app/headless.h"
@@ -94,40 +96,56 @@ bool holds(const FightView& v, int item) {
     return std::find(v.item_box.begin(), v.item_box.end(), item) != v.item_box.end();
 }
 
+// One restoring act for the first member who needs it: a fallen member revived or a bad
+// condition cured, by the restorer's technique when it may cast now, else with an item.
+struct Restore {
+    bool found = false;
+    bool technique = false;
+    int slot = 0;  // the row of the restorer's list
+    int item = 0;
+    int member = 0;
+};
+enum class Need { revive, cure };
+
+Restore find_restore(const FightView& v, Need need, bool restorer_casts, bool field) {
+    for (int m = 0; m < 4; ++m) {
+        const int condition = v.condition[at(m)], confused = v.confused[at(m)];
+        const bool needs = need == Need::revive
+                               ? condition == kKnockedOut
+                               : confused != 0 || (condition >= 1 && condition <= 5);
+        if (!needs) continue;
+        Restore r{.found = true, .member = m};
+        const int technique = need == Need::revive ? kReviveTechnique : kCureTechnique;
+        if (restorer_casts && (r.slot = castable_row(v, kRestorer, technique, field)) >= 0) {
+            r.technique = true;
+            return r;
+        }
+        const std::array<int, 2> items =
+            need == Need::revive ? std::array<int, 2>{kReviver, 0}
+                                 : std::array<int, 2>{remedy_for(condition, confused), 11};
+        for (const int item : items) {
+            if (item != 0 && holds(v, item)) {
+                r.item = item;
+                return r;
+            }
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 FieldCare choose_field_care(const FightView& v, bool top_up) {
     FieldCare c;
-    for (int m = 0; m < 4; ++m) {
-        if (v.condition[at(m)] != kKnockedOut) continue;
-        c.member = m;
-        if ((c.slot = castable_row(v, kRestorer, kReviveTechnique, true)) >= 0) {
-            c.action = FieldCare::Action::technique;
-            c.caster = kRestorer;
-            return c;
-        }
-        if (holds(v, kReviver)) {
-            c.action = FieldCare::Action::item;
-            c.item = kReviver;
-            return c;
-        }
-    }
-    for (int m = 0; m < 4; ++m) {
-        const int condition = v.condition[at(m)], confused = v.confused[at(m)];
-        if (confused == 0 && (condition < 1 || condition > 5)) continue;
-        c.member = m;
-        if ((c.slot = castable_row(v, kRestorer, kCureTechnique, true)) >= 0) {
-            c.action = FieldCare::Action::technique;
-            c.caster = kRestorer;
-            return c;
-        }
-        for (const int remedy : {remedy_for(condition, confused), 11}) {
-            if (remedy != 0 && holds(v, remedy)) {
-                c.action = FieldCare::Action::item;
-                c.item = remedy;
-                return c;
-            }
-        }
+    for (const Need need : {Need::revive, Need::cure}) {
+        const Restore r = find_restore(v, need, true, true);
+        if (!r.found || (!r.technique && r.item == 0)) continue;
+        c.action = r.technique ? FieldCare::Action::technique : FieldCare::Action::item;
+        c.slot = r.slot;
+        c.item = r.item;
+        c.member = r.member;
+        c.caster = kRestorer;
+        return c;
     }
     int weakest = -1;
     for (int m = 0; m < 4; ++m) {
@@ -215,22 +233,18 @@ int best_healing_item(const std::array<int, party::kItemSlots>& box, int hp, int
 FightChoice choose_action(const FightView& v) {
     FightChoice c;
     // A knocked-out member: revived by the restorer's technique when the restorer acts, else
-    // with the reviver.
-    for (int m = 0; m < 4; ++m) {
-        if (v.condition[at(m)] != kKnockedOut) continue;
-        c.member = m;
-        if (v.actor == kRestorer &&
-            (c.slot = castable_row(v, kRestorer, kReviveTechnique, false)) >= 0) {
-            c.action = FightChoice::Action::technique;
-            return c;
-        }
-        if (holds(v, kReviver)) {
-            c.action = FightChoice::Action::item;
-            c.item = kReviver;
-            return c;
-        }
-    }
-    c = FightChoice{};
+    // with the reviver; a bad condition (after the wounds below) the same way.
+    auto restore = [&v](Need need) -> std::optional<FightChoice> {
+        const Restore r = find_restore(v, need, v.actor == kRestorer, false);
+        if (!r.found || (!r.technique && r.item == 0)) return std::nullopt;
+        FightChoice choice;
+        choice.action = r.technique ? FightChoice::Action::technique : FightChoice::Action::item;
+        choice.slot = r.slot;
+        choice.item = r.item;
+        choice.member = r.member;
+        return choice;
+    };
+    if (const auto revive = restore(Need::revive)) return *revive;
     // The weakest standing member below a third of its HP, if the bag can help it.
     int weakest = -1;
     for (int m = 0; m < 4; ++m) {
@@ -262,26 +276,7 @@ FightChoice choose_action(const FightView& v) {
             return c;
         }
     }
-    // A bad condition: cured by the restorer's technique when the restorer acts, else with the
-    // remedy that fits it.
-    for (int m = 0; m < 4; ++m) {
-        const int condition = v.condition[at(m)], confused = v.confused[at(m)];
-        if (confused == 0 && (condition < 1 || condition > 5)) continue;
-        c.member = m;
-        if (v.actor == kRestorer &&
-            (c.slot = castable_row(v, kRestorer, kCureTechnique, false)) >= 0) {
-            c.action = FightChoice::Action::technique;
-            return c;
-        }
-        for (const int remedy : {remedy_for(condition, confused), 11}) {
-            if (remedy != 0 && holds(v, remedy)) {
-                c.action = FightChoice::Action::item;
-                c.item = remedy;
-                return c;
-            }
-        }
-    }
-    c = FightChoice{};
+    if (const auto cure = restore(Need::cure)) return *cure;
     int target = -1;
     for (int e = 0; e < 5; ++e) {
         if (!standing(v.enemy_condition[at(e)])) continue;
