@@ -108,7 +108,7 @@ constexpr Shape kShapes[] = {
     {"shot", 1, 1},   {"print", 1, -1},  {"set", 2, 2},     {"expect", 2, 2}, {"echo", 0, -1},
     {"call", 1, -1},  {"walk", 2, 3},    {"restart", 0, 0}, {"fast", 1, 1},   {"read", 0, 2},
     {"fight", 0, 1},  {"battles", 1, 1}, {"grind", 2, 4},   {"heal", 0, 1},   {"use", 2, 2},
-    {"repeat", 1, 1}, {"end", 0, 0},     {"type", 1, 1},
+    {"repeat", 1, 1}, {"end", 0, 0},     {"type", 1, 1},    {"buy", 2, 2},
 };
 
 constexpr long long kMostRepeats = 100;
@@ -178,6 +178,11 @@ bool check(const ScriptCommand& c, std::string& why) {
     }
     if (c.op == "battles" && a[0] != "fight" && a[0] != "flee") {
         why = "battles takes fight or flee";
+        return false;
+    }
+    if (c.op == "buy" &&
+        (!parse_whole(a[0], v) || v < 0 || v > 9 || !parse_whole(a[1], v) || v < 1 || v > 40)) {
+        why = "buy takes ROW (0..9) COUNT (1..40)";
         return false;
     }
     if (c.op == "repeat" && (!parse_whole(a[0], v) || v < 1 || v > kMostRepeats)) {
@@ -472,6 +477,50 @@ bool type_on_grid(HeadlessGame& game, const std::string& text, std::string& why)
     return to_mode(0);
 }
 
+// Buys up to `count` of the goods on `row` of the open goods list, one Enter each, as a player
+// buys what the purse allows: the first refusal (short of money, a full bag) is read with a key
+// and ends the buying. Prints how many were bought.
+bool buy_goods(HeadlessGame& game, int row, int count, std::ostream& out, std::string& why) {
+    Game& g = game.game;
+    auto in_goods = [&g] {
+        return g.frame.game_mode == frame::GameMode::menu &&
+               g.dialogue.select_context == dialogue::MenuContext::shop_goods;
+    };
+    if (!in_goods()) {
+        why = "buy: no goods list is open";
+        return false;
+    }
+    for (int i = 0; i < 10 && g.shop.shop_cursor != row; ++i) {
+        game.tap(g.shop.shop_cursor < row ? platform::vk::kDown : platform::vk::kUp);
+    }
+    if (g.shop.shop_cursor != row) {
+        why = "buy: the goods list has no row " + std::to_string(row);
+        return false;
+    }
+    int bought = 0;
+    for (; bought < count; ++bought) {
+        const long long money = g.party.money;
+        game.tap(platform::vk::kEnter);
+        if (g.party.money != money) continue;
+        // Refused: the shopkeeper says why; a key brings the list back.
+        for (int i = 0; i < 2000 && !in_goods(); ++i) {
+            if (g.frame.game_mode == frame::GameMode::scene2 ||
+                g.frame.game_mode == frame::GameMode::key_wait) {
+                game.tap(platform::vk::kEnter);
+            } else {
+                game.tick();
+            }
+        }
+        break;
+    }
+    out << "bought=" << bought << '\n';
+    if (!in_goods()) {
+        why = "buy: the goods list did not come back";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<Script> parse_script(std::string_view text, ScriptError& error) {
@@ -685,6 +734,14 @@ bool run_script(const Script& script, HeadlessGame& first, std::ostream& out,
             if (a.size() == 4) parse_whole(a[3], limit);
             std::string why;
             if (!grind(game, a[0], want, limit, out, why)) return fail(why);
+        } else if (c.op == "buy") {
+            long long row = 0, count = 0;
+            parse_whole(a[0], row);
+            parse_whole(a[1], count);
+            std::string why;
+            if (!buy_goods(game, static_cast<int>(row), static_cast<int>(count), out, why)) {
+                return fail(why);
+            }
         } else if (c.op == "type") {
             std::string why;
             if (!type_on_grid(game, a[0], why)) return fail(why);
