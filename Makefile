@@ -21,8 +21,9 @@ BENCH_BIN = $(BUILD)/bench/felmora_bench
 FUZZ_SECONDS ?= 180
 SOAK_TICKS ?= 1000000
 SOAK_SEED ?= 1
+SEEDS ?= 7 8
 
-.PHONY: setup build run test test-sanitize bench install fuzz soak balance clean
+.PHONY: setup build run test test-sanitize bench install fuzz soak balance playthrough clean
 
 setup:
 	@tools/setup.sh
@@ -61,6 +62,11 @@ fuzz: build
 
 # Random keys over a new game with the invariants checked after every tick; faults are written
 # as driver scripts to $(BUILD)/soak-faults.
+# The story from the opening to scene 1000 by the act scripts, for two seeds (SEEDS to change).
+playthrough: build
+	@BIN=$(abspath $(BUILD))/felmora3 OUT=$(abspath $(BUILD))/playthrough \
+		tools/playthrough/run.sh $(SEEDS)
+
 soak: build
 	@$(BUILD)/tools/soak/soak run --game game --ticks $(SOAK_TICKS) --seed $(SOAK_SEED) \
 		--faults $(BUILD)/soak-faults
