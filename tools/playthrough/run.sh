@@ -64,7 +64,7 @@ for seed in "${seeds[@]}"; do
         previous=$folder
     done
     wall_ms=$((($(date +%s%N) - wall_start) / 1000000))
-    ratio=$(awk -v g="$game_ms" -v w="$wall_ms" 'BEGIN { printf "%.0f", w > 0 ? g / w : 0 }')
+    ratio=$(awk -v g="$game_ms" -v w="$wall_ms" 'BEGIN { printf "%.0f", (w > 0 ? g / w : 0) }')
     hms() { awk -v ms="$1" 'BEGIN { s = int(ms / 1000); printf "%d:%02d:%02d", s / 3600, s % 3600 / 60, s % 60 }'; }
     echo "| $seed | $reached of ${#acts[@]} | $(hms $game_ms) | $(hms $wall_ms) | $ratio × | $won | $saves / $loads | $ending |" >> "$report"
 done
