@@ -4,7 +4,8 @@
 # links the built pictures, maps, music and sounds and holds the player's files the act before it
 # left, so each act loads the save the previous one wrote through the game's own menus. Writes a
 # short report: the acts reached, game time, wall time and their ratio, battles won, saves written
-# and loaded, and the ending reached.
+# and loaded, and the ending reached; then for each seed every act's start and end (the party's
+# levels and money as the act found and left them, its game time and wall time).
 #
 #   tools/playthrough/run.sh [SEED ...]     (default seeds: 7 8)
 #
@@ -32,6 +33,11 @@ report=$out/report.md
 } > "$report"
 
 failed=0
+hms() { awk -v ms="$1" 'BEGIN { s = int(ms / 1000); printf "%d:%02d:%02d", s / 3600, s % 3600 / 60, s % 60 }'; }
+acts_report=$out/acts.md
+: > "$acts_report"
+# A value of a driver print line: value LINE NAME.
+value() { grep -o " $2=[^ ]*\|^$2=[^ ]*" <<<"$1" | head -1 | sed 's/^ //' | cut -d= -f2; }
 for seed in "${seeds[@]}"; do
     run=$out/seed-$seed
     rm -rf "$run"
@@ -39,7 +45,15 @@ for seed in "${seeds[@]}"; do
     previous=""
     reached=0 game_ms=0 won=0 saves=0 loads=0 ending="—"
     wall_start=$(date +%s%N)
+    {
+        echo
+        echo "## Seed $seed"
+        echo
+        echo "| Act | Levels at its start | Levels at its end | Money at its end | Game time | Wall time |"
+        echo "|---|---|---|---|---|---|"
+    } >> "$acts_report"
     for act in "${acts[@]}"; do
+        act_start=$(date +%s%N)
         folder=$run/$act/game
         mkdir -p "$folder"
         for sub in "$game"/*/; do ln -s "${sub%/}" "$folder/$(basename "$sub")"; done
@@ -50,6 +64,10 @@ for seed in "${seeds[@]}"; do
             --out "$run/$act" --seed "$seed" > "$log" 2>&1
         status=$?
         ms=$(grep -o ' time=[0-9]*' "$log" | tail -1 | cut -d= -f2)
+        first=$(grep -m1 '^level=' "$log")
+        last=$(grep ' time=' "$log" | tail -1)
+        echo "| $act | $(value "$first" level) | $(value "$last" level) | $(value "$last" money) |" \
+            "$(hms "${ms:-0}") | $((($(date +%s%N) - act_start) / 1000000)) ms |" >> "$acts_report"
         game_ms=$((game_ms + ${ms:-0}))
         won=$((won + $(grep -c '^fight=won$' "$log")))
         if [ $status -ne 0 ]; then
@@ -65,8 +83,9 @@ for seed in "${seeds[@]}"; do
     done
     wall_ms=$((($(date +%s%N) - wall_start) / 1000000))
     ratio=$(awk -v g="$game_ms" -v w="$wall_ms" 'BEGIN { printf "%.0f", (w > 0 ? g / w : 0) }')
-    hms() { awk -v ms="$1" 'BEGIN { s = int(ms / 1000); printf "%d:%02d:%02d", s / 3600, s % 3600 / 60, s % 60 }'; }
     echo "| $seed | $reached of ${#acts[@]} | $(hms $game_ms) | $(hms $wall_ms) | $ratio × | $won | $saves / $loads | $ending |" >> "$report"
 done
+cat "$acts_report" >> "$report"
+rm -f "$acts_report"
 cat "$report"
 exit $failed
