@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <iostream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "app/driver.h"
 #include "app/headless.h"
@@ -128,97 +130,79 @@ int fights_won(const std::string& out, bool& lost) {
     return won;
 }
 
-TEST(Acts, Prologue) {
+// What an act must show besides its script's own checks.
+struct ActCheck {
+    std::string act, previous;
+    bool fights;  // random battles or a boss were fought and won (act 2 meets none)
+    std::vector<std::pair<std::string, std::string>> pictures;  // shot, event picture shown
+};
+
+// Plays the act and checks it: no battle lost, the save (or, for the finale, the reward the
+// System file keeps) written, and each shot showing its event picture above the message window.
+void play_and_check(const ActCheck& c) {
     if (!testing_support::built_game_exists()) GTEST_SKIP() << "no game folder";
-    const ActRun run = play_act("prologue", "");
+    const ActRun run = play_act(c.act, c.previous);
     ASSERT_TRUE(run.ok);
     bool lost = false;
-    EXPECT_GT(fights_won(run.out, lost), 0) << run.out;  // the cave and the jungle were fought
+    const int won = fights_won(run.out, lost);
+    if (c.fights) {
+        EXPECT_GT(won, 0) << run.out;
+    }
     EXPECT_FALSE(lost);
-    EXPECT_TRUE(fs::exists(acts_dir() / "prologue/game/Save1"));
-    // The doctor's arrival and the first picture, found in the hollow, show above the message
-    // window.
-    EXPECT_GT(shows_picture(shot("prologue", "01-doctor"), event_picture("doctor1")), 0.9);
-    EXPECT_GT(shows_picture(shot("prologue", "04-picture-1"), event_picture("picture1")), 0.9);
+    if (c.act == "finale") {
+        // The game is over: the staff roll has run to the reward, which the System file keeps.
+        EXPECT_NE(run.out.find("scene=1000:"), std::string::npos) << run.out;
+        EXPECT_TRUE(fs::exists(acts_dir() / "finale/game/System"));
+    } else {
+        EXPECT_TRUE(fs::exists(acts_dir() / c.act / "game/Save1"));
+    }
+    for (const auto& [name, picture] : c.pictures) {
+        EXPECT_GT(shows_picture(shot(c.act, name), event_picture(picture)), 0.9) << name;
+    }
 }
 
+// The doctor's arrival and the first picture, found in the hollow.
+TEST(Acts, Prologue) {
+    play_and_check(
+        {"prologue", "", true, {{"01-doctor", "doctor1"}, {"04-picture-1", "picture1"}}});
+}
+
+// The dragon wakes over its crystal; the second picture is found behind the iron screen.
 TEST(Acts, Act1) {
-    if (!testing_support::built_game_exists()) GTEST_SKIP() << "no game folder";
-    const ActRun run = play_act("act1", "prologue");
-    ASSERT_TRUE(run.ok);
-    bool lost = false;
-    EXPECT_GT(fights_won(run.out, lost), 0) << run.out;
-    EXPECT_FALSE(lost);
-    EXPECT_TRUE(fs::exists(acts_dir() / "act1/game/Save1"));
-    // The dragon wakes over its crystal; the second picture is found behind the iron screen.
-    EXPECT_GT(shows_picture(shot("act1", "01-dragon"), event_picture("dragon1")), 0.9);
-    EXPECT_GT(shows_picture(shot("act1", "02-picture-2"), event_picture("picture2")), 0.9);
+    play_and_check(
+        {"act1", "prologue", true, {{"01-dragon", "dragon1"}, {"02-picture-2", "picture2"}}});
 }
 
 TEST(Acts, Act2) {
-    if (!testing_support::built_game_exists()) GTEST_SKIP() << "no game folder";
-    const ActRun run = play_act("act2", "act1");
-    ASSERT_TRUE(run.ok);
-    bool lost = false;
-    fights_won(run.out, lost);
-    EXPECT_FALSE(lost);
-    EXPECT_TRUE(fs::exists(acts_dir() / "act2/game/Save1"));
+    play_and_check({"act2", "act1", false, {}});
 }
 
+// The squid rises in the hold, the elves play in the clean forest, ミヨ knows the rhythm.
 TEST(Acts, Act3) {
-    if (!testing_support::built_game_exists()) GTEST_SKIP() << "no game folder";
-    const ActRun run = play_act("act3", "act2");
-    ASSERT_TRUE(run.ok);
-    bool lost = false;
-    EXPECT_GT(fights_won(run.out, lost), 0) << run.out;  // the ship's battles and the squid
-    EXPECT_FALSE(lost);
-    EXPECT_TRUE(fs::exists(acts_dir() / "act3/game/Save1"));
-    // The squid rises in the hold, the elves play in the clean forest, ミヨ knows the rhythm.
-    EXPECT_GT(shows_picture(shot("act3", "01-squid"), event_picture("squid1")), 0.9);
-    EXPECT_GT(shows_picture(shot("act3", "02-concert"), event_picture("forest2")), 0.9);
-    EXPECT_GT(shows_picture(shot("act3", "03-miyo"), event_picture("miyo1")), 0.9);
+    play_and_check({"act3",
+                    "act2",
+                    true,
+                    {{"01-squid", "squid1"}, {"02-concert", "forest2"}, {"03-miyo", "miyo1"}}});
 }
 
+// The master bows in the dojo, the finger key opens the cell, the thieves take the stage.
 TEST(Acts, Act4) {
-    if (!testing_support::built_game_exists()) GTEST_SKIP() << "no game folder";
-    const ActRun run = play_act("act4", "act3");
-    ASSERT_TRUE(run.ok);
-    bool lost = false;
-    EXPECT_GT(fights_won(run.out, lost), 0) << run.out;  // the training, the master, the thieves
-    EXPECT_FALSE(lost);
-    EXPECT_TRUE(fs::exists(acts_dir() / "act4/game/Save1"));
-    // The master bows in the dojo, the finger key opens the cell, the thieves take the stage.
-    EXPECT_GT(shows_picture(shot("act4", "01-dojo"), event_picture("dojo1")), 0.9);
-    EXPECT_GT(shows_picture(shot("act4", "02-prisoners"), event_picture("prison1")), 0.9);
-    EXPECT_GT(shows_picture(shot("act4", "03-thieves"), event_picture("rubato1")), 0.9);
+    play_and_check(
+        {"act4",
+         "act3",
+         true,
+         {{"01-dojo", "dojo1"}, {"02-prisoners", "prison1"}, {"03-thieves", "rubato1"}}});
 }
 
+// The beast rises from the crater; the fifth picture is found in the cottage.
 TEST(Acts, Act5) {
-    if (!testing_support::built_game_exists()) GTEST_SKIP() << "no game folder";
-    const ActRun run = play_act("act5", "act4");
-    ASSERT_TRUE(run.ok);
-    bool lost = false;
-    EXPECT_GT(fights_won(run.out, lost), 0) << run.out;  // the volcano and the beast
-    EXPECT_FALSE(lost);
-    EXPECT_TRUE(fs::exists(acts_dir() / "act5/game/Save1"));
-    // The beast rises from the crater; the fifth picture is found in the cottage.
-    EXPECT_GT(shows_picture(shot("act5", "01-beast"), event_picture("volcano1")), 0.9);
-    EXPECT_GT(shows_picture(shot("act5", "02-picture-5"), event_picture("picture5")), 0.9);
+    play_and_check(
+        {"act5", "act4", true, {{"01-beast", "volcano1"}, {"02-picture-5", "picture5"}}});
 }
 
+// The masked painter at the great palette, and the palette's question after the victory.
 TEST(Acts, Finale) {
-    if (!testing_support::built_game_exists()) GTEST_SKIP() << "no game folder";
-    const ActRun run = play_act("finale", "act5");
-    ASSERT_TRUE(run.ok);
-    bool lost = false;
-    EXPECT_GT(fights_won(run.out, lost), 0) << run.out;  // the volcano's training, the painter
-    EXPECT_FALSE(lost);
-    // The game is over: the staff roll has run to the reward, which the system file keeps.
-    EXPECT_NE(run.out.find("scene=1000:"), std::string::npos) << run.out;
-    EXPECT_TRUE(fs::exists(acts_dir() / "finale/game/System"));
-    // The masked painter at the great palette, and the choice after the victory.
-    EXPECT_GT(shows_picture(shot("finale", "03-segno"), event_picture("tower3")), 0.9);
-    EXPECT_GT(shows_picture(shot("finale", "04-choice"), event_picture("finale3")), 0.9);
+    play_and_check({"finale", "act5", true, {{"03-segno", "tower3"}, {"04-choice", "finale3"}}});
 }
 
 }  // namespace
