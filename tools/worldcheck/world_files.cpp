@@ -326,8 +326,8 @@ MapFile parse_map(std::string_view text, std::string_view file, Diagnostics& out
             // An origin wider than the whole grid can never fit (and would overflow the size).
             if (!num(1) || !num(2) || *num(1) < 0 || *num(2) < 0 || *num(1) > kMaxGrid ||
                 *num(2) > kMaxGrid) {
-                out.push_back({where, "`origin` needs two numbers from 0 to " +
-                                          std::to_string(kMaxGrid)});
+                out.push_back(
+                    {where, "`origin` needs two numbers from 0 to " + std::to_string(kMaxGrid)});
                 continue;
             }
             m.origin_x = *num(1);
