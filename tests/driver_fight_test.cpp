@@ -362,15 +362,16 @@ TEST(DriverFight, TheScriptFightsThroughTheKeys) {
 TEST(DriverFight, BadFightAndBattlesLinesAreRefused) {
     for (const char* line : {"fight maybe", "fight won lost", "battles", "battles run", "heal now",
                              "heal full now", "use 2", "use 0 1", "use 2 4", "use herb 1", "buy 1",
-                             "buy 10 1", "buy 0 0", "buy 0 41"}) {
+                             "buy 10 1", "buy 0 0", "buy 0 41", "secret 9", "secret"}) {
         app::ScriptError error;
         EXPECT_FALSE(app::parse_script(line, error)) << line;
         EXPECT_EQ(error.line, 1) << line;
     }
     app::ScriptError error;
-    EXPECT_TRUE(app::parse_script(
-        "battles fight\nfight\nfight won\nbattles flee\nheal\nheal full\nuse 2 3\nbuy 8 40\n",
-        error));
+    EXPECT_TRUE(
+        app::parse_script("battles fight\nfight\nfight won\nbattles flee\nheal\nheal full\nuse 2 "
+                          "3\nbuy 8 40\nsecret 8\n",
+                          error));
 }
 
 }  // namespace

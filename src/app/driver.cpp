@@ -108,7 +108,7 @@ constexpr Shape kShapes[] = {
     {"shot", 1, 1},   {"print", 1, -1},  {"set", 2, 2},     {"expect", 2, 2}, {"echo", 0, -1},
     {"call", 1, -1},  {"walk", 2, 3},    {"restart", 0, 0}, {"fast", 1, 1},   {"read", 0, 2},
     {"fight", 0, 1},  {"battles", 1, 1}, {"grind", 2, 4},   {"heal", 0, 1},   {"use", 2, 2},
-    {"repeat", 1, 1}, {"end", 0, 0},     {"type", 1, 1},    {"buy", 2, 2},
+    {"repeat", 1, 1}, {"end", 0, 0},     {"type", 1, 1},    {"buy", 2, 2},    {"secret", 1, 1},
 };
 
 constexpr long long kMostRepeats = 100;
@@ -178,6 +178,10 @@ bool check(const ScriptCommand& c, std::string& why) {
     }
     if (c.op == "battles" && a[0] != "fight" && a[0] != "flee") {
         why = "battles takes fight or flee";
+        return false;
+    }
+    if (c.op == "secret" && (!parse_whole(a[0], v) || v < 0 || v > 8)) {
+        why = "secret takes a row from 0 to 8";
         return false;
     }
     if (c.op == "buy" &&
@@ -251,7 +255,15 @@ bool met_battle(const Game& g) {
            g.frame.after_effect_action == frame::AfterEffect::encounter;
 }
 
-bool needs_rest(const Game& g);
+// The party needs a rest: a member has fallen, or a standing one is below half its HP.
+bool needs_rest(const Game& g) {
+    const party::PartyState& p = g.party;
+    for (std::size_t m = 0; m < 4; ++m) {
+        if (p.condition[m] == 7) continue;  // nobody in this slot
+        if (p.condition[m] >= 5 || 2 * p.hp[m] < p.max_hp[m]) return true;
+    }
+    return false;
+}
 
 // Flees or fights the battle just met (and then heals and cures on the field as the simple
 // player does); a party that needs a rest runs even when fighting. True when the field walks
@@ -352,16 +364,6 @@ bool walk(HeadlessGame& game, const std::vector<std::string>& a, const WalkBattl
         if (f.hero_x == target->x && f.hero_y == target->y && !target->near) return true;
     }
     why = "the walk did not arrive";
-    return false;
-}
-
-// The party needs a rest: a member has fallen, or a standing one is below half its HP.
-bool needs_rest(const Game& g) {
-    const party::PartyState& p = g.party;
-    for (std::size_t m = 0; m < 4; ++m) {
-        if (p.condition[m] == 7) continue;  // nobody in this slot
-        if (p.condition[m] >= 5 || 2 * p.hp[m] < p.max_hp[m]) return true;
-    }
     return false;
 }
 
@@ -475,6 +477,41 @@ bool type_on_grid(HeadlessGame& game, const std::string& text, std::string& why)
         }
     }
     return to_mode(0);
+}
+
+// Chooses row `row` of the secret techniques through the command menu, as a player does: the
+// menu, "魔法", the secret techniques, the cursor moved down to the row, Enter. What the technique
+// does next (a list of destinations, a wipe) is the script's to follow.
+bool choose_secret(HeadlessGame& game, int row, std::string& why) {
+    Game& g = game.game;
+    using dialogue::MenuContext;
+    auto in = [&g](int context) {
+        return g.frame.game_mode == frame::GameMode::menu && g.dialogue.select_context == context;
+    };
+    if (g.frame.game_mode != frame::GameMode::field) {
+        why = "secret: the field is not walking";
+        return false;
+    }
+    game.tap(platform::vk::kShift);
+    for (int i = 0; i < 6 && in(MenuContext::command_menu) && g.party.command_cursor != 1; ++i) {
+        game.tap(platform::vk::kDown);
+    }
+    game.tap(platform::vk::kEnter);
+    if (in(MenuContext::recovery_or_technique) && g.dialogue.choice_row != 1) {
+        game.tap(platform::vk::kDown);
+    }
+    game.tap(platform::vk::kEnter);
+    if (!in(MenuContext::secret_techniques)) {
+        why = "secret: the list of secret techniques did not open";
+        return false;
+    }
+    for (int i = 0; i < 9 && g.party.secret_cursor != row; ++i) game.tap(platform::vk::kDown);
+    if (g.party.secret_cursor != row) {
+        why = "secret: the list does not offer row " + std::to_string(row);
+        return false;
+    }
+    game.tap(platform::vk::kEnter);
+    return true;
 }
 
 // Buys up to `count` of the goods on `row` of the open goods list, one Enter each, as a player
@@ -734,6 +771,11 @@ bool run_script(const Script& script, HeadlessGame& first, std::ostream& out,
             if (a.size() == 4) parse_whole(a[3], limit);
             std::string why;
             if (!grind(game, a[0], want, limit, out, why)) return fail(why);
+        } else if (c.op == "secret") {
+            long long row = 0;
+            parse_whole(a[0], row);
+            std::string why;
+            if (!choose_secret(game, static_cast<int>(row), why)) return fail(why);
         } else if (c.op == "buy") {
             long long row = 0, count = 0;
             parse_whole(a[0], row);

@@ -99,7 +99,7 @@ bool holds(const FightView& v, int item) {
 // One restoring act for the first member who needs it: a fallen member revived or a bad
 // condition cured, by the restorer's technique when it may cast now, else with an item.
 struct Restore {
-    bool found = false;
+    bool found = false;  // a member needs it and the technique or the item is there
     bool technique = false;
     int slot = 0;  // the row of the restorer's list
     int item = 0;
@@ -139,7 +139,7 @@ FieldCare choose_field_care(const FightView& v, bool top_up) {
     FieldCare c;
     for (const Need need : {Need::revive, Need::cure}) {
         const Restore r = find_restore(v, need, true, true);
-        if (!r.found || (!r.technique && r.item == 0)) continue;
+        if (!r.found) continue;
         c.action = r.technique ? FieldCare::Action::technique : FieldCare::Action::item;
         c.slot = r.slot;
         c.item = r.item;
@@ -236,7 +236,7 @@ FightChoice choose_action(const FightView& v) {
     // with the reviver; a bad condition (after the wounds below) the same way.
     auto restore = [&v](Need need) -> std::optional<FightChoice> {
         const Restore r = find_restore(v, need, v.actor == kRestorer, false);
-        if (!r.found || (!r.technique && r.item == 0)) return std::nullopt;
+        if (!r.found) return std::nullopt;
         FightChoice choice;
         choice.action = r.technique ? FightChoice::Action::technique : FightChoice::Action::item;
         choice.slot = r.slot;

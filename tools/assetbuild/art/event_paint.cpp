@@ -25,6 +25,11 @@ void tint(Canvas& c, int x, int y, Colour col, double t) {
     c.plot(x, y, kit::mix(base, col, kit::bayer(x, y, frac) ? next : q));
 }
 
+void tint_all(Canvas& c, Colour col, double t) {
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) tint(c, x, y, col, t);
+}
+
 void vignette(Canvas& c, Colour col, double strength, double cx, double cy, double rx, double ry,
               double from) {
     for (int y = 0; y < c.height(); ++y)

@@ -19,6 +19,8 @@ namespace art {
 // ---- Light and colour ----
 // A pixel moved toward col by t, dithered in 16 steps so the picture keeps its few colours.
 void tint(Canvas& c, int x, int y, Colour col, double t);
+// Every pixel of the canvas tinted toward col by t: the light of the whole scene.
+void tint_all(Canvas& c, Colour col, double t);
 // Darker toward the edges: every pixel tinted toward col by strength × (d - from), where d is its
 // distance from (cx, cy) measured in the radii (rx, ry); nothing where d is below from.
 void vignette(Canvas& c, Colour col, double strength, double cx, double cy, double rx, double ry,

@@ -1266,8 +1266,7 @@ Canvas gathering_picture(const Sources& src) {
     Canvas c(W, H);
     kit::Rng rng(0x1807);
     wedding_glade(c, rng, rgb(236, 140, 96), rgb(252, 220, 150));
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) tint(c, x, y, rgb(255, 200, 120), 0.25);
+    tint_all(c, rgb(255, 200, 120), 0.25);
     glow(c, 200, 100, 160, rgb(255, 230, 170), 0.35);
     // The finished picture on a big easel: the couple under the arch, painted.
     c.thick_line(160, 150, 180, 40, 4, rgb(120, 84, 52));
@@ -1275,8 +1274,6 @@ Canvas gathering_picture(const Sources& src) {
     c.rect(150, 30, 100, 70, rgb(200, 152, 64));
     c.rect(156, 36, 88, 58, rgb(170, 220, 240));
     c.rect(156, 76, 88, 18, rgb(120, 190, 96));
-    c.ellipse(190, 72, 6, 12, rgb(170, 180, 196));
-    c.ellipse(210, 72, 6, 12, rgb(252, 252, 252));
     ring(c, 200, 62, 22, 20, 5, rgb(72, 150, 72));
     for (int k = 0; k < 10; ++k)
         c.ellipse(200 + std::cos(kPi * (1 + k / 9.0)) * 22, 62 + std::sin(kPi * (1 + k / 9.0)) * 20,
@@ -1300,8 +1297,7 @@ Canvas everyone_picture(const Sources& src) {
     Canvas c(W, H);
     kit::Rng rng(0x1808);
     wedding_glade(c, rng, rgb(240, 150, 100), rgb(255, 226, 160));
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) tint(c, x, y, rgb(255, 210, 130), 0.2);
+    tint_all(c, rgb(255, 210, 130), 0.2);
     glow(c, 200, 60, 200, rgb(255, 240, 190), 0.4);
     // Two rows at twice the party's scale: the guests behind, the couple and the four in front.
     line_up(c, src,
